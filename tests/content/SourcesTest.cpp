@@ -1,0 +1,68 @@
+#include "common/Png.h"
+#include "content/BakeFolder.h"
+#include "gui/GuiJobs.h"
+#include "locales/LocaleJobs.h"
+
+#include <gmock/gmock.h>
+
+namespace bake {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Sources = BakeFolder;
+
+TEST_F(Sources, AnSvgBecomesATextureAndFollowsTheSharedDefinitions) {
+    const auto bakedWith = [this](const std::string& color) {
+        source("svg/shared.svg", R"svg(<svg><rect id="box" width="4" height="2" fill="url(#paint)"/>
+            <linearGradient id="paint"><stop stop-color=")svg" +
+                                     color + R"(" stop-opacity=".2"/></linearGradient></svg>)");
+        EXPECT_THAT(run(guiJobs(content())).errors, IsEmpty());
+        return unpackAtlas({decodePng(output("app/assets/gui-0.atf")), output("app/assets/gui-0.xml")}).at(0);
+    };
+    source("gui/shop/box.svg", R"(<svg viewBox="0 0 4 2"><use href="#box"/></svg>)");
+
+    const Frame frame = bakedWith("#f00");
+    EXPECT_EQ(frame.name, "shop/box");
+    EXPECT_TRUE(frame.image == Image(4, 2, {255, 0, 0, 51}));
+    EXPECT_TRUE(bakedWith("#00f").image == Image(4, 2, {0, 0, 255, 51}));
+}
+
+TEST_F(Sources, ABadSvgFailsWithItsFileAndTheReason) {
+    for (const auto& [svg, reason] : std::map<std::string, std::string>{
+             {"<svg>\n<g></svg>", "line 2"},
+             {R"(<svg viewBox="0 0 4 4"><use href="#nothing"/></svg>)", "#nothing is not defined"},
+             {"<svg/>", "viewBox"},
+         }) {
+        source("gui/bad.svg", svg);
+        EXPECT_THAT(run(guiJobs(content())).errors, ElementsAre(AllOf(HasSubstr("gui/bad.svg"), HasSubstr(reason))));
+    }
+}
+
+TEST_F(Sources, TheAreasOfALocaleAreMergedBehindAByteOrderMark) {
+    source("locales/fa_IR/shop.json", R"({"b": "# سکه"})");
+    source("locales/fa_IR/home.json", R"({"a": "x\ny"})");
+    EXPECT_THAT(run(localeJobs(content())).errors, IsEmpty());
+    EXPECT_EQ(output("app/assets/fa_IR.json"), "\xEF\xBB\xBF{\n\"a\": \"x\\ny\",\n\"b\": \"# سکه\"\n}\n");
+}
+
+TEST_F(Sources, LocalesMustAgree) {
+    source("locales/en_US/shop.json", R"({"price": "# coins"})");
+    for (const auto& [persian, reason] : std::map<std::string, std::string>{
+             {"{}", R"(en_US/shop.json: "price" is missing in fa_IR)"},
+             {R"({"price": "#", "extra": ""})", R"(fa_IR/shop.json: "extra" is missing in en_US)"},
+             {R"({"price": "# #"})", R"("price" has another number of #)"},
+             {R"({"price": "#", "price": "#"})", R"("price" is already in shop.json)"},
+             {R"({"price": 5})", "must be string"},
+             {R"({"price": )", "parse error"},
+         }) {
+        source("locales/fa_IR/shop.json", persian);
+        EXPECT_THAT(run(localeJobs(content())).errors, ElementsAre(HasSubstr(reason)));
+    }
+}
+
+} // namespace
+} // namespace bake

@@ -1,0 +1,16 @@
+# Writes OUTPUT with a digest of each folder of the bake tool, so that a change to one baker
+# bakes only that baker's jobs again. LIBRARIES holds the versions of the drawing libraries.
+set(lines "")
+file(GLOB entries RELATIVE "${CMAKE_CURRENT_LIST_DIR}" "${CMAKE_CURRENT_LIST_DIR}/*")
+foreach(folder IN LISTS entries)
+    file(GLOB_RECURSE sources "${CMAKE_CURRENT_LIST_DIR}/${folder}/*.h" "${CMAKE_CURRENT_LIST_DIR}/${folder}/*.cpp")
+    if(sources)
+        set(digest "${LIBRARIES}")
+        foreach(source IN LISTS sources)
+            file(SHA256 "${source}" sourceDigest)
+            string(SHA256 digest "${digest}${sourceDigest}")
+        endforeach()
+        string(APPEND lines "{\"${folder}\", \"${digest}\"},\n")
+    endif()
+endforeach()
+file(WRITE "${OUTPUT}" "${lines}")
