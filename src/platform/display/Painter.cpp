@@ -1,0 +1,156 @@
+#include "platform/display/Painter.h"
+
+#include "platform/display/TexturePage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+/// Plain filtering copes with about two page pixels to the screen pixel; this is that, squared, with some slack.
+constexpr double MAX_PIXELS_WITHOUT_MIPMAPS = 6;
+constexpr double MAX_TILES = 10'000;
+
+const Texture& whiteTexture() {
+    static const Texture white(Bitmap(1, 1, {255, 255, 255, 255}));
+    return white;
+}
+
+std::array<Point, 4> cornersOf(const Rect& rect) {
+    return {{{rect.x, rect.y}, {rect.right(), rect.y}, {rect.x, rect.bottom()}, {rect.right(), rect.bottom()}}};
+}
+
+/// The four cuts along one axis of a nine-slice, in the picture and in the target.
+struct Cuts {
+    std::array<double, 4> source;
+    std::array<double, 4> target;
+};
+
+Cuts cutsOf(double size, double gridStart, double gridEnd, double start, double length, double cornerScale) {
+    gridEnd = std::min(gridEnd, size);
+    gridStart = std::min(gridStart, gridEnd);
+    const double borders = gridStart + size - gridEnd;
+    const double scale = borders * cornerScale > length ? length / borders : cornerScale;
+    return {{0, gridStart, gridEnd, size},
+            {start, start + gridStart * scale, start + length - (size - gridEnd) * scale, start + length}};
+}
+
+Rect cell(const std::array<double, 4>& xs, const std::array<double, 4>& ys, int column, int row) {
+    return {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+}
+
+} // namespace
+
+Painter::Painter(DrawList& list, double density)
+    : state{.matrix = {.a = density, .d = density}, .clip = Rect(0, 0, list.width, list.height)}, list_(list) {
+    list.vertices.clear();
+    list.batches.clear();
+}
+
+void Painter::clipTo(const Rect& area) {
+    const Rect box = state.matrix.boundsOf(area);
+    const Point corner{std::round(box.x), std::round(box.y)};
+    state.clip = state.clip.intersection(
+        {corner.x, corner.y, std::round(box.right()) - corner.x, std::round(box.bottom()) - corner.y});
+}
+
+void Painter::snapToPixels() {
+    state.matrix.tx = std::round(state.matrix.tx);
+    state.matrix.ty = std::round(state.matrix.ty);
+}
+
+void Painter::draw(const Texture& texture, const Rect& target, Color tint) {
+    if (!texture || texture.content().isEmpty() || target.isEmpty())
+        return;
+    const Rect& content = texture.content();
+    const Point scale{target.width / texture.width(), target.height / texture.height()};
+    const Rect area{target.x + content.x * scale.x, target.y + content.y * scale.y, content.width * scale.x,
+                    content.height * scale.y};
+    const double covered = area.width * area.height * std::abs(state.matrix.determinant());
+    if (texture.region().width * texture.region().height > covered * MAX_PIXELS_WITHOUT_MIPMAPS)
+        texture.page()->isMinified = true;
+    addQuad(texture, texture.region(), cornersOf(area), tint);
+}
+
+void Painter::drawNineSlice(const Texture& texture, const Rect& grid, const Rect& target, Color tint,
+                            Point cornerScale) {
+    if (!texture || target.isEmpty())
+        return;
+    const Cuts across = cutsOf(texture.width(), grid.x, grid.right(), target.x, target.width, cornerScale.x);
+    const Cuts down = cutsOf(texture.height(), grid.y, grid.bottom(), target.y, target.height, cornerScale.y);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            drawPart(texture, cell(across.source, down.source, column, row),
+                     cell(across.target, down.target, column, row), tint);
+}
+
+void Painter::drawTiled(const Texture& texture, Size tile, const Rect& target, Color tint) {
+    const double columns = std::ceil(target.width / tile.width);
+    const double rows = std::ceil(target.height / tile.height);
+    if (!texture || !(columns > 0 && rows > 0 && columns * rows <= MAX_TILES))
+        return;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Rect area = target.intersection(
+                {target.x + column * tile.width, target.y + row * tile.height, tile.width, tile.height});
+            const Rect source{0, 0, texture.width() * area.width / tile.width,
+                              texture.height() * area.height / tile.height};
+            drawPart(texture, source, area, tint);
+        }
+    }
+}
+
+void Painter::fill(const Rect& target, Color color) {
+    if (!target.isEmpty())
+        addQuad(whiteTexture(), whiteTexture().region(), cornersOf(target), color);
+}
+
+void Painter::fillTriangle(Point a, Point b, Point c, Color color) {
+    addQuad(whiteTexture(), whiteTexture().region(), {a, b, c, c}, color);
+}
+
+void Painter::drawPart(const Texture& texture, const Rect& source, const Rect& target, Color tint) {
+    const Rect& content = texture.content();
+    const Rect part = source.intersection(content);
+    if (part.isEmpty() || target.isEmpty())
+        return;
+    const auto placed = [&part](const Rect& from, const Rect& to) {
+        const Point scale{to.width / from.width, to.height / from.height};
+        return Rect{to.x + (part.x - from.x) * scale.x, to.y + (part.y - from.y) * scale.y, part.width * scale.x,
+                    part.height * scale.y};
+    };
+    addQuad(texture, placed(content, texture.region()), cornersOf(placed(source, target)), tint);
+}
+
+void Painter::addQuad(const Texture& texture, const Rect& pixels, const Corners& corners, Color tint) {
+    const Matrix& matrix = state.matrix;
+    const Corners at{matrix.apply(corners[0]), matrix.apply(corners[1]), matrix.apply(corners[2]),
+                     matrix.apply(corners[3])};
+    const auto [left, right] = std::minmax({at[0].x, at[1].x, at[2].x, at[3].x});
+    const auto [top, bottom] = std::minmax({at[0].y, at[1].y, at[2].y, at[3].y});
+    const Rect& clip = state.clip;
+    if (!(right > clip.x && left < clip.right() && bottom > clip.y && top < clip.bottom()))
+        return;
+
+    TexturePage* page = texture.page();
+    const bool grey = state.grey || texture.isGrey();
+    auto& batches = list_.batches;
+    if (batches.empty() || batches.back().page != page || batches.back().grey != grey || batches.back().clip != clip)
+        batches.push_back({page, grey, clip, 0});
+    ++batches.back().quadCount;
+
+    // With premultiplied colours, an alpha of 0 hides nothing of what lies beneath: adding needs no draw of its own.
+    const auto faded = [this](Color channel) {
+        return static_cast<std::uint8_t>((channel & 0xFF) * state.alpha + 0.5);
+    };
+    const Pixel color{faded(tint >> 16), faded(tint >> 8), faded(tint), faded(state.additive ? 0 : 0xFF)};
+    const Point perPixel{1.0 / page->width(), 1.0 / page->height()};
+    const Corners onPage = cornersOf(pixels);
+    for (int i = 0; i < 4; ++i)
+        list_.vertices.push_back({static_cast<float>(at[i].x), static_cast<float>(at[i].y),
+                                  static_cast<float>(onPage[i].x * perPixel.x),
+                                  static_cast<float>(onPage[i].y * perPixel.y), color});
+}
+
+} // namespace platform

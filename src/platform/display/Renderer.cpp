@@ -1,0 +1,224 @@
+#include "platform/display/Renderer.h"
+
+#include "platform/display/TexturePage.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include <GLES3/gl3.h>
+
+namespace platform {
+namespace {
+
+constexpr const char* VERTEX_SHADER = R"(
+    layout(location = 0) in vec2 position;
+    layout(location = 1) in vec2 pagePosition;
+    layout(location = 2) in vec4 color;
+    uniform vec2 size;
+    out vec2 uv;
+    flat out vec4 tint;
+    void main() {
+        gl_Position = vec4(position / size * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
+        uv = pagePosition;
+        tint = color;
+    })";
+
+// The bias keeps a mipmap from being used where it would have to be enlarged, which would blur the picture.
+constexpr const char* FRAGMENT_SHADER = R"(
+    precision highp float;
+    uniform sampler2D page;
+    in vec2 uv;
+    flat in vec4 tint;
+    out vec4 result;
+    void main() {
+        result = texture(page, uv, -0.7) * tint;
+    #ifdef GREY
+        result.rgb = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));
+    #endif
+    })";
+
+/// Deeper levels would mix neighbours on an atlas page.
+constexpr int LAST_MIPMAP = 2;
+
+struct Program {
+    GLuint id;
+    GLint size;
+};
+
+Program link(const char* defines) {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, body] :
+         {std::pair{GL_VERTEX_SHADER, VERTEX_SHADER}, {GL_FRAGMENT_SHADER, FRAGMENT_SHADER}}) {
+        const char* sources[] = {"#version 300 es\n", defines, body};
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 3, sources, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked)
+        throw std::runtime_error("the graphics driver refuses the game's shaders");
+    return {program, glGetUniformLocation(program, "size")};
+}
+
+/// A page may die at any time, even after the context, so it only reports its texture for the next frame to delete.
+struct PageStorage final : TexturePage::Storage {
+    ~PageStorage() override { dropped->push_back(id); }
+
+    GLuint id = 0;
+    bool hasMipmaps = false;
+    std::shared_ptr<std::vector<GLuint>> dropped;
+};
+
+} // namespace
+
+class Renderer::Device {
+public:
+    Device();
+    /// Draws with the list's bottom left corner at a pixel of the bound frame buffer.
+    void draw(const DrawList& list, int left, int bottom);
+
+private:
+    void bind(TexturePage& page);
+    void reserveQuads(std::size_t count);
+
+    std::array<Program, 2> programs_{link(""), link("#define GREY\n")};
+    std::size_t indexedQuads_ = 0;
+    std::shared_ptr<std::vector<GLuint>> dropped_ = std::make_shared<std::vector<GLuint>>();
+};
+
+Renderer::Device::Device() {
+    GLuint buffers[2];
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+
+    using Vertex = DrawList::Vertex;
+    const auto attribute = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
+    attribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
+    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
+    glDeleteTextures(static_cast<GLsizei>(dropped_->size()), dropped_->data());
+    dropped_->clear();
+
+    glDisable(GL_SCISSOR_TEST);
+    if (left > 0 || bottom > 0) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(left, bottom, list.width, list.height);
+    }
+    const auto channel = [&](int shift) { return static_cast<float>(list.background >> shift & 0xFF) / 255; };
+    glClearColor(channel(16), channel(8), channel(0), 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glViewport(left, bottom, list.width, list.height);
+
+    reserveQuads(list.vertices.size() / 4);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawList::Vertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+
+    const Program* used = nullptr;
+    std::size_t firstIndex = 0;
+    for (const DrawList::Batch& batch : list.batches) {
+        if (const Program* program = &programs_[batch.grey]; program != used) {
+            glUseProgram(program->id);
+            glUniform2f(program->size, static_cast<float>(list.width), static_cast<float>(list.height));
+            used = program;
+        }
+        bind(*batch.page);
+        glScissor(left + static_cast<int>(batch.clip.x), bottom + list.height - static_cast<int>(batch.clip.bottom()),
+                  static_cast<int>(batch.clip.width), static_cast<int>(batch.clip.height));
+        glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(firstIndex * sizeof(GLuint)));
+        firstIndex += static_cast<std::size_t>(batch.quadCount) * 6;
+    }
+}
+
+void Renderer::Device::bind(TexturePage& page) {
+    if (!page.storage) {
+        auto storage = std::make_unique<PageStorage>();
+        storage->dropped = dropped_;
+        glGenTextures(1, &storage->id);
+        glBindTexture(GL_TEXTURE_2D, storage->id);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.width(), page.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP);
+        page.storage = std::move(storage);
+    }
+    auto& storage = static_cast<PageStorage&>(*page.storage);
+    glBindTexture(GL_TEXTURE_2D, storage.id);
+    for (const auto& [x, y, pixels] : page.takePatches())
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data());
+
+    if (page.isMinified && page.isFixed() && !storage.hasMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        storage.hasMipmaps = true;
+    }
+}
+
+void Renderer::Device::reserveQuads(std::size_t count) {
+    if (count <= indexedQuads_)
+        return;
+    indexedQuads_ = count * 2;
+    std::vector<GLuint> indices;
+    for (GLuint first = 0; first < indexedQuads_ * 4; first += 4)
+        indices.insert(indices.end(), {first, first + 1, first + 2, first + 1, first + 3, first + 2});
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
+}
+
+Renderer::Renderer() : device_(std::make_unique<Device>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const DrawList& list, int surfaceWidth, int surfaceHeight) {
+    device_->draw(list, (surfaceWidth - list.width) / 2, (surfaceHeight - list.height) / 2);
+}
+
+Bitmap Renderer::capture(const DrawList& list) {
+    GLuint target = 0;
+    GLuint frame = 0;
+    glGenRenderbuffers(1, &target);
+    glBindRenderbuffer(GL_RENDERBUFFER, target);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, list.width, list.height);
+    glGenFramebuffers(1, &frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target);
+
+    device_->draw(list, 0, 0);
+    Bitmap picture(list.width, list.height);
+    glReadPixels(0, 0, list.width, list.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+    // OpenGL counts rows from the bottom.
+    for (int y = 0; y < list.height / 2; ++y)
+        std::swap_ranges(&picture.at(0, y), &picture.at(0, y) + list.width, &picture.at(0, list.height - 1 - y));
+
+    glDeleteFramebuffers(1, &frame);
+    glDeleteRenderbuffers(1, &target);
+    return picture;
+}
+
+void Renderer::finish() {
+    glFinish();
+}
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+
+#include <memory>
+
+namespace platform {
+
+/// One picture in video memory, of which textures are parts. Its pixels wait here until a renderer first needs them,
+/// so pages can be made on any thread and without a window.
+class TexturePage {
+public:
+    /// Pixels that the renderer has yet to copy to a place on the page.
+    struct Patch {
+        int x;
+        int y;
+        Bitmap pixels;
+    };
+
+    /// What a renderer keeps for the page; it goes with the page.
+    struct Storage {
+        virtual ~Storage() = default;
+    };
+
+    explicit TexturePage(Bitmap pixels);
+    /// A page to be filled by `write`; what has not been written is undefined.
+    TexturePage(int width, int height) : width_(width), height_(height) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Whether the page was made from a whole picture, which is not meant to change.
+    bool isFixed() const { return fixed_; }
+    /// Replaces a part of the page. Throws if it does not fit.
+    void write(int x, int y, Bitmap pixels);
+
+    /// For the renderer: the pixels written since it last asked, oldest first.
+    std::vector<Patch> takePatches();
+    std::unique_ptr<Storage> storage;
+    /// Set once a part of the page has been drawn so small that it would shimmer without mipmaps.
+    bool isMinified = false;
+
+private:
+    int width_;
+    int height_;
+    bool fixed_ = false;
+    std::vector<Patch> patches_;
+};
+
+} // namespace platform
