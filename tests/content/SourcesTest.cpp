@@ -1,6 +1,7 @@
 #include "common/Png.h"
 #include "content/BakeFolder.h"
 #include "gui/GuiJobs.h"
+#include "gui/Series.h"
 #include "locales/LocaleJobs.h"
 
 #include <gmock/gmock.h>
@@ -31,11 +32,20 @@ TEST_F(Sources, AnSvgBecomesATextureAndFollowsTheSharedDefinitions) {
     EXPECT_TRUE(bakedWith("#00f").image == Image(4, 2, {0, 0, 255, 51}));
 }
 
+TEST(Series, NumbersItsMembersAndTakesItsChoicesInTurn) {
+    const auto members =
+        expandSeries({"flag", R"(<svg><series first="08" last="10"><c>red blue</c></series>{n}:{c},{c}</svg>)"});
+    const auto member = [](const char* name, const char* text) { return testing::FieldsAre(name, HasSubstr(text)); };
+    EXPECT_THAT(members, ElementsAre(member("flag-08", ">8:red,red"), member("flag-09", ">9:blue,blue"),
+                                     member("flag-10", ">10:red,red")));
+}
+
 TEST_F(Sources, ABadSvgFailsWithItsFileAndTheReason) {
     for (const auto& [svg, reason] : std::map<std::string, std::string>{
              {"<svg>\n<g></svg>", "line 2"},
              {R"(<svg viewBox="0 0 4 4"><use href="#nothing"/></svg>)", "#nothing is not defined"},
              {"<svg/>", "viewBox"},
+             {R"(<svg><series first="2" last="1"/></svg>)", "from its first to its last"},
          }) {
         source("gui/bad.svg", svg);
         EXPECT_THAT(run(guiJobs(content())).errors, ElementsAre(AllOf(HasSubstr("gui/bad.svg"), HasSubstr(reason))));

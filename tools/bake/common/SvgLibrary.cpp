@@ -84,7 +84,7 @@ std::string SvgLibrary::resolve(const std::string& source) const {
 
     std::string shared = styles_;
     std::set<std::string> known = idsIn(own);
-    for (std::set<std::string> wanted = referencesIn(own); !wanted.empty();) {
+    for (std::set<std::string> wanted = referencesIn(styles_ + own); !wanted.empty();) {
         const std::string id = wanted.extract(wanted.begin()).value();
         if (known.contains(id)) {
             continue;

@@ -4,42 +4,50 @@
 #include "common/Parallel.h"
 #include "common/Png.h"
 #include "common/SvgLibrary.h"
+#include "gui/Series.h"
 
 namespace bake {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// A picture that is yet to be drawn.
-struct Drawing {
-    std::string name;
-    std::string svg;
+/// A self-contained document and the file that a fault in it is blamed on.
+struct Source {
+    Drawing drawing;
     fs::path file;
 };
 
-std::vector<Drawing> drawingsIn(const fs::path& folder) {
-    std::vector<Drawing> drawings;
+std::vector<Source> readSources(const fs::path& folder, const SvgLibrary& library) {
+    std::vector<Source> sources;
     for (const fs::path& file : listFiles(folder, ".svg")) {
-        drawings.push_back({assetName(file, folder), readFile(file), file});
+        const Drawing whole{assetName(file, folder), readFile(file)};
+        try {
+            for (const Drawing& drawing : expandSeries(whole)) {
+                sources.push_back({{drawing.name, library.resolve(drawing.svg)}, file});
+            }
+        } catch (const std::runtime_error& error) {
+            throw SourceError(file, error.what());
+        }
     }
-    return drawings;
+    return sources;
 }
 
-std::vector<Frame> draw(const std::vector<Drawing>& drawings, const SvgLibrary& library, const JobContext& job) {
-    std::vector<Frame> frames(drawings.size());
-    parallelFor(drawings.size(), [&](std::size_t i) {
+std::vector<Frame> drawFolder(const fs::path& content, const std::string& folder, const JobContext& job) {
+    const std::vector<Source> sources = readSources(content / folder, SvgLibrary(content / "svg"));
+    std::vector<Frame> frames(sources.size());
+    parallelFor(sources.size(), [&](std::size_t i) {
+        const Drawing& drawing = sources[i].drawing;
         try {
-            const std::string document = library.resolve(drawings[i].svg);
-            frames[i] = {drawings[i].name, job.remember(document, [&] { return renderSvg(document); })};
+            frames[i] = {drawing.name, job.remember(drawing.svg, [&] { return renderSvg(drawing.svg); })};
         } catch (const std::runtime_error& error) {
-            throw SourceError(drawings[i].file, error.what());
+            throw SourceError(sources[i].file, error.what());
         }
     });
     return frames;
 }
 
 void bakeAtlas(const fs::path& content, JobContext& job) {
-    const std::vector<Frame> frames = draw(drawingsIn(content / "gui"), SvgLibrary(content / "svg"), job);
+    const std::vector<Frame> frames = drawFolder(content, "gui", job);
     const Atlas atlas = packAtlas(frames, "gui-0.atf", {.trim = false, .extrusion = 2});
     const std::string png = encodePng(atlas.page);
     // The client keeps a copy of the shipped files, which only a download brings up to date.
@@ -50,7 +58,7 @@ void bakeAtlas(const fs::path& content, JobContext& job) {
 }
 
 void bakePictures(const fs::path& content, JobContext& job) {
-    for (const Frame& picture : draw(drawingsIn(content / "pictures"), SvgLibrary(content / "svg"), job)) {
+    for (const Frame& picture : drawFolder(content, "pictures", job)) {
         job.write(Shelf::App, picture.name + ".png", encodePng(picture.image));
     }
 }
