@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/text/TextFormat.h"
+#include "platform/toolkit/Control.h"
+
+namespace platform {
+
+class TextLayout;
+class TextPicture;
+
+/// A text as a control. It measures as its text, which wraps at the label's width or else at its largest width.
+/// The text is shaped and rasterised once, however the label is moved, faded or resized around it.
+class Label : public Control {
+public:
+    explicit Label(std::string text = {}, TextFormat format = {});
+    ~Label() override;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string_view text);
+
+    const TextFormat& format() const { return format_; }
+    void setFormat(const TextFormat& format);
+    void setColor(Color color);
+    /// In stage units.
+    void setFontSize(double size);
+    void setLeading(double leading);
+    /// Where the text lies in a label that is higher than it; at the top unless set.
+    void setVerticalAlign(VAlign align) { update(verticalAlign_, align); }
+
+    /// The room that the text itself takes; validates the label.
+    Size textSize();
+
+protected:
+    Size measure() override;
+    void layoutChildren() override;
+    void render(Painter& painter) override;
+
+private:
+    template <class Value>
+    void setFormatField(Value TextFormat::*field, Value value);
+    void forgetLayout();
+    void layOutText();
+
+    std::string text_;
+    TextFormat format_;
+    VAlign verticalAlign_ = VAlign::Top;
+    std::unique_ptr<TextLayout> layout_;
+    std::unique_ptr<TextPicture> picture_;
+};
+
+} // namespace platform
