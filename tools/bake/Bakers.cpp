@@ -3,6 +3,7 @@
 #include "files/FileJobs.h"
 #include "gui/GuiJobs.h"
 #include "locales/LocaleJobs.h"
+#include "rigs/RigJobs.h"
 
 #include <algorithm>
 #include <iterator>
@@ -14,6 +15,7 @@ std::vector<Job> allJobs(const std::filesystem::path& content) {
     const std::vector<Baker> bakers{
         guiJobs,
         localeJobs,
+        rigJobs,
         fileJobs,
     };
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "common/Image.h"
+#include "rigs/Source.h"
+
+namespace bake::rigs {
+
+/// A card's picture: the scene under its `portrait` statement, or else its figure, before a sunburst.
+Image drawPortrait(const Source& source);
+
+} // namespace bake::rigs
