@@ -19,6 +19,7 @@ pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(vorbis REQUIRED IMPORTED_TARGET ogg vorbis vorbisenc vorbisfile)
 
 # Asio and MessagePack are headers only.
 add_library(asio INTERFACE)

@@ -3,7 +3,9 @@
 #include "files/FileJobs.h"
 #include "gui/GuiJobs.h"
 #include "locales/LocaleJobs.h"
+#include "maps/MapJobs.h"
 #include "rigs/RigJobs.h"
+#include "sound/SoundJobs.h"
 
 #include <algorithm>
 #include <iterator>
@@ -13,10 +15,7 @@ namespace bake {
 std::vector<Job> allJobs(const std::filesystem::path& content) {
     using Baker = std::vector<Job> (*)(const std::filesystem::path&);
     const std::vector<Baker> bakers{
-        guiJobs,
-        localeJobs,
-        rigJobs,
-        fileJobs,
+        guiJobs, mapJobs, soundJobs, localeJobs, rigJobs, fileJobs,
     };
 
     std::vector<Job> jobs;

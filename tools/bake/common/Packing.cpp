@@ -40,11 +40,15 @@ int pageWidth(const std::vector<Size>& sizes, int maxSide) {
     constexpr double expectedWaste = 1.2;
     double area = 0;
     int widest = 1;
+    int tallest = 1;
     for (const Size size : sizes) {
         area += size.width * size.height;
         widest = std::max(widest, size.width);
+        tallest = std::max(tallest, size.height);
     }
-    return std::max(widest, std::min(maxSide, static_cast<int>(std::sqrt(area * expectedWaste))));
+    // Square, unless one tall picture leaves room enough beside it.
+    const double width = std::min(std::sqrt(area * expectedWaste), area * expectedWaste / tallest);
+    return std::max(widest, std::min(maxSide, static_cast<int>(width)));
 }
 
 } // namespace
