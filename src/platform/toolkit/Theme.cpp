@@ -1,6 +1,7 @@
 #include "platform/toolkit/Theme.h"
 
 #include "base/Trace.h"
+#include "platform/toolkit/Label.h"
 
 #include <algorithm>
 #include <utility>
@@ -39,6 +40,10 @@ void Theme::style(Control& control) {
 
 bool Theme::isStyling() {
     return styling;
+}
+
+Ref<Label> Theme::makeLabel() {
+    return currentTheme && currentTheme->labelFactory_ ? currentTheme->labelFactory_() : make<Label>();
 }
 
 Theme::Styles& Theme::stylesOf(std::type_index type, bool (*fits)(Control&)) {

@@ -1,0 +1,115 @@
+#include "OffscreenWindow.h"
+#include "platform/StageTest.h"
+#include "platform/display/Canvas.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextureAtlas.h"
+
+#include <fmt/format.h>
+
+namespace platform {
+namespace {
+
+constexpr Pixel RED{255, 0, 0, 255};
+constexpr Pixel GREEN{0, 255, 0, 255};
+
+/// Green, with a red border of 4.
+Bitmap framedSquare() {
+    Bitmap pixels(16, 16, RED);
+    for (int y = 4; y < 12; ++y)
+        std::fill_n(&pixels.at(4, y), 8, GREEN);
+    return pixels;
+}
+
+class Drawing : public tests::StageTest {
+protected:
+    struct Sample {
+        int x, y;
+        Color expected;
+    };
+
+    void expectPixels(std::initializer_list<Sample> samples) {
+        const Bitmap picture = tests::offscreenWindow().capture(stage);
+        for (const auto& [x, y, expected] : samples) {
+            const Pixel pixel = picture.at(x, y);
+            const auto near = [&](int channel, int shift) {
+                return std::abs(channel - int(expected >> shift & 255)) < 3;
+            };
+            EXPECT_TRUE(near(pixel.r, 16) && near(pixel.g, 8) && near(pixel.b, 0))
+                << fmt::format("({}, {}) is {:02X}{:02X}{:02X}, not {:06X}", x, y, pixel.r, pixel.g, pixel.b, expected);
+        }
+    }
+};
+
+TEST_F(Drawing, BlendsTintsDesaturatesAndClips) {
+    stage.setColor(0x0000FF);
+    const auto column = [&](int index, Color color) {
+        const auto quad = stage.add<Quad>(100, 100, color);
+        quad->setX(100 * index);
+        return quad;
+    };
+    column(0, 0xFF0000)->setAlpha(0.5);
+    column(1, 0xFF0000)->setBlendMode(BlendMode::Add);
+    column(2, 0x00FF00)->setDesaturated(true);
+    column(3, 0x00FF00)->setClip(Rect{0, 0, 100, 40});
+    stage.nativeLayer().add<Quad>(10, 10, WHITE);
+    const auto canvas = stage.add<Canvas>();
+    canvas->beginFill(0xFFFF00);
+    canvas->drawCircle({500, 500}, 100);
+
+    expectPixels({{50, 50, 0x800080},
+                  {150, 50, 0xFF00FF},
+                  {250, 50, 0x969696},
+                  {350, 39, 0x00FF00},
+                  {350, 40, 0x0000FF},
+                  {5, 5, WHITE},
+                  {560, 560, 0xFFFF00},
+                  {590, 590, 0x0000FF}});
+}
+
+TEST_F(Drawing, NineSlicesKeepTheirCornersAndTilesRepeat) {
+    const Texture square(framedSquare());
+    stage.add<Image>(square, Rect{6, 6, 4, 4})->setSize(400, 200);
+    const auto tiled = stage.add<Image>(square);
+    tiled->setTileSize(square.size());
+    tiled->setSize(40, 40);
+    tiled->setY(300);
+
+    expectPixels({{3, 100, 0xFF0000},
+                  {4, 100, 0x00FF00},
+                  {395, 195, 0x00FF00},
+                  {396, 196, 0xFF0000},
+                  {24, 324, 0x00FF00},
+                  {30, 324, 0xFF0000},
+                  {39, 339, 0x00FF00},
+                  {40, 339, 0}});
+}
+
+TEST_F(Drawing, AnAtlasRestoresTrimmedFramesAndDrawsInOneCallUntilNothingChanges) {
+    const TextureAtlas atlas(framedSquare(), R"(<TextureAtlas>
+        <SubTexture name="a/1" x="4" y="4" width="8" height="8" frameX="-20" frameY="-10" frameWidth="50" frameHeight="40"/>
+        <SubTexture name="a/0" x="0" y="0" width="16" height="4"/>
+        <SubTexture name="b" x="0" y="0" width="1" height="1"/></TextureAtlas>)");
+    const auto frames = atlas.getTextures("a/");
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1].size(), (Size{50, 40}));
+    stage.add<Image>(frames[0]);
+    const auto trimmed = stage.add<Image>(frames[1]);
+    stage.add<Image>(atlas.getTexture("missing"));
+    expectPixels({{1, 1, 0xFF0000}, {19, 12, 0}, {20, 12, 0x00FF00}, {27, 17, 0x00FF00}, {27, 18, 0}});
+
+    trimmed->setX(0);
+    advance(1s);
+    EXPECT_EQ(tests::offscreenWindow().present(stage), 0);
+    trimmed->setX(1);
+    EXPECT_EQ(tests::offscreenWindow().present(stage), 1);
+}
+
+TEST(BadPictures, AreRefused) {
+    for (const char* xml : {"", "<TextureAtlas", "<Other/>", R"(<TextureAtlas scale="0"/>)",
+                            R"(<TextureAtlas><SubTexture name="a" x="10" y="0" width="7" height="1"/></TextureAtlas>)"})
+        EXPECT_THROW(TextureAtlas(framedSquare(), xml), std::runtime_error) << xml;
+    EXPECT_THROW(Bitmap::decode("\x89PNG\r\n\x1A\n cut short"), std::runtime_error);
+}
+
+} // namespace
+} // namespace platform
