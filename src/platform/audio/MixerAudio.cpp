@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -15,20 +16,46 @@ constexpr int FREQUENCY = 44100;
 constexpr int SPEAKERS = 2;
 constexpr int BYTES_PER_SECOND = FREQUENCY * SPEAKERS * sizeof(Sint16);
 constexpr int BUFFER_FRAMES = 1024;
-constexpr int CHANNELS = 32;
 constexpr int FULL_SIDE = 255;
+constexpr int CHANNELS = 32;
+/// The place, after the mixer's channels, of its one stream.
+constexpr int STREAM = CHANNELS;
+/// The mixer stands still while it decodes a whole sound, so longer ones are decoded as they play.
+constexpr base::Seconds LONGEST_SAMPLE{8};
 
 /// `share` of `full`, with the share held between 0 and 1.
 int scaled(double share, int full) {
     return base::roundToInt(std::clamp(share, 0.0, 1.0) * full);
 }
 
-class MixerSound final : public Sound {
+SDL_RWops* reader(std::string_view bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+class Sample final : public Sound {
 public:
-    MixerSound(std::string name, Mix_Chunk* chunk)
+    Sample(std::string name, Mix_Chunk* chunk)
         : Sound(std::move(name), base::Seconds(double(chunk->alen) / BYTES_PER_SECOND)), chunk(chunk, Mix_FreeChunk) {}
 
     const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk;
+};
+
+/// A file that is open for streaming.
+struct Stream {
+    explicit Stream(std::string_view file) : bytes(file), music(Mix_LoadMUS_RW(reader(bytes), 1), Mix_FreeMusic) {}
+    base::Seconds length() const { return base::Seconds(music ? Mix_MusicDuration(music.get()) : 0); }
+
+    const std::string bytes;
+    const std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music;
+};
+
+/// Plays centred, and takes the place of the tune that played before.
+class Tune final : public Sound {
+public:
+    Tune(std::string name, std::unique_ptr<Stream> stream)
+        : Sound(std::move(name), stream->length()), stream(std::move(stream)) {}
+
+    const std::unique_ptr<Stream> stream;
 };
 
 class MixerChannel final : public SoundChannel {
@@ -44,13 +71,17 @@ private:
         if (playings_ != playing_)
             return;
         const auto [volume, pan] = soundTransform();
-        Mix_Volume(index_, scaled(volume, MIX_MAX_VOLUME));
-        Mix_SetPanning(index_, scaled(1 - pan, FULL_SIDE), scaled(1 + pan, FULL_SIDE));
+        if (index_ == STREAM) {
+            Mix_VolumeMusic(scaled(volume, MIX_MAX_VOLUME));
+        } else {
+            Mix_Volume(index_, scaled(volume, MIX_MAX_VOLUME));
+            Mix_SetPanning(index_, scaled(1 - pan, FULL_SIDE), scaled(1 + pan, FULL_SIDE));
+        }
     }
 
     void halt() override {
         if (playings_ == playing_)
-            Mix_HaltChannel(index_);
+            index_ == STREAM ? Mix_HaltMusic() : Mix_HaltChannel(index_);
     }
 
     int index_;
@@ -72,25 +103,31 @@ public:
     }
 
     base::Ref<Sound> decode(std::string name, std::string_view bytes) const override {
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-        if (!chunk)
-            throw std::runtime_error(fmt::format("no readable sound ({})", Mix_GetError()));
-        return std::make_shared<MixerSound>(std::move(name), chunk);
+        // The mixer sets its decoders up on first use, without a lock of its own.
+        const std::lock_guard lock(decoding_);
+        if (auto stream = std::make_unique<Stream>(bytes); stream->length() > LONGEST_SAMPLE)
+            return std::make_shared<Tune>(std::move(name), std::move(stream));
+        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(reader(bytes), 1))
+            return std::make_shared<Sample>(std::move(name), chunk);
+        throw std::runtime_error(fmt::format("no readable sound ({})", Mix_GetError()));
     }
 
     base::Ref<SoundChannel> play(const Sound& sound, int repeats, SoundTransform transform) override {
-        const int index = Mix_GroupAvailable(-1);
+        const auto* tune = dynamic_cast<const Tune*>(&sound);
+        const int index = tune ? STREAM : Mix_GroupAvailable(-1);
         if (index < 0)
             return nullptr;
         repeats = std::max(repeats, 1);
         // The channel is set up first, so that no sample goes out at the previous sound's volume.
         auto channel = base::make<MixerChannel>(sound.length() * repeats, transform, index, playings_.at(index));
-        const auto& decoded = dynamic_cast<const MixerSound&>(sound);
-        return Mix_PlayChannel(index, decoded.chunk.get(), repeats - 1) < 0 ? nullptr : channel;
+        const int result = tune ? Mix_PlayMusic(tune->stream->music.get(), repeats)
+                                : Mix_PlayChannel(index, dynamic_cast<const Sample&>(sound).chunk.get(), repeats - 1);
+        return result < 0 ? nullptr : channel;
     }
 
 private:
-    std::array<unsigned, CHANNELS> playings_{};
+    std::array<unsigned, CHANNELS + 1> playings_{};
+    mutable std::mutex decoding_;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/device/StandIns.h"
 
+#include "platform/runtime/Services.h"
+
 #include <stdexcept>
 
 namespace platform {
@@ -49,6 +51,15 @@ void LocalGameServices::authenticate() {
         else
             dispatch(SIGN_IN_FAILED, std::string("The sign-in was refused."));
     });
+}
+
+void StandIns::serve(Services& services) {
+    services.analytics = &analytics;
+    services.attribution = &attribution;
+    services.push = &push;
+    services.locationAds = &locationAds;
+    services.zoneAds = &zoneAds;
+    services.gameServices = &gameServices;
 }
 
 } // namespace platform

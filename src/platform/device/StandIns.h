@@ -14,6 +14,8 @@
 /// their `fails` is set. Their answers come with a later turn of the scheduler, as a real service's would.
 namespace platform {
 
+struct Services;
+
 class LocalAnalytics final : public Analytics {
 public:
     bool isSupported() const override { return true; }
@@ -115,6 +117,9 @@ private:
 
 /// One of each.
 struct StandIns {
+    /// Puts all six into `services`.
+    void serve(Services& services);
+
     LocalAnalytics analytics;
     LocalAttribution attribution;
     LocalPushMessaging push;

@@ -40,8 +40,12 @@ Texture TextureAtlas::getTexture(std::string_view name) const {
 }
 
 std::vector<Texture> TextureAtlas::getTextures(std::string_view prefix) const {
+    return texturesWithPrefix(textures_, prefix);
+}
+
+std::vector<Texture> texturesWithPrefix(const TextureAtlas::Textures& textures, std::string_view prefix) {
     std::vector<Texture> found;
-    for (auto entry = textures_.lower_bound(prefix); entry != textures_.end() && entry->first.starts_with(prefix);
+    for (auto entry = textures.lower_bound(prefix); entry != textures.end() && entry->first.starts_with(prefix);
          ++entry)
         found.push_back(entry->second);
     return found;

@@ -29,4 +29,6 @@ private:
     Textures textures_;
 };
 
+std::vector<Texture> texturesWithPrefix(const TextureAtlas::Textures& textures, std::string_view prefix);
+
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "base/Trace.h"
+#include "platform/runtime/Application.h"
 
 #include <SDL.h>
 #include <gio/gio.h>
@@ -39,8 +40,7 @@ bool sendToService(const Desktop::Notification& notification) {
 } // namespace
 
 void SystemDesktop::copyText(const std::string& text) {
-    if (SDL_SetClipboardText(text.c_str()) != 0)
-        base::trace("Cannot copy to the clipboard: {}", SDL_GetError());
+    Application::current().clipboard().setText(text);
 }
 
 void SystemDesktop::notify(const Notification& notification) {

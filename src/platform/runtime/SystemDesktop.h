@@ -5,7 +5,7 @@
 
 namespace platform {
 
-/// The real desktop. The clipboard needs an open window.
+/// The real desktop.
 class SystemDesktop final : public Desktop, public base::Object {
 public:
     explicit SystemDesktop(Worker& worker) : worker_(worker) {}
