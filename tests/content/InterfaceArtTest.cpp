@@ -17,7 +17,8 @@ class InterfaceArt : public testing::Test {
 protected:
     InterfaceArt() {
         const std::filesystem::path shipped = tests::assetsDir() / "app/assets";
-        for (Frame& frame : unpackAtlas({decodePng(readFile(shipped / "gui-0.atf")), readFile(shipped / "gui-0.xml")})) {
+        for (Frame& frame :
+             unpackAtlas({decodePng(readFile(shipped / "gui-0.atf")), readFile(shipped / "gui-0.xml")})) {
             pictures[frame.name] = std::move(frame.image);
         }
     }

@@ -38,7 +38,8 @@ std::vector<Frame> drawFolder(const fs::path& content, const std::string& folder
     parallelFor(sources.size(), [&](std::size_t i) {
         const Drawing& drawing = sources[i].drawing;
         try {
-            frames[i] = {drawing.name, job.remember(drawing.svg, [&] { return renderSvg(drawing.svg, {.oversampling = 2}); })};
+            frames[i] = {drawing.name,
+                         job.remember(drawing.svg, [&] { return renderSvg(drawing.svg, {.oversampling = 2}); })};
         } catch (const std::runtime_error& error) {
             throw SourceError(sources[i].file, error.what());
         }
