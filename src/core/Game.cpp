@@ -1,0 +1,60 @@
+#include "core/Game.h"
+
+#include "base/Numbers.h"
+#include "core/scripts/ScriptEngine.h"
+
+#include <algorithm>
+
+namespace core {
+
+namespace {
+
+constexpr int FIRST_LEAGUE_MIN = -4;
+
+} // namespace
+
+void Game::init(const InitData& initData) {
+    appVersion = initData.appVersion;
+    market = initData.market;
+    sessionsCount = initData.sessionsCount;
+
+    buildTrophyRoad();
+    Card::measureRadiusMax();
+    player = std::make_unique<Player>(*this, initData);
+    exchanger = std::make_unique<Exchanger>(*this);
+    lobby = std::make_unique<Lobby>(*this);
+}
+
+void Game::buildTrophyRoad() {
+    const ScriptValue road = ScriptEngine::get(ScriptEngine::T81_TROPHY_ROAD);
+    if (road.list().empty())
+        throw ScriptError("the rule script has no trophy road");
+
+    int min = FIRST_LEAGUE_MIN;
+    for (const ScriptValue& row : road.list()) {
+        const auto arena = std::make_shared<Arena>(this, arenas.size(), min, row[0].toInt(), row[1].toInt(), row[2].text());
+        arenas.set(arena->index, arena);
+        min = base::wrapAdd(arena->max, 1);
+        for (const TrophyReward& reward : arena->rewards)
+            if (ResourceType::isCard(reward.key))
+                unlockes.set(reward.key, reward.point);
+    }
+}
+
+int Game::levelOf(int xp) const {
+    return static_cast<int>(std::ranges::lower_bound(levels, xp) - levels.begin());
+}
+
+int Game::leagueOf(int point) const {
+    for (int league = arenas.size() - 1; league > 0; --league)
+        if (arenas.at(league - 1).max < point)
+            return league;
+    return 0;
+}
+
+const TrophyReward* Game::findReward(int league, int index) const {
+    const auto arena = arenas.get(league);
+    return arena && index >= 0 && index < std::ssize(arena->rewards) ? &arena->rewards[index] : nullptr;
+}
+
+} // namespace core
