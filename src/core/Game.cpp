@@ -32,7 +32,8 @@ void Game::buildTrophyRoad() {
 
     int min = FIRST_LEAGUE_MIN;
     for (const ScriptValue& row : road.list()) {
-        const auto arena = std::make_shared<Arena>(this, arenas.size(), min, row[0].toInt(), row[1].toInt(), row[2].text());
+        const auto arena =
+            std::make_shared<Arena>(this, arenas.size(), min, row[0].toInt(), row[1].toInt(), row[2].text());
         arenas.set(arena->index, arena);
         min = base::wrapAdd(arena->max, 1);
         for (const TrophyReward& reward : arena->rewards)

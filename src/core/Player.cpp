@@ -22,9 +22,9 @@ namespace {
 constexpr int ALL_TABS_STEP = 27;
 
 constexpr std::pair<int, const char*> DEFAULT_PREFS[] = {
-    {SETTINGS_1_MUSIC, "true"}, {SETTINGS_2_SFX, "true"}, {SETTINGS_3_NOTIFICATION, "true"},
-    {SETTINGS_4_LOCALE, "0"}, {SETTINGS_5_ADS, "true"}, {OFFER_30_RATING, "15"},
-    {OFFER_31_TELEGRAM, "20"}, {OFFER_32_INSTAGRAM, "25"}, {OFFER_33_FRIENDSHIP, "30"}};
+    {SETTINGS_1_MUSIC, "true"}, {SETTINGS_2_SFX, "true"},   {SETTINGS_3_NOTIFICATION, "true"},
+    {SETTINGS_4_LOCALE, "0"},   {SETTINGS_5_ADS, "true"},   {OFFER_30_RATING, "15"},
+    {OFFER_31_TELEGRAM, "20"},  {OFFER_32_INSTAGRAM, "25"}, {OFFER_33_FRIENDSHIP, "30"}};
 
 int indexOfQuest(const std::vector<Quest>& quests, int Quest::*field, int value) {
     const auto found = std::ranges::find(quests, value, field);

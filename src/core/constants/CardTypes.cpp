@@ -32,8 +32,8 @@ std::uint32_t getRarityColor(int rarity) {
 std::vector<int> getRelatedTo(int cardType) {
     if (isSpell(cardType))
         return {ScriptEngine::T22_BULLET_DAMAGE};
-    return {ScriptEngine::T22_BULLET_DAMAGE, ScriptEngine::T23_BULLET_SHOOT_GAP, ScriptEngine::T04_SUMMON_TIME,
-            ScriptEngine::T11_SPEED, ScriptEngine::T12_HEALTH, ScriptEngine::T17_FOCUS_UNIT,
+    return {ScriptEngine::T22_BULLET_DAMAGE,   ScriptEngine::T23_BULLET_SHOOT_GAP, ScriptEngine::T04_SUMMON_TIME,
+            ScriptEngine::T11_SPEED,           ScriptEngine::T12_HEALTH,           ScriptEngine::T17_FOCUS_UNIT,
             ScriptEngine::T26_BULLET_RANGE_MAX};
 }
 
@@ -51,10 +51,11 @@ double getUIFactor(int feature) {
 
 std::string_view getName(int type) {
     static const std::map<int, std::string_view> names = {
-        {C101, "Bad Stache"}, {C102, "Firooz"}, {C103, "Dwarves"}, {C104, "Khan"}, {C105, "Firooz's Son"},
-        {C106, "The Grenader"}, {C107, "Tank"}, {C108, "X-bow Boy"}, {C109, "Sinoha"}, {C110, "Dwarf"},
-        {C111, "Khans"}, {C112, "Iranian Soldier"}, {C113, "Cyclist"}, {C114, "Karate"}, {C115, "Zombie"},
-        {C151, "Falling Bomb"}, {C152, "Arrows"}, {C153, "Frost"}, {C154, "Moloter"}};
+        {C101, "Bad Stache"},   {C102, "Firooz"},       {C103, "Dwarves"}, {C104, "Khan"},
+        {C105, "Firooz's Son"}, {C106, "The Grenader"}, {C107, "Tank"},    {C108, "X-bow Boy"},
+        {C109, "Sinoha"},       {C110, "Dwarf"},        {C111, "Khans"},   {C112, "Iranian Soldier"},
+        {C113, "Cyclist"},      {C114, "Karate"},       {C115, "Zombie"},  {C151, "Falling Bomb"},
+        {C152, "Arrows"},       {C153, "Frost"},        {C154, "Moloter"}};
     const auto found = names.find(type);
     return found == names.end() ? "Card" : found->second;
 }

@@ -55,15 +55,25 @@ inline constexpr int C201 = 201;
 inline constexpr int C221 = 221;
 
 /// Includes the flyers and the two buildings that a player can summon.
-constexpr bool isTroop(int type) { return type < 150; }
+constexpr bool isTroop(int type) {
+    return type < 150;
+}
 
-constexpr bool isSpell(int type) { return type > 150 && type < 200; }
+constexpr bool isSpell(int type) {
+    return type > 150 && type < 200;
+}
 
-constexpr bool isBuilding(int type) { return type == C116 || type == C119 || (type > 200 && type < 220); }
+constexpr bool isBuilding(int type) {
+    return type == C116 || type == C119 || (type > 200 && type < 220);
+}
 
-constexpr bool isFlying(int type) { return type == C117 || type == C118; }
+constexpr bool isFlying(int type) {
+    return type == C117 || type == C118;
+}
 
-constexpr bool isHero(int type) { return type > 220; }
+constexpr bool isHero(int type) {
+    return type > 220;
+}
 
 /// Every code that a rule script may give a card.
 std::vector<int> getAll();

@@ -81,9 +81,10 @@ int getNumSofts(int type, int arena, double coef) {
 
 std::string getName(int type) {
     static const std::map<int, Category> categories = {
-        {C0_HARD, {"Gems", 6}}, {C10_SOFT, {"Coins", 3}}, {C20_SPECIALS, {"Special", 3}}, {C30_BUNDLES, {"Bundle", 2}},
-        {C40_OTHERS, {"Others"}}, {BOOKS_50, {"Books"}}, {C70_TICKETS, {"Ticket", 3}}, {C80_EMOTES, {"Emote", 3}},
-        {C100_FREES, {"Frees", 3}}, {C110_BATTLES, {"Battle", 4}}, {C120_MAGICS, {"Magic", 3}}};
+        {C0_HARD, {"Gems", 6}},        {C10_SOFT, {"Coins", 3}},   {C20_SPECIALS, {"Special", 3}},
+        {C30_BUNDLES, {"Bundle", 2}},  {C40_OTHERS, {"Others"}},   {BOOKS_50, {"Books"}},
+        {C70_TICKETS, {"Ticket", 3}},  {C80_EMOTES, {"Emote", 3}}, {C100_FREES, {"Frees", 3}},
+        {C110_BATTLES, {"Battle", 4}}, {C120_MAGICS, {"Magic", 3}}};
     static constexpr std::array NUMERALS = {"", "I", "II", "III", "IV", "V", "VI"};
 
     if (const auto found = categories.find(getCategory(type)); found != categories.end())

@@ -80,7 +80,9 @@ int getCooldown(int type);
 /// The number of different rewards in a book.
 int getNumSlots(int type);
 
-constexpr bool isMagic(int type) { return type == BOOK_55_PIRATE || type == BOOK_56_JUNGLE || type == BOOK_58_AMBER; }
+constexpr bool isMagic(int type) {
+    return type == BOOK_55_PIRATE || type == BOOK_56_JUNGLE || type == BOOK_58_AMBER;
+}
 
 /// How many cards of at least this rarity a book of league `arena` holds.
 int getNumTotalCards(int type, int arena, double coef, int rarity);

@@ -32,14 +32,24 @@ inline constexpr int RESPONSE_UNKNOWN_ERROR = -5;
 inline constexpr int RESPONSE_NOT_ENOUGH_REQS = -6;
 inline constexpr int RESPONSE_MUST_WAIT = -7;
 
-constexpr bool isComment(int code) { return code >= 10 && code < 20; }
+constexpr bool isComment(int code) {
+    return code >= 10 && code < 20;
+}
 
-constexpr bool isDonate(int code) { return code >= 20 && code < 30; }
+constexpr bool isDonate(int code) {
+    return code >= 20 && code < 30;
+}
 
-constexpr bool isBattle(int code) { return code >= 30 && code < 40; }
+constexpr bool isBattle(int code) {
+    return code >= 30 && code < 40;
+}
 
-constexpr bool isConfirm(int code) { return code >= 40 && code < 50; }
+constexpr bool isConfirm(int code) {
+    return code >= 40 && code < 50;
+}
 
-constexpr bool isEmote(int code) { return code == M51_EMOTE; }
+constexpr bool isEmote(int code) {
+    return code == M51_EMOTE;
+}
 
 } // namespace core::MessageTypes

@@ -50,8 +50,12 @@ inline constexpr int T_221_CHALLENGES_SELECTED = 221;
 inline constexpr int T_230_CHALLENGES_FOCUS = 230;
 inline constexpr int T_231_CHALLENGES_SELECTED = 231;
 
-constexpr bool isSettings(int key) { return key >= 0 && key < 10; }
+constexpr bool isSettings(int key) {
+    return key >= 0 && key < 10;
+}
 
-constexpr bool isOffer(int key) { return key >= 30 && key < 40; }
+constexpr bool isOffer(int key) {
+    return key >= 30 && key < 40;
+}
 
 } // namespace core::PrefsTypes

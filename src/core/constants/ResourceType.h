@@ -29,11 +29,17 @@ inline constexpr int R26_OFFER_STEP = 26;
 inline constexpr int R30_CHALLENGES = 30;
 inline constexpr int R40_QUESTS = 40;
 
-constexpr bool isEvent(int code) { return code >= 30 && code < 40; }
+constexpr bool isEvent(int code) {
+    return code >= 30 && code < 40;
+}
 
-constexpr bool isBook(int code) { return code >= 50 && code < 60; }
+constexpr bool isBook(int code) {
+    return code >= 50 && code < 60;
+}
 
-constexpr bool isCard(int code) { return code >= 100; }
+constexpr bool isCard(int code) {
+    return code >= 100;
+}
 
 /// The currency name for analytics.
 std::string getName(int code);

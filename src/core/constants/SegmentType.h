@@ -16,7 +16,9 @@ inline constexpr int S12_LOBBY_CREATE = 12;
 inline constexpr int S13_FRIENDS = 13;
 inline constexpr int S14_LOBBY_PUBLIC = 14;
 
-inline IntList getDashboardsSegments() { return {S0_SHOP, S1_DECK, S2_HOME, S3_SOCIALS, S4_INBOX}; }
+inline IntList getDashboardsSegments() {
+    return {S0_SHOP, S1_DECK, S2_HOME, S3_SOCIALS, S4_INBOX};
+}
 
 /// `hasRoom`: whether the player is in a clan.
 inline IntList getSocialSegments(bool hasRoom) {

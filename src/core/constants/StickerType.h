@@ -22,7 +22,8 @@ inline constexpr int S16_I_SEE_YOU_SMALL = 16;
 /// The stickers on offer, in their order.
 inline std::vector<int> getAll(int friendlyMode) {
     const int taunt = friendlyMode > 0 ? S7_REVENGE : S8_CURSED;
-    return {S0_LUCKKY, S1_THANKS, S2_THREAT, S3_WELL_PLAYED, S6_HAHAHA, taunt, S10_DO_YOU_ANY, S11_NOVICE, S12_PRACTICE, S14_PROFESSIONAL, S15_DONT_FORCE, S16_I_SEE_YOU_SMALL};
+    return {S0_LUCKKY,      S1_THANKS,  S2_THREAT,    S3_WELL_PLAYED,   S6_HAHAHA,      taunt,
+            S10_DO_YOU_ANY, S11_NOVICE, S12_PRACTICE, S14_PROFESSIONAL, S15_DONT_FORCE, S16_I_SEE_YOU_SMALL};
 }
 
 } // namespace core::StickerType

@@ -231,7 +231,8 @@ void Exchanger::advance(ExchangeItem& item, int now) {
     item.outcomes = {};
     item.requirements = {};
     const bool free = item.category == C100_FREES;
-    game->player->resources.increase(free ? ResourceType::R22_BOOK_OPENED_FREE : ResourceType::R21_BOOK_OPENED_BATTLE, 1);
+    game->player->resources.increase(free ? ResourceType::R22_BOOK_OPENED_FREE : ResourceType::R21_BOOK_OPENED_BATTLE,
+                                     1);
 }
 
 int Exchanger::collectStars(int stars, int now) {

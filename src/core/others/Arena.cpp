@@ -11,7 +11,8 @@ Arena::Arena(const Game* game, int index, int min, int max, int minWinRate, std:
         return;
     for (const std::string& piece : base::split(rewardsText, ",")) {
         const IntList triple = IntList::parse(piece, ":");
-        rewards.emplace_back(game, index, static_cast<int>(rewards.size()), triple.get(0), triple.get(1), triple.get(2));
+        rewards.emplace_back(game, index, static_cast<int>(rewards.size()), triple.get(0), triple.get(1),
+                             triple.get(2));
     }
 }
 

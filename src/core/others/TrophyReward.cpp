@@ -19,7 +19,8 @@ bool TrophyReward::collectible() const {
 }
 
 std::string TrophyReward::toString() const {
-    return fmt::format("league:{}, index:{}, point:{}, key:{}, value:{}, step:{}", league, index, point, key, value, step);
+    return fmt::format("league:{}, index:{}, point:{}, key:{}, value:{}, step:{}", league, index, point, key, value,
+                       step);
 }
 
 } // namespace core

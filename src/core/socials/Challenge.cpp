@@ -65,9 +65,9 @@ IntArenaMap Challenge::getRewards(int type) {
         int lastRank;
         int prize;
     };
-    static constexpr Row ROWS[] = {{1, BOOK_59_DRAGON}, {2, BOOK_58_AMBER}, {3, BOOK_57_TREASURE}, {10, BOOK_56_JUNGLE},
-                                   {15, BOOK_55_PIRATE}, {20, BOOK_54_SEA}, {30, BOOK_53_STARS}, {50, R3_CURRENCY_SOFT},
-                                   {999, NO_PRIZE}};
+    static constexpr Row ROWS[] = {{1, BOOK_59_DRAGON},  {2, BOOK_58_AMBER},     {3, BOOK_57_TREASURE},
+                                   {10, BOOK_56_JUNGLE}, {15, BOOK_55_PIRATE},   {20, BOOK_54_SEA},
+                                   {30, BOOK_53_STARS},  {50, R3_CURRENCY_SOFT}, {999, NO_PRIZE}};
     IntArenaMap rewards;
     if (type != TYPE_2_RANKING)
         return rewards;
@@ -81,8 +81,9 @@ IntArenaMap Challenge::getRewards(int type) {
 }
 
 int Challenge::getLastIndex(const Game& game) {
-    const TrophyReward* passed = firstReward(
-        game, [&](const TrophyReward& reward) { return reward.point < game.player->get_point() && isEvent(reward.key); });
+    const TrophyReward* passed = firstReward(game, [&](const TrophyReward& reward) {
+        return reward.point < game.player->get_point() && isEvent(reward.key);
+    });
     return passed ? passed->key % 10 : 0;
 }
 

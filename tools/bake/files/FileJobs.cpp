@@ -49,7 +49,7 @@ std::vector<Job> fileJobs(const fs::path& content) {
     return {
         copyFonts(findFonts(content / "fonts.txt")),           copyFolder(content, "app", Shelf::App),
         copyFolder(content, "served/initial", Shelf::Initial), copyFolder(content, "served/pre", Shelf::Pre),
-        copyFolder(content, "served/deck", Shelf::Deck),
+        copyFolder(content, "served/deck", Shelf::Deck),       copyFolder(content, "rules", Shelf::Initial),
     };
 }
 

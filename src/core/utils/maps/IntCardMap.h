@@ -40,7 +40,4 @@ private:
     bool hasQueue_ = false;
 };
 
-/// The two battle decks by side.
-using IntIntCardMap = IntObjectMap<IntCardMap>;
-
 } // namespace core
