@@ -27,6 +27,7 @@ public:
     void parse(std::string_view text);
     std::string toString() const;
 
+    using IntMap::remove;
     void set(int key, int value);
     void increase(int key, int amount);
     void increaseMap(const IntIntMap& bundle);
