@@ -21,8 +21,16 @@ struct Camera {
     Vec3 pivot{};   ///< The pixel at which the scene's origin lies.
     float zoom = 1; ///< Pixels for a unit of the scene.
     float elevation = FIELD_ELEVATION;
+    float depth = 1; ///< Stretches the ground away from the camera.
     float outline = 2; ///< In pixels.
     int samples = 3;   ///< Along the edge of a pixel.
+
+    /// Tips the scene back from the camera, and gives the ground half of the depth again that this takes from it.
+    void lean(float degrees) {
+        const float before = std::sin(elevation * PI / 180);
+        elevation -= degrees;
+        depth = std::sqrt(before / std::sin(elevation * PI / 180));
+    }
 
     /// For a square frame that is shown `span` field units wide, with the origin `pivotY` of the way down.
     static Camera framing(int frame, float span, float pivotY) {

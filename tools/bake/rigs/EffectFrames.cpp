@@ -12,6 +12,9 @@ constexpr float FROM_ABOVE = 90;
 /// A hit is shown 2.8 times as wide as the radius of its damage, which is 100 in the sources.
 constexpr float HIT_SPAN = 280;
 
+/// In pixels, since a hit's frame is as large as it is shown rather than as its scene.
+constexpr float EFFECT_OUTLINE = 1.8f;
+
 struct Kind {
     std::string_view keyword;
     std::string_view pattern; ///< Of a frame's name, from the effect's name and the frame's number.
@@ -38,6 +41,7 @@ void addEffect(std::vector<Frame>& frames, const Rig& rig, const Statement& effe
     const int span = effect.countOption("span", static_cast<int>(kind->span));
     Camera camera = Camera::framing(effect.countOption("frame", kind->frame), span, kind->pivotY);
     camera.elevation = kind->elevation;
+    camera.outline = EFFECT_OUTLINE;
     const Node scene = Node::under(effect);
     const std::size_t first = frames.size(), count = effect.countOption("frames", 1);
     frames.resize(first + count);

@@ -18,7 +18,7 @@ constexpr int CORNER_STEPS = 4;
 constexpr float PLATE_BULGE = 0.45f;
 
 int sidesFor(float radius) {
-    return std::clamp(static_cast<int>(9 + radius * 0.8f), 10, 40);
+    return std::clamp(static_cast<int>(12 + radius * 1.1f), 12, 48);
 }
 
 /// Rows of `columns` vertices each, joined into a sleeve.

@@ -5,13 +5,27 @@ namespace {
 
 constexpr float DEFAULT_CORNER_RADIUS = 2;
 
-std::vector<Mesh::Point> pointsOf(const Statement& statement, size_t atLeast) {
+/// Cuts every corner of a line twice over; its two ends stay where they are.
+std::vector<Mesh::Point> rounded(std::vector<Mesh::Point> points) {
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<Mesh::Point> cut{points.front()};
+        for (size_t i = 1; i < points.size(); ++i)
+            for (const float share : {0.2f, 0.8f})
+                cut.push_back({mix(points[i - 1].x, points[i].x, share), mix(points[i - 1].z, points[i].z, share)});
+        cut.push_back(points.back());
+        points = std::move(cut);
+    }
+    return points;
+}
+
+std::vector<Mesh::Point> pointsOf(Statement& statement, size_t atLeast) {
+const bool smooth = statement.takeFlag("smooth");
     std::vector<Mesh::Point> points;
     for (size_t i = 1; i < std::max(statement.words.size(), atLeast + 1); ++i) {
         const std::vector<float> values = statement.numbers(statement.word(i), 2);
         points.push_back({values[0], values[1]});
     }
-    return points;
+    return smooth ? rounded(points) : points;
 }
 
 std::vector<Mesh::Knot> knotsOf(const Statement& statement) {
@@ -23,7 +37,7 @@ std::vector<Mesh::Knot> knotsOf(const Statement& statement) {
     return knots;
 }
 
-Mesh meshOf(const Statement& statement) {
+Mesh meshOf(Statement& statement) {
     const std::string& shape = statement.keyword;
     if (shape == "lathe")
         return Mesh::lathe(pointsOf(statement, 2), statement.countOption("sides", 0));
@@ -51,14 +65,16 @@ Mesh meshOf(const Statement& statement) {
     statement.fail("unknown shape \"" + shape + "\"");
 }
 
-Node::Spray sprayOf(const Statement& statement) {
+Node::Spray sprayOf(Statement& statement) {
     return {.count = statement.countOption("count", 1),
             .reach = statement.rangeOption("reach", {}),
             .height = statement.rangeOption("height", {}),
             .arc = statement.rangeOption("arc", {}),
             .size = statement.rangeOption("size", {1, 1}),
             .delay = statement.rangeOption("delay", {}),
-            .life = statement.rangeOption("life", {1, 1})};
+            .life = statement.rangeOption("life", {1, 1}),
+.outward = statement.takeFlag("outward"),
+.fixed = statement.takeFlag("fixed")};
 }
 
 } // namespace
@@ -94,6 +110,11 @@ Node::Node(Statement statement)
         kind = Kind::Shape;
         name = statement.word(0);
     }
+
+    const std::size_t names = kind == Kind::Use || kind == Kind::Joint ? 1 : 0;
+    if (kind != Kind::Shape && statement.words.size() > names) {
+ statement.fail("unknown word \"" + statement.words.back() + "\"");
+}
 
     for (Statement& child : statement.children) {
         if (child.keyword == "move")

@@ -8,7 +8,7 @@ namespace {
 constexpr int WIDTH = 300;
 constexpr int HEIGHT = 432;
 constexpr float ELEVATION = 12;
-constexpr float DEFAULT_YAW = 202;
+constexpr float DEFAULT_YAW = 216;
 constexpr float PORTRAIT_OUTLINE = 4.5f;
 constexpr int RAYS = 12;
 constexpr Vec3 SUN{WIDTH / 2.f, HEIGHT * 0.4f};
@@ -55,9 +55,8 @@ Image drawPortrait(const Source& source) {
                         .pivot = {WIDTH / 2.f, HEIGHT / 2.f},
                         .zoom = 1.f * WIDTH / portrait.countOption("span", 128),
                         .elevation = ELEVATION,
-                        .outline = PORTRAIT_OUTLINE,
-                        .samples = 2};
-    const Image figure = drawToon(source.rig.pose(scene, {}, 0, placing), camera)[BLUE];
+                        .outline = PORTRAIT_OUTLINE};
+    const Image figure = drawToon(source.rig.pose(scene, source.rig.motionOf(portrait), 0, placing), camera)[BLUE];
 
     Image image = backdropOf(portrait);
     image.draw(shadowOf(figure), 6, 10);

@@ -106,18 +106,18 @@ private:
         std::mt19937 random(spray.count); // Every frame of the clip draws the same numbers.
         const auto draw = [&](Statement::Range range) { return mix(range.low, range.high, random() % 1024 / 1023.f); };
         for (int i = 0; i < spray.count; ++i) {
-            const float heading = 360 * (i + draw({0, 0.7f})) / spray.count;
+            const Transform heading = Transform::turn({0, 0, 360 * (i + draw({0, 0.7f})) / spray.count});
             const Vec3 end{0, draw(spray.reach), draw(spray.height)};
             const float arc = draw(spray.arc), size = draw(spray.size), delay = draw(spray.delay);
             const float age = (context.time - delay) / ((1 - delay) * draw(spray.life));
             if (!(age >= 0 && age <= 1))
                 continue;
 
-            const float slowing = 1 - (1 - age) * (1 - age) * (1 - age);
-            Context copy = context;
-            copy.time = age;
-            copy.transform = context.transform * Transform::turn({0, 0, heading}) *
-                             Transform::move(end * slowing + Vec3{0, 0, 4 * arc * age * (1 - age)}) *
+            const float slowing = spray.fixed ? 1 : 1 - (1 - age) * (1 - age) * (1 - age);
+const Vec3 place = heading.point(end) * slowing + Vec3{0, 0, 4 * arc * age * (1 - age)};
+Context copy = context;
+copy.time = age;
+            copy.transform = context.transform * Transform::move(place) * (spray.outward ? heading : Transform{}) *
                              Transform::scale({size, size, size});
             for (const Node& child : node.children)
                 addCopies(child, copy);

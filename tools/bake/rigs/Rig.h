@@ -22,6 +22,8 @@ public:
     /// Adds the definitions of a source and returns its other statements, which say what to draw.
     std::vector<Statement> read(const std::string& text, const std::string& fileName);
 
+    /// An empty motion when there is none of that name.
+    Motion motion(const std::string& name) const { return motions_.contains(name) ? motions_.at(name) : Motion{}; }
     /// The motions that the words of the statement name, played together.
     Motion motionOf(const Statement& statement) const;
     bool hasPart(const std::string& name) const { return parts_.contains(name); }

@@ -10,7 +10,7 @@ using Sample = Surface::Sample;
 constexpr Vec3 WHITE{1, 1, 1};
 constexpr Vec3 INK{0.10f, 0.06f, 0.14f};
 /// Nearly from above, so that a mirrored frame is lit like the others.
-constexpr Vec3 LIGHT{-0.28f, -0.72f, 0.635f};
+constexpr Vec3 LIGHT{-0.28f, -0.64f, 0.715f};
 constexpr Vec3 GLINT{-0.25f, -0.52f, 0.817f};
 constexpr Vec3 SUNLIGHT{1, 0.98f, 0.85f};
 constexpr Vec3 SKYLIGHT{0.72f, 0.85f, 1};
@@ -25,16 +25,16 @@ Vec3 shade(Vec3 color, Finish finish, Vec3 normal, bool shadowed) {
     if (finish == Finish::Flat)
         return color;
     if (finish == Finish::Glow)
-        return mix(color, mix(color, SUNLIGHT, 0.6f), smoothstep(0.55f, 0.95f, normal.z));
+        return mix(color, mix(color, SUNLIGHT, 0.35f), smoothstep(0.55f, 0.95f, normal.z));
 
     const float facing = dot(normal, LIGHT);
     const Vec3 shadow = color * mix(color, WHITE, 0.75f) * SHADOW_TINT;
     if (finish == Finish::Cloud)
         return mix(mix(shadow, color, 0.35f), color, smoothstep(0.1f, 0.4f, facing));
 
-    const float lit = smoothstep(0.16f, 0.34f, facing) * (shadowed ? 0.25f : 1);
+    const float lit = smoothstep(0.18f, 0.36f, facing) * (shadowed ? 0.25f : 1);
     Vec3 result = mix(shadow, color, 0.72f * lit + 0.28f * smoothstep(-0.3f, 0.8f, facing));
-    result = mix(result, SUNLIGHT, 0.2f * lit * smoothstep(0.80f, 0.90f, facing));
+    result = mix(result, SUNLIGHT, 0.2f * lit * smoothstep(0.85f, 0.93f, facing));
     result = mix(result, SKYLIGHT, 0.2f * smoothstep(0.5f, 0.25f, normal.z) * smoothstep(0.f, -0.4f, facing));
     if (finish == Finish::Shiny)
         result = mix(result, WHITE, 0.8f * lit * smoothstep(0.945f, 0.97f, dot(normal, GLINT)));
@@ -120,7 +120,7 @@ private:
 Transform viewOf(const Camera& camera) {
     const float scale = camera.zoom * camera.samples;
     return Transform::move(camera.pivot * camera.samples) * Transform::scale({scale, -scale, scale}) *
-           Transform::turn({camera.elevation - 90, 0, 0});
+           Transform::turn({camera.elevation - 90, 0, 0}) * Transform::scale({1, camera.depth, 1});
 }
 
 } // namespace

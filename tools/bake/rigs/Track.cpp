@@ -33,6 +33,12 @@ float Track::valueAt(float time) const {
     return spline(key(i - 1), key(i), key(i + 1), key(i + 2), position - i);
 }
 
+Track Track::heldAt(float time) const {
+    Track held = *this;
+    held.values_ = {valueAt(time)};
+    return held;
+}
+
 void Track::addTo(Pose& pose, float time) const {
     const float value = valueAt(time);
     const float factor = std::max(value, 0.f);

@@ -18,11 +18,14 @@ public:
     /// From the words `CHANNEL VALUE...`.
     explicit Track(const Statement& statement);
 
-    float valueAt(float time) const;
+    /// A track that keeps the value which this one has at `time`.
+    Track heldAt(float time) const;
     void addTo(Pose& pose, float time) const;
 
 private:
     enum class Channel { X, Y, Z, Pitch, Roll, Yaw, Scale, Stretch, Spread };
+
+    float valueAt(float time) const;
 
     Channel channel_;
     std::vector<float> values_;

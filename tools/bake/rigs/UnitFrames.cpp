@@ -10,11 +10,11 @@ namespace {
 
 /// Anticlockwise from straight up the screen; the client mirrors them for the other side.
 constexpr std::array DIRECTIONS{0, 45, 90, 135, 180};
-constexpr int DEFAULT_FRAME = 352;
+constexpr int DEFAULT_FRAME = 384;
 constexpr int WALK_FRAMES = 8;
 constexpr int ATTACK_FRAMES = 5;
 /// Figures lean back from the camera by this many degrees, or little would be seen of them but their hats.
-constexpr float DEFAULT_LEAN = 16;
+constexpr float LEAN = 15;
 
 using Pair = std::array<Image, 2>;
 
@@ -42,10 +42,10 @@ public:
         : rig_(rig), figure_(Node::ofPart("figure", figure.place)), base_(Node::ofPart("base", figure.place)),
           sideMarks_(figure.takeFlag("side-marks")), scale_(Transform::scale(figure.vectorOption("scale", {1, 1, 1}))),
           camera_(Camera::framing(figure.countOption("frame", DEFAULT_FRAME), FRAME_SPAN, GROUND_PIVOT)) {
-        figure.allowOnly({"scale", "frame", "lean"});
+        figure.allowOnly({"scale", "frame"});
         if (!figure.words.empty())
             figure.fail("unknown word \"" + figure.words.front() + "\"");
-        camera_.elevation -= figure.numberOption("lean", DEFAULT_LEAN);
+        camera_.lean(LEAN);
         if (!rig.hasPart("base"))
             return;
         basePieces_ = rig.pose(base_, {}, 0, scale_);
@@ -56,7 +56,11 @@ public:
 
     Pair draw(const Shot& shot) const {
         const Transform facing = scale_ * Transform::turn({0, 0, static_cast<float>(shot.direction)});
-        std::vector<Piece> pieces = rig_.pose(figure_, *shot.motion, shot.time, facing);
+        Motion motion = *shot.motion;
+        for (const auto& [joint, track] : rig_.motion("facing")) {
+ motion.emplace(joint, track.heldAt(1.f * shot.direction / DIRECTIONS.back()));
+}
+        std::vector<Piece> pieces = rig_.pose(figure_, motion, shot.time, facing);
         pieces.insert(pieces.begin(), basePieces_.begin(), basePieces_.end());
         Pair images = drawToon(pieces, camera_);
 
