@@ -21,7 +21,7 @@ struct Camera {
     Vec3 pivot{};   ///< The pixel at which the scene's origin lies.
     float zoom = 1; ///< Pixels for a unit of the scene.
     float elevation = FIELD_ELEVATION;
-    float depth = 1; ///< Stretches the ground away from the camera.
+    float depth = 1;   ///< Stretches the ground away from the camera.
     float outline = 2; ///< In pixels.
     int samples = 3;   ///< Along the edge of a pixel.
 

@@ -19,7 +19,7 @@ std::vector<Mesh::Point> rounded(std::vector<Mesh::Point> points) {
 }
 
 std::vector<Mesh::Point> pointsOf(Statement& statement, size_t atLeast) {
-const bool smooth = statement.takeFlag("smooth");
+    const bool smooth = statement.takeFlag("smooth");
     std::vector<Mesh::Point> points;
     for (size_t i = 1; i < std::max(statement.words.size(), atLeast + 1); ++i) {
         const std::vector<float> values = statement.numbers(statement.word(i), 2);
@@ -73,8 +73,8 @@ Node::Spray sprayOf(Statement& statement) {
             .size = statement.rangeOption("size", {1, 1}),
             .delay = statement.rangeOption("delay", {}),
             .life = statement.rangeOption("life", {1, 1}),
-.outward = statement.takeFlag("outward"),
-.fixed = statement.takeFlag("fixed")};
+            .outward = statement.takeFlag("outward"),
+            .fixed = statement.takeFlag("fixed")};
 }
 
 } // namespace
@@ -113,8 +113,8 @@ Node::Node(Statement statement)
 
     const std::size_t names = kind == Kind::Use || kind == Kind::Joint ? 1 : 0;
     if (kind != Kind::Shape && statement.words.size() > names) {
- statement.fail("unknown word \"" + statement.words.back() + "\"");
-}
+        statement.fail("unknown word \"" + statement.words.back() + "\"");
+    }
 
     for (Statement& child : statement.children) {
         if (child.keyword == "move")

@@ -20,8 +20,8 @@ struct Node {
         Statement::Range size;
         Statement::Range delay; ///< When it starts, as a share of the clip.
         Statement::Range life;  ///< How long it lasts, as a share of the rest of the clip.
-        bool outward = false; ///< Whether a copy is turned the way it flies.
-        bool fixed = false; ///< Whether a copy appears where it ends, without flying there.
+        bool outward = false;   ///< Whether a copy is turned the way it flies.
+        bool fixed = false;     ///< Whether a copy appears where it ends, without flying there.
     };
 
     explicit Node(Statement statement);

@@ -114,9 +114,9 @@ private:
                 continue;
 
             const float slowing = spray.fixed ? 1 : 1 - (1 - age) * (1 - age) * (1 - age);
-const Vec3 place = heading.point(end) * slowing + Vec3{0, 0, 4 * arc * age * (1 - age)};
-Context copy = context;
-copy.time = age;
+            const Vec3 place = heading.point(end) * slowing + Vec3{0, 0, 4 * arc * age * (1 - age)};
+            Context copy = context;
+            copy.time = age;
             copy.transform = context.transform * Transform::move(place) * (spray.outward ? heading : Transform{}) *
                              Transform::scale({size, size, size});
             for (const Node& child : node.children)

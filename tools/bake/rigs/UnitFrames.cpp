@@ -58,8 +58,8 @@ public:
         const Transform facing = scale_ * Transform::turn({0, 0, static_cast<float>(shot.direction)});
         Motion motion = *shot.motion;
         for (const auto& [joint, track] : rig_.motion("facing")) {
- motion.emplace(joint, track.heldAt(1.f * shot.direction / DIRECTIONS.back()));
-}
+            motion.emplace(joint, track.heldAt(1.f * shot.direction / DIRECTIONS.back()));
+        }
         std::vector<Piece> pieces = rig_.pose(figure_, motion, shot.time, facing);
         pieces.insert(pieces.begin(), basePieces_.begin(), basePieces_.end());
         Pair images = drawToon(pieces, camera_);
