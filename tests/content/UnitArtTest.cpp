@@ -18,7 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using core::CardTypes;
+namespace CardTypes = core::CardTypes;
 using core::ScriptEngine;
 
 constexpr std::array DIRECTIONS{"000", "045", "090", "135", "180"};

@@ -34,8 +34,9 @@ constexpr std::array KINDS{
 
 void addEffect(std::vector<Frame>& frames, const Rig& rig, const Statement& effect) {
     const auto kind = std::ranges::find(KINDS, effect.keyword, &Kind::keyword);
-    if (kind == KINDS.end())
+    if (kind == KINDS.end()) {
         effect.fail("unknown statement \"" + effect.keyword + "\"");
+    }
     effect.allowOnly({"frames", "frame", "span"});
 
     const int span = effect.countOption("span", static_cast<int>(kind->span));
@@ -55,8 +56,9 @@ void addEffect(std::vector<Frame>& frames, const Rig& rig, const Statement& effe
 
 std::vector<Frame> effectFrames(const Source& source) {
     std::vector<Frame> frames;
-    for (const Statement& effect : source.drawings)
+    for (const Statement& effect : source.drawings) {
         addEffect(frames, source.rig, effect);
+    }
     return frames;
 }
 

@@ -8,8 +8,9 @@ Paint parseColor(const Statement& statement, const std::string& text) {
     const std::string digits = text.size() == 6 ? text + "ff" : text;
     unsigned value = 0;
     const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16).ptr;
-    if (digits.size() != 8 || end != digits.data() + digits.size())
+    if (digits.size() != 8 || end != digits.data() + digits.size()) {
         statement.fail("\"" + text + "\" is not a colour");
+    }
     const auto channel = [&](int shift) { return (value >> shift & 0xFF) / 255.f; };
     const Vec3 color{channel(24), channel(16), channel(8)};
     return {.color = {color, color}, .alpha = channel(0)};
@@ -18,12 +19,15 @@ Paint parseColor(const Statement& statement, const std::string& text) {
 namespace {
 
 Finish takeFinish(Statement& statement) {
-    if (statement.takeFlag("shiny"))
+    if (statement.takeFlag("shiny")) {
         return Finish::Shiny;
-    if (statement.takeFlag("glow"))
+    }
+    if (statement.takeFlag("glow")) {
         return Finish::Glow;
-    if (statement.takeFlag("cloud"))
+    }
+    if (statement.takeFlag("cloud")) {
         return Finish::Cloud;
+    }
     return statement.takeFlag("flat") ? Finish::Flat : Finish::Matte;
 }
 
@@ -35,8 +39,9 @@ Material::Material(Statement statement) {
     for (size_t i = 1; i < std::max<size_t>(statement.words.size(), 2); ++i) {
         Paint& stop = stops_.emplace_back(parseColor(statement, statement.word(i)));
         stop.finish = finish;
-        if (statement.options.contains("red"))
+        if (statement.options.contains("red")) {
             stop.color[RED] = parseColor(statement, statement.options.at("red")).color[RED];
+        }
     }
 }
 

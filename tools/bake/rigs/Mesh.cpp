@@ -28,8 +28,9 @@ Mesh sleeve(int rows, int columns, VertexAt vertexAt) {
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             mesh.vertices.push_back(vertexAt(row, column));
-            if (row == 0)
+            if (row == 0) {
                 continue;
+            }
             const int here = row * columns + column;
             const int next = row * columns + (column + 1) % columns;
             mesh.triangles.push_back({here, next, here - columns});
@@ -49,8 +50,9 @@ Mesh spun(const std::vector<Vertex>& profile, int sides) {
 
 Mesh transformed(Mesh mesh, const Transform& transform) {
     const Transform normals = transform.forNormals();
-    for (Vertex& vertex : mesh.vertices)
+    for (Vertex& vertex : mesh.vertices) {
         vertex = {transform.point(vertex.position), normalized(normals.direction(vertex.normal))};
+    }
     return mesh;
 }
 
@@ -59,11 +61,13 @@ Mesh faceted(const Mesh& smooth) {
     for (const auto& [i, j, k] : smooth.triangles) {
         const Vertex &a = smooth.vertices[i], &b = smooth.vertices[j], &c = smooth.vertices[k];
         Vec3 normal = normalized(cross(b.position - a.position, c.position - a.position));
-        if (dot(normal, a.normal + b.normal + c.normal) < 0)
+        if (dot(normal, a.normal + b.normal + c.normal) < 0) {
             normal = normal * -1;
+        }
         const int first = std::ssize(mesh.vertices);
-        for (const Vertex& corner : {a, b, c})
+        for (const Vertex& corner : {a, b, c}) {
             mesh.vertices.push_back({corner.position, normal});
+        }
         mesh.triangles.push_back({first, first + 1, first + 2});
     }
     return mesh;
@@ -82,8 +86,9 @@ std::vector<Vertex> arc(float from, float to, int steps) {
 
 /// Axes whose z is `along` and whose x is as near to `hint` as can be.
 Transform axesAlong(Vec3 along, Vec3 hint) {
-    if (length(cross(along, hint)) < 0.01f)
+    if (length(cross(along, hint)) < 0.01f) {
         hint = {hint.z, hint.x, hint.y};
+    }
     const Vec3 y = normalized(cross(along, hint));
     return {cross(y, along), y, along};
 }
@@ -158,36 +163,42 @@ Mesh Mesh::box(Vec3 size, float cornerRadius) {
         const Vec3 normal{std::cos(up) * std::cos(angle(column)), std::cos(up) * std::sin(angle(column)), std::sin(up)};
         const int quadrant = column / QUARTER;
         Vec3 corner{quadrant % 3 == 0 ? 1.f : -1.f, quadrant < 2 ? 1.f : -1.f, row > QUARTER ? 1.f : -1.f};
-        if (row == 0 || row > 2 * QUARTER)
+        if (row == 0 || row > 2 * QUARTER) {
             corner.x = corner.y = 0;
+        }
         return Vertex{core * corner + normal * radius, normal};
     });
 }
 
 Mesh Mesh::ring(float radius, float thickness) {
     std::vector<Vertex> profile = arc(0, 2 * PI, sidesFor(thickness));
-    for (Vertex& vertex : profile)
+    for (Vertex& vertex : profile) {
         vertex.position = vertex.position * thickness + Vec3{radius, 0, 0};
+    }
     return spun(profile, sidesFor(radius + thickness));
 }
 
 Mesh Mesh::lathe(std::vector<Point> profile, int sides) {
-    if (profile.front().x > 0)
+    if (profile.front().x > 0) {
         profile.insert(profile.begin(), {0, profile.front().z});
-    if (profile.back().x > 0)
+    }
+    if (profile.back().x > 0) {
         profile.push_back({0, profile.back().z});
+    }
     std::vector<Vertex> vertices;
     for (size_t i = 1; i < profile.size(); ++i) {
         const Point from = profile[i - 1], to = profile[i];
         const Vec3 normal = outward(from, to);
-        if (!vertices.empty() && dot(vertices.back().normal, normal) > SMOOTH_JOIN)
+        if (!vertices.empty() && dot(vertices.back().normal, normal) > SMOOTH_JOIN) {
             vertices.back().normal = normalized(vertices.back().normal + normal);
-        else
+        } else {
             vertices.push_back({{from.x, 0, from.z}, normal});
+        }
         vertices.push_back({{to.x, 0, to.z}, normal});
     }
-    if (sides > 0)
+    if (sides > 0) {
         return faceted(spun(vertices, sides));
+    }
     return spun(vertices, sidesFor(std::ranges::max(profile, {}, &Point::x).x));
 }
 
@@ -226,10 +237,12 @@ Mesh Mesh::tube(const std::vector<Knot>& knots) {
 Mesh Mesh::plate(std::vector<Point> outline, float thickness) {
     const int count = std::ssize(outline);
     float area = 0;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         area += bend({}, outline[i], outline[(i + 1) % count]);
-    if (area < 0)
+    }
+    if (area < 0) {
         std::ranges::reverse(outline);
+    }
 
     // Four rows: the back face, the two edges of the rim, the front face.
     Mesh mesh = sleeve(4, count, [&](int row, int i) {
@@ -240,9 +253,11 @@ Mesh Mesh::plate(std::vector<Point> outline, float thickness) {
         return Vertex{{point.x, face.y * thickness / 2, point.z},
                       row % 3 == 0 ? normalized(face + out * PLATE_BULGE) : out};
     });
-    for (const auto& [a, b, c] : triangulate(outline))
-        for (const int first : {0, 3 * count})
+    for (const auto& [a, b, c] : triangulate(outline)) {
+        for (const int first : {0, 3 * count}) {
             mesh.triangles.push_back({first + a, first + b, first + c});
+        }
+    }
     return mesh;
 }
 

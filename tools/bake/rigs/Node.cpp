@@ -9,9 +9,11 @@ constexpr float DEFAULT_CORNER_RADIUS = 2;
 std::vector<Mesh::Point> rounded(std::vector<Mesh::Point> points) {
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<Mesh::Point> cut{points.front()};
-        for (size_t i = 1; i < points.size(); ++i)
-            for (const float share : {0.2f, 0.8f})
+        for (size_t i = 1; i < points.size(); ++i) {
+            for (const float share : {0.2f, 0.8f}) {
                 cut.push_back({mix(points[i - 1].x, points[i].x, share), mix(points[i - 1].z, points[i].z, share)});
+            }
+        }
         cut.push_back(points.back());
         points = std::move(cut);
     }
@@ -39,21 +41,28 @@ std::vector<Mesh::Knot> knotsOf(const Statement& statement) {
 
 Mesh meshOf(Statement& statement) {
     const std::string& shape = statement.keyword;
-    if (shape == "lathe")
+    if (shape == "lathe") {
         return Mesh::lathe(pointsOf(statement, 2), statement.countOption("sides", 0));
-    if (shape == "plate")
+    }
+    if (shape == "plate") {
         return Mesh::plate(pointsOf(statement, 3), statement.numberOption("thick", 3));
-    if (shape == "tube")
+    }
+    if (shape == "tube") {
         return Mesh::tube(knotsOf(statement));
+    }
 
-    if (statement.words.size() > (shape == "rod" ? 3 : 2))
+    if (statement.words.size() > (shape == "rod" ? 3 : 2)) {
         statement.fail("\"" + statement.words.back() + "\" is one word too many");
-    if (shape == "ball")
+    }
+    if (shape == "ball") {
         return Mesh::ball(statement.vector(statement.word(1)));
-    if (shape == "dome")
+    }
+    if (shape == "dome") {
         return Mesh::dome(statement.vector(statement.word(1)));
-    if (shape == "box")
+    }
+    if (shape == "box") {
         return Mesh::box(statement.vector(statement.word(1)), statement.numberOption("round", DEFAULT_CORNER_RADIUS));
+    }
     if (shape == "ring") {
         const std::vector<float> radii = statement.numbers(statement.word(1), 2);
         return Mesh::ring(radii[0], radii[1]);
@@ -85,10 +94,12 @@ Node::Node(Statement statement)
                                    .scale = statement.vectorOption("scale", {1, 1, 1})},
       around(statement.countOption("around", 1)), mirror(statement.takeFlag("mirror")),
       alternate(statement.takeFlag("alternate")), soft(statement.takeFlag("soft")) {
-    if (statement.options.contains("during"))
+    if (statement.options.contains("during")) {
         during = statement.rangeOption("during", {});
-    for (const char* placing : {"at", "turn", "scale", "around", "during"})
+    }
+    for (const char* placing : {"at", "turn", "scale", "around", "during"}) {
         statement.options.erase(placing);
+    }
 
     if (statement.keyword == "use") {
         kind = Kind::Use;
@@ -117,10 +128,11 @@ Node::Node(Statement statement)
     }
 
     for (Statement& child : statement.children) {
-        if (child.keyword == "move")
+        if (child.keyword == "move") {
             tracks.emplace_back(child);
-        else
+        } else {
             children.emplace_back(std::move(child));
+        }
     }
 }
 

@@ -30,15 +30,17 @@ Image sunburst(Vec3 light, Vec3 dark) {
 Image backdropOf(const Statement& portrait) {
     const auto sky = portrait.options.find("sky");
     const std::size_t comma = sky == portrait.options.end() ? std::string::npos : sky->second.find(',');
-    if (comma == std::string::npos)
+    if (comma == std::string::npos) {
         portrait.fail("a portrait needs sky=LIGHT,DARK");
+    }
     return sunburst(parseColor(portrait, sky->second.substr(0, comma)).color[BLUE],
                     parseColor(portrait, sky->second.substr(comma + 1)).color[BLUE]);
 }
 
 Image shadowOf(Image image) {
-    for (Pixel& pixel : image.pixels())
+    for (Pixel& pixel : image.pixels()) {
         pixel = {20, 10, 50, static_cast<std::uint8_t>(pixel.a / 4)};
+    }
     return image;
 }
 

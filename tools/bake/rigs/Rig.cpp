@@ -14,8 +14,9 @@ template <typename T>
 const T& find(const std::map<std::string, T>& table, const std::string& what, const std::string& name,
               const std::string& place) {
     const auto found = table.find(name);
-    if (found == table.end())
+    if (found == table.end()) {
         throw std::runtime_error(place + ": unknown " + what + " \"" + name + "\"");
+    }
     return found->second;
 }
 
@@ -43,8 +44,9 @@ public:
 
     void addCopies(const Node& node, Context context) {
         if (node.during) {
-            if (context.time < node.during->low || context.time > node.during->high)
+            if (context.time < node.during->low || context.time > node.during->high) {
                 return;
+            }
             context.time = (context.time - node.during->low) / std::max(node.during->high - node.during->low, 1e-6f);
         }
         context.soft |= node.soft;
@@ -52,11 +54,13 @@ public:
             Context copy = context;
             copy.transform = context.transform * Transform::turn({0, 0, 360.f * i / node.around});
             add(node, copy);
-            if (!node.mirror)
+            if (!node.mirror) {
                 continue;
+            }
             copy.transform = copy.transform * Transform::scale({-1, 1, 1});
-            if (node.alternate)
+            if (node.alternate) {
                 copy.time = std::fmod(copy.time + 0.5f, 1.f);
+            }
             add(node, copy);
         }
     }
@@ -64,40 +68,49 @@ public:
 private:
     Pose poseOf(const Node& node, float time) const {
         Pose pose = node.rest;
-        for (const Track& track : node.tracks)
+        for (const Track& track : node.tracks) {
             track.addTo(pose, time);
-        if (node.kind == Node::Kind::Joint)
-            for (auto [track, end] = motion_.equal_range(node.name); track != end; ++track)
+        }
+        if (node.kind == Node::Kind::Joint) {
+            for (auto [track, end] = motion_.equal_range(node.name); track != end; ++track) {
                 track->second.addTo(pose, time);
+            }
+        }
         return pose;
     }
 
     void add(const Node& node, Context context) {
         const Pose pose = poseOf(node, context.time);
-        if (std::min({std::abs(pose.scale.x), std::abs(pose.scale.y), std::abs(pose.scale.z)}) < MIN_SCALE)
+        if (std::min({std::abs(pose.scale.x), std::abs(pose.scale.y), std::abs(pose.scale.z)}) < MIN_SCALE) {
             return;
+        }
         context.transform =
             context.transform * Transform::move(pose.shift) * Transform::turn(pose.turn) * Transform::scale(pose.scale);
 
-        if (node.kind == Node::Kind::Spray)
+        if (node.kind == Node::Kind::Spray) {
             return addSpray(node, context);
-        if (node.kind == Node::Kind::Use)
+        }
+        if (node.kind == Node::Kind::Use) {
             addPart(node, context);
+        }
         if (node.kind == Node::Kind::Shape) {
             const Paint paint =
                 find(rig_.materials_, "colour", context.colorFor(node.name), node.place).at(context.time);
             pieces_.push_back({&node.mesh, context.transform, paint, context.soft});
         }
-        for (const Node& child : node.children)
+        for (const Node& child : node.children) {
             addCopies(child, context);
+        }
     }
 
     void addPart(const Node& node, const Context& outer) {
         Context inner = outer;
-        if (++inner.nestedParts > MAX_NESTED_PARTS)
+        if (++inner.nestedParts > MAX_NESTED_PARTS) {
             throw std::runtime_error(node.place + ": part \"" + node.name + "\" uses itself");
-        for (const auto& [from, to] : node.recolor)
+        }
+        for (const auto& [from, to] : node.recolor) {
             inner.recolor[from] = outer.colorFor(to);
+        }
         addCopies(find(rig_.parts_, "part", node.name, node.place), inner);
     }
 
@@ -110,8 +123,9 @@ private:
             const Vec3 end{0, draw(spray.reach), draw(spray.height)};
             const float arc = draw(spray.arc), size = draw(spray.size), delay = draw(spray.delay);
             const float age = (context.time - delay) / ((1 - delay) * draw(spray.life));
-            if (!(age >= 0 && age <= 1))
+            if (!(age >= 0 && age <= 1)) {
                 continue;
+            }
 
             const float slowing = spray.fixed ? 1 : 1 - (1 - age) * (1 - age) * (1 - age);
             const Vec3 place = heading.point(end) * slowing + Vec3{0, 0, 4 * arc * age * (1 - age)};
@@ -119,8 +133,9 @@ private:
             copy.time = age;
             copy.transform = context.transform * Transform::move(place) * (spray.outward ? heading : Transform{}) *
                              Transform::scale({size, size, size});
-            for (const Node& child : node.children)
+            for (const Node& child : node.children) {
                 addCopies(child, copy);
+            }
         }
     }
 
@@ -139,8 +154,9 @@ std::vector<Statement> Rig::read(const std::string& text, const std::string& fil
             parts_.insert_or_assign(statement.word(0), Node::under(statement));
         } else if (statement.keyword == "motion") {
             Motion motion;
-            for (const Statement& line : statement.children)
+            for (const Statement& line : statement.children) {
                 motion.emplace(line.keyword, Track(line));
+            }
             motions_.insert_or_assign(statement.word(0), std::move(motion));
         } else {
             others.push_back(std::move(statement));

@@ -18,13 +18,16 @@ Job unitJob(const path& file, const path& shared) {
     const std::string type = file.stem().string();
     const auto run = [=](JobContext& job) {
         const Source source(file, shared);
-        for (const rigs::Statement& drawing : source.drawings)
+        for (const rigs::Statement& drawing : source.drawings) {
             if (const auto& word = drawing.keyword;
-                word != "figure" && word != "walk" && word != "attack" && word != "portrait")
+                word != "figure" && word != "walk" && word != "attack" && word != "portrait") {
                 drawing.fail("unknown statement \"" + word + "\"");
+            }
+        }
         // A spell has only a portrait.
-        if (source.find("figure"))
+        if (source.find("figure")) {
             job.writeAtlas(Shelf::Deck, type, rigs::unitFrames(source, type));
+        }
     };
     return {.name = "unit " + type, .code = {"rigs"}, .inputs = {file, shared}, .run = run};
 }
@@ -69,12 +72,15 @@ Job settingsJob(const path& file) {
 std::vector<Job> rigJobs(const path& content) {
     const path units = content / "units", shared = units / "shared";
     std::vector<Job> jobs{portraitsJob(units / "cards", shared)};
-    for (const path& file : listFiles(units / "cards", ".rig"))
+    for (const path& file : listFiles(units / "cards", ".rig")) {
         jobs.push_back(unitJob(file, shared));
-    for (const path& file : listFiles(units / "effects", ".rig"))
+    }
+    for (const path& file : listFiles(units / "effects", ".rig")) {
         jobs.push_back(effectsJob(file, shared));
-    for (const path& file : listFiles(units, ".json"))
+    }
+    for (const path& file : listFiles(units, ".json")) {
         jobs.push_back(settingsJob(file));
+    }
     return jobs;
 }
 

@@ -10,9 +10,11 @@ Source::Source(const std::filesystem::path& path, const std::filesystem::path& s
         text += content;
         return rig.read(content, from.string());
     };
-    for (const auto& shared : listFiles(sharedFolder, ".rig"))
-        for (const Statement& other : read(shared))
+    for (const auto& shared : listFiles(sharedFolder, ".rig")) {
+        for (const Statement& other : read(shared)) {
             other.fail("a shared source holds only colours, parts and motions");
+        }
+    }
     drawings = read(file);
 }
 
@@ -23,8 +25,9 @@ const Statement* Source::find(const std::string& keyword) const {
 
 const Statement& Source::require(const std::string& keyword) const {
     const Statement* statement = find(keyword);
-    if (!statement)
+    if (!statement) {
         throw SourceError(file, "\"" + keyword + "\" is missing");
+    }
     return *statement;
 }
 

@@ -22,22 +22,26 @@ constexpr float SHADOW_REACH = 4.5f;
 constexpr float SHADOW_GAP = 3.5f;
 
 Vec3 shade(Vec3 color, Finish finish, Vec3 normal, bool shadowed) {
-    if (finish == Finish::Flat)
+    if (finish == Finish::Flat) {
         return color;
-    if (finish == Finish::Glow)
+    }
+    if (finish == Finish::Glow) {
         return mix(color, mix(color, SUNLIGHT, 0.35f), smoothstep(0.55f, 0.95f, normal.z));
+    }
 
     const float facing = dot(normal, LIGHT);
     const Vec3 shadow = color * mix(color, WHITE, 0.75f) * SHADOW_TINT;
-    if (finish == Finish::Cloud)
+    if (finish == Finish::Cloud) {
         return mix(mix(shadow, color, 0.35f), color, smoothstep(0.1f, 0.4f, facing));
+    }
 
     const float lit = smoothstep(0.18f, 0.36f, facing) * (shadowed ? 0.25f : 1);
     Vec3 result = mix(shadow, color, 0.72f * lit + 0.28f * smoothstep(-0.3f, 0.8f, facing));
     result = mix(result, SUNLIGHT, 0.2f * lit * smoothstep(0.85f, 0.93f, facing));
     result = mix(result, SKYLIGHT, 0.2f * smoothstep(0.5f, 0.25f, normal.z) * smoothstep(0.f, -0.4f, facing));
-    if (finish == Finish::Shiny)
+    if (finish == Finish::Shiny) {
         result = mix(result, WHITE, 0.8f * lit * smoothstep(0.945f, 0.97f, dot(normal, GLINT)));
+    }
     return result;
 }
 
@@ -58,8 +62,9 @@ public:
           shadowGap_(SHADOW_GAP * camera.zoom * camera.samples) {
         const int reach = static_cast<int>(SHADOW_REACH * camera.zoom * camera.samples);
         towardsLight_ = -reach * surface.width() - reach / 3;
-        for (const Piece& piece : pieces)
+        for (const Piece& piece : pieces) {
             bold_.push_back(!piece.soft && piece.paint.finish <= Finish::Shiny);
+        }
     }
 
     /// How far around a sample the painter looks, in samples.
@@ -68,11 +73,14 @@ public:
     Coat coatAt(int index) const {
         const Sample& sample = samples_[index];
         const bool clear = sample.piece == Surface::NO_PIECE || pieces_[sample.piece].paint.finish == Finish::Flat;
-        for (const int offset : clear ? outerRing_ : innerRing_)
-            if (const Sample& other = samples_[index + offset]; hides(other, sample, lineGap_))
+        for (const int offset : clear ? outerRing_ : innerRing_) {
+            if (const Sample& other = samples_[index + offset]; hides(other, sample, lineGap_)) {
                 return ink(pieces_[other.piece].paint, clear ? 0.12f : 0.3f);
-        if (sample.piece == Surface::NO_PIECE)
+            }
+        }
+        if (sample.piece == Surface::NO_PIECE) {
             return {};
+        }
 
         const Paint& paint = pieces_[sample.piece].paint;
         const bool shadowed = index + towardsLight_ >= 0 && hides(samples_[index + towardsLight_], sample, shadowGap_);
@@ -152,10 +160,12 @@ std::array<Image, 2> drawToon(std::span<const Piece> pieces, const Camera& camer
                            sum.alpha + coat.alpha};
                 }
             }
-            if (sum.alpha <= 0)
+            if (sum.alpha <= 0) {
                 continue;
-            for (const Team team : {BLUE, RED})
+            }
+            for (const Team team : {BLUE, RED}) {
                 images[team].at(x, y) = toPixel(sum.color[team] * (1 / sum.alpha), sum.alpha / (n * n));
+            }
         }
     }
     return images;

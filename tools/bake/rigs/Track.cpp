@@ -8,24 +8,29 @@ Track::Track(const Statement& statement) {
         {"roll", Channel::Roll},    {"yaw", Channel::Yaw}, {"scale", Channel::Scale}, {"stretch", Channel::Stretch},
         {"spread", Channel::Spread}};
     const auto channel = CHANNELS.find(statement.word(0));
-    if (channel == CHANNELS.end())
+    if (channel == CHANNELS.end()) {
         statement.fail("unknown channel \"" + statement.word(0) + "\"");
+    }
     channel_ = channel->second;
     statement.allowOnly({});
-    for (size_t i = 1; i < std::max<size_t>(statement.words.size(), 2); ++i)
+    for (size_t i = 1; i < std::max<size_t>(statement.words.size(), 2); ++i) {
         values_.push_back(statement.numbers(statement.word(i), 1).front());
+    }
 }
 
 float Track::valueAt(float time) const {
     const int last = std::ssize(values_) - 1;
-    if (last == 0)
+    if (last == 0) {
         return values_.front();
+    }
     const bool loops = values_.front() == values_.back();
     const auto key = [&](int i) {
-        if (i < 0)
+        if (i < 0) {
             return loops ? values_[last - 1] : 2 * values_[0] - values_[1];
-        if (i > last)
+        }
+        if (i > last) {
             return loops ? values_[1] : 2 * values_[last] - values_[last - 1];
+        }
         return values_[i];
     };
     const float position = std::clamp(time, 0.f, 1.f) * last;

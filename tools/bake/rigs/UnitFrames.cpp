@@ -29,9 +29,11 @@ struct Shot {
 template <typename Predicate>
 Image without(Image image, Predicate hidden) {
     const auto pixels = image.pixels();
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-        if (hidden(i))
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (hidden(i)) {
             pixels[i] = {};
+        }
+    }
     return image;
 }
 
@@ -43,11 +45,13 @@ public:
           sideMarks_(figure.takeFlag("side-marks")), scale_(Transform::scale(figure.vectorOption("scale", {1, 1, 1}))),
           camera_(Camera::framing(figure.countOption("frame", DEFAULT_FRAME), FRAME_SPAN, GROUND_PIVOT)) {
         figure.allowOnly({"scale", "frame"});
-        if (!figure.words.empty())
+        if (!figure.words.empty()) {
             figure.fail("unknown word \"" + figure.words.front() + "\"");
+        }
         camera_.lean(LEAN);
-        if (!rig.hasPart("base"))
+        if (!rig.hasPart("base")) {
             return;
+        }
         basePieces_ = rig.pose(base_, {}, 0, scale_);
         baseImages_ = drawToon(basePieces_, camera_);
     }
@@ -104,11 +108,13 @@ std::vector<Frame> unitFrames(const Source& source, const std::string& type) {
     // A walk stops short of its end, where it began; an attack skips its start, which is on the screen already.
     std::vector<Shot> shots;
     for (const int direction : DIRECTIONS) {
-        for (int i = 0; i < walkFrames; ++i)
+        for (int i = 0; i < walkFrames; ++i) {
             shots.push_back({fmt::format("m_{:03}_{:02}", direction, i), &walking, direction, 1.f * i / walkFrames});
-        for (int i = 0; i < attackFrames; ++i)
+        }
+        for (int i = 0; i < attackFrames; ++i) {
             shots.push_back(
                 {fmt::format("s_{:03}_{:02}", direction, i), &attacking, direction, (i + 1.f) / attackFrames});
+        }
     }
     std::vector<Pair> images(shots.size());
     parallelFor(shots.size(), [&](std::size_t i) { images[i] = studio.draw(shots[i]); });
@@ -116,10 +122,12 @@ std::vector<Frame> unitFrames(const Source& source, const std::string& type) {
     std::vector<Frame> frames;
     for (const Team team : {BLUE, RED}) {
         const std::string folder = fmt::format("{}/{}/", type, static_cast<int>(team));
-        if (studio.baseImages())
+        if (studio.baseImages()) {
             frames.push_back({folder + "base", (*studio.baseImages())[team]});
-        for (std::size_t i = 0; i < shots.size(); ++i)
+        }
+        for (std::size_t i = 0; i < shots.size(); ++i) {
             frames.push_back({folder + shots[i].name, std::move(images[i][team])});
+        }
     }
     return frames;
 }
