@@ -52,18 +52,12 @@ TEST_F(Rigs, SideMarksOverTheBlueFigureMakeTheRedOne) {
 
 TEST_F(Rigs, AFaultFailsTheBakeWithItsLineAndReason) {
     const std::pair<const char*, const char*> cases[] = {
-        {"  blob grey 4", "unknown shape \"blob\""},
-        {"  ball mauve 4", "unknown colour \"mauve\""},
-        {"  ball grey 4,x,4", "\"x\" is not a number"},
-        {"  ball grey 4 at=1,2", "should be 3 number"},
-        {"  ball grey 4 size=2", "no option \"size\""},
-        {"  ball grey 4 mirorr", "\"mirorr\""},
-        {"  tube grey 0,0,0,1", "needs more values"},
-        {"    ball grey 4", "indented too far"},
-        {"  use hat", "unknown part \"hat\""},
-        {"  use figure", "uses itself"},
-        {"  move wobble 0 1", "unknown channel"},
-        {"color mauve 12345g", "is not a colour"},
+        {"  blob grey 4", "unknown shape \"blob\""},    {"  ball mauve 4", "unknown colour \"mauve\""},
+        {"  ball grey 4,x,4", "\"x\" is not a number"}, {"  ball grey 4 at=1,2", "should be 3 number"},
+        {"  ball grey 4 size=2", "no option \"size\""}, {"  ball grey 4 mirorr", "\"mirorr\""},
+        {"  tube grey 0,0,0,1", "needs more values"},   {"    ball grey 4", "indented too far"},
+        {"  use hat", "unknown part \"hat\""},          {"  use figure", "uses itself"},
+        {"  move wobble 0 1", "unknown channel"},       {"color mauve 12345g", "is not a colour"},
         {"wlak stride", "unknown statement"},
     };
     for (const auto& [line, reason] : cases) {

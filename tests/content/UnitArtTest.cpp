@@ -71,9 +71,8 @@ protected:
 
     /// Clips are found by the start of their frames' names, so one must not run on into a clip of a longer name.
     void expectClip(const std::string& prefix) const {
-        EXPECT_THAT(namesFrom(prefix),
-                    testing::AllOf(testing::Not(testing::IsEmpty()),
-                                   testing::Each(testing::MatchesRegex(prefix + "[-_]?[0-9][0-9]"))))
+        EXPECT_THAT(namesFrom(prefix), testing::AllOf(testing::Not(testing::IsEmpty()),
+                                                      testing::Each(testing::MatchesRegex(prefix + "[-_]?[0-9][0-9]"))))
             << prefix;
     }
 
