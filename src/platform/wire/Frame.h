@@ -41,7 +41,7 @@ struct LoginErrors {
 /// One message between client and server.
 struct Frame {
     /// The most bytes that a frame from a client may have, and one from the server.
-    static constexpr std::size_t MAX_CLIENT_BYTES = 32 << 10;
+    static constexpr std::size_t MAX_CLIENT_BYTES = 64 << 10;
     static constexpr std::size_t MAX_SERVER_BYTES = 2 << 20;
 
     FrameKind kind = FrameKind::Heartbeat;

@@ -9,9 +9,7 @@ using base::Event;
 FrameChannel::FrameChannel(base::Ref<Link> link, std::size_t maxIncomingBytes)
     : link_(std::move(link)), decoder_(maxIncomingBytes) {
     link_->on(Link::DATA, this, [this](Event& event) { receive(event.data<std::string_view>()); });
-    link_->on(Event::CLOSE, this, [this](Event& event) {
-        close(event.data<std::string>() + (decoder_.hasPartialFrame() ? ", with a frame cut short" : ""));
-    });
+    link_->on(Event::CLOSE, this, [this](Event& event) { lose(event.data<std::string>()); });
     every(HEARTBEAT, [this] { beat(); });
 }
 
@@ -47,9 +45,13 @@ void FrameChannel::receive(std::string_view bytes) {
     }
 }
 
+void FrameChannel::lose(const std::string& reason) {
+    close(reason + (decoder_.hasPartialFrame() ? ", with a frame cut short" : ""));
+}
+
 void FrameChannel::beat() {
     if (++silentBeats_ > MAX_SILENT_BEATS)
-        return close("the peer is silent");
+        return lose("the peer is silent");
     send({FrameKind::Heartbeat});
 }
 

@@ -27,6 +27,7 @@ protected:
 
 private:
     void receive(std::string_view bytes);
+    void lose(const std::string& reason);
     void beat();
 
     base::Ref<Link> link_;

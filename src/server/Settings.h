@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace server {
+
+/// What the operator chooses. The login reads these anew each time.
+struct Settings {
+    /// The address to listen on, and the one that clients are told.
+    std::string address = "127.0.0.1";
+    std::string publicHost = "127.0.0.1";
+    int port = 9933;
+    int httpPort = 8080;
+    std::string zone = "qorin";
+
+    /// Version codes below the first may not play; those below the second are asked to update.
+    int forceVersion = 2700;
+    int noticeVersion = 2800;
+    /// Until this time, in seconds since 1970, only administrators get in.
+    std::int64_t maintenanceUntil = 0;
+    /// 1 takes a new player straight into the tutorial battles.
+    int tutorialMode = 1;
+};
+
+} // namespace server

@@ -1,0 +1,124 @@
+#include "platform/net/CurlHttpClient.h"
+#include "server/Host.h"
+#include "support/ServerTest.h"
+
+#include <fstream>
+
+#include <unistd.h>
+
+namespace tests {
+namespace {
+
+using namespace platform;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+/// The server on real ports and a real file, and the real client library, on real time.
+class Loopback : public testing::Test {
+protected:
+    ~Loopback() override { fs::remove_all(folder); }
+
+    static fs::path makeFolder() {
+        const fs::path folder = fs::temp_directory_path() / fmt::format("qorin-loopback-{}", getpid());
+        fs::create_directories(folder);
+        return folder;
+    }
+
+    void waitFor(const std::function<bool()>& done) {
+        const std::int64_t giveUpAt = clock.millis() + 20'000;
+        server::runUntil([&] { return done() || clock.millis() > giveUpAt; });
+        EXPECT_TRUE(done());
+    }
+
+    HttpResponse get(const std::string& path) {
+        base::Object owner;
+        std::optional<HttpResponse> response;
+        http.fetch(owner, {fmt::format("http://127.0.0.1:{}{}", settings.httpPort, path)},
+                   [&](HttpResponse answer) { response = answer; });
+        waitFor([&] { return response.has_value(); });
+        return response.value_or(HttpResponse());
+    }
+
+    ServerConfig fetchConfig() {
+        std::ofstream(folder / "config.xml") << get("/configs/config.php?id=x&server=y&version=1&r=2").body;
+        return ServerConfig::load(folder / "config.xml").value();
+    }
+
+    void playOver(const ServerConfig& config) {
+        ASSERT_TRUE(player.open(config));
+        EXPECT_FALSE(player.login({-1}).getText("password").empty());
+        EXPECT_EQ(player.code(SFSCommands::PREFS, {{"k", 4}, {"v", "fa_IR"}}), 0);
+
+        // What was acknowledged is in the file, with the server still running.
+        const ServerValue stored = server::Database(folder / "qorin.sqlite").value("SELECT record FROM accounts");
+        EXPECT_THAT(stored.toString(), HasSubstr("fa_IR"));
+
+        const ServerObject large{{"t", std::string(1 << 20, 'x')}};
+        host.server().sessions().push(player.id, "large", large);
+        waitFor([&] { return !player.received("large").empty(); });
+        EXPECT_TRUE(player.last("large") == large);
+
+        host.server().sessions().find(player.id)->close("the test is over");
+        waitFor([&] { return player.lostBecause.has_value(); });
+    }
+
+    const fs::path folder = makeFolder();
+    base::SystemClock clock;
+    base::Scheduler scheduler{clock};
+    base::Scheduler::Scope scope{scheduler};
+    server::Database database{folder / "qorin.sqlite"};
+    server::Host host{{.port = 0, .httpPort = 0}, database, LocalServer::assets()};
+    const server::Settings& settings = host.server().settings();
+
+    Sockets sockets{scheduler};
+    CurlHttpClient http{scheduler};
+    TestPlayer player{sockets, http, [this](const auto& done) { waitFor(done); }};
+};
+
+TEST_F(Loopback, AGamePlaysOverTheSocket) {
+    ServerConfig config = fetchConfig();
+    config.useBlueBox = false;
+    playOver(config);
+}
+
+TEST_F(Loopback, AGameFallsBackToTheTunnel) {
+    ServerConfig config = fetchConfig();
+    config.port = Sockets(scheduler).listen("127.0.0.1", 0, {});
+    config.blueBoxPollingRate = 5;
+    playOver(config);
+}
+
+TEST_F(Loopback, APeerThatStopsReadingIsDropped) {
+    // Its events go to a scheduler that nobody runs, so it never reads on.
+    base::Scheduler stalled(clock);
+    Sockets stalledSockets(stalled);
+    const auto link = stalledSockets.dial("127.0.0.1", settings.port);
+    waitFor([&] { return host.server().sessions().count() == 1; });
+    link->send(
+        Frame{FrameKind::Login,
+              {{"user", "-1"}, {"password", ""}, {"zone", "qorin"}, {"params", ServerObject{{"appver", 1'000'000}}}}}
+            .encode());
+    waitFor([&] { return host.server().sessions().isOnline(10001); });
+
+    for (int i = 0; i < 32; ++i)
+        host.server().sessions().push(10001, "flood", {{"t", std::string(1 << 20, 'x')}});
+    waitFor([&] { return host.server().sessions().count() == 0; });
+}
+
+TEST_F(Loopback, OnlyListedAssetsAreServed) {
+    EXPECT_THAT(get("/assets/script-data.lua?r=0.5").body, testing::Not(testing::IsEmpty()));
+    for (const char* path : {"/assets/", "/assets/%2e%2e%2fapp%2ficon.png", "/assets//etc/passwd",
+                             "/assets/initial/script-data.lua", "/tunnel"})
+        EXPECT_EQ(get(path).status, 404) << path;
+}
+
+TEST_F(Loopback, APortInUseGivesAClearMessage) {
+    for (const server::Settings& second : {server::Settings{.port = settings.port, .httpPort = 0},
+                                           server::Settings{.port = 0, .httpPort = settings.httpPort}})
+        EXPECT_THAT([&] { server::Host(second, database, LocalServer::assets()); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        HasSubstr(fmt::format("port {}: Address already in use", second.port + second.httpPort))));
+}
+
+} // namespace
+} // namespace tests
