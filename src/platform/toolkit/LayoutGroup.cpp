@@ -31,6 +31,10 @@ void LayoutGroup::layoutChildren() {
         underlay()->setSize(width(), height());
     if (clipContent_)
         setClip(localBounds());
+    arrangeChildren();
+}
+
+void LayoutGroup::arrangeChildren() {
     layout().arrange(Layout::itemsOf(*this), size());
 }
 

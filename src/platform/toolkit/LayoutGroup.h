@@ -49,6 +49,8 @@ public:
 protected:
     Size measure() override;
     void layoutChildren() override;
+    /// The last step of `layoutChildren`: applies the layout.
+    virtual void arrangeChildren();
 
 private:
     template <class... Args>

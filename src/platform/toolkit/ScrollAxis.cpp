@@ -16,6 +16,7 @@ constexpr Seconds VELOCITY_WINDOW = 100ms;
 // Speeds are in stage units a second.
 constexpr double SLOWEST_FLING = 60;
 constexpr double FASTEST_FLING = 16000;
+constexpr double RACING_SPEED = 300;
 constexpr double SLOWEST_PAGE_TURN = 500;
 /// How much longer a fling lasts for being e times as fast.
 constexpr Seconds FLING_TIME_SCALE = 0.4s;
@@ -90,9 +91,16 @@ double ScrollAxis::releaseVelocity(Seconds now) const {
 }
 
 void ScrollAxis::release(Seconds now) {
-    if (!isDragged())
-        return;
-    const double velocity = releaseVelocity(now);
+    if (isDragged())
+        comeToRest(releaseVelocity(now));
+}
+
+void ScrollAxis::drop() {
+    if (isDragged())
+        comeToRest(0);
+}
+
+void ScrollAxis::comeToRest(double velocity) {
     if (feel_.snapToPages && pageSize_ > 0) {
         const double pages = position_ / pageSize_;
         const double turned = velocity > 0 ? std::ceil(pages) : std::floor(pages);
@@ -110,6 +118,14 @@ void ScrollAxis::fling(double velocity) {
     const Seconds natural = FLING_TIME_SCALE * std::log(std::abs(velocity) / SLOWEST_FLING);
     start(State::Flung, feel_.flingTime > 0s ? feel_.flingTime : natural);
     velocity_ = velocity;
+}
+
+double ScrollAxis::flingVelocity() const {
+    return elapsed_ < duration_ ? velocity_ * std::pow(1 - elapsed_ / duration_, 2) : 0;
+}
+
+bool ScrollAxis::isRacing() const {
+    return state_ == State::Flung && std::abs(flingVelocity()) > RACING_SPEED;
 }
 
 void ScrollAxis::springBack(double velocity) {
@@ -155,7 +171,7 @@ void ScrollAxis::advance(Seconds elapsed) {
         const double free = origin_ + velocity_ * duration_.count() / 3 * easeOut(progress);
         position_ = clamped(free);
         if (position_ != free)
-            springBack(velocity_ * std::pow(1 - progress, 2) * feel_.elasticity);
+            springBack(flingVelocity() * feel_.elasticity);
     }
 }
 

@@ -28,10 +28,11 @@ public:
     /// From 0 to `max`, and beyond them while an elastic end is stretched.
     double position() const { return position_; }
     double max() const { return max_; }
-    double pageSize() const { return pageSize_; }
     int pageIndex() const;
     bool isMoving() const { return state_ != State::Resting; }
     bool isDragged() const { return state_ == State::Dragged; }
+    /// Whether a fling is still too fast for the player to aim at anything.
+    bool isRacing() const;
 
     void setRange(double viewSize, double contentSize);
     /// Moves the position and the motion under way along with content that has moved, so that nothing jumps.
@@ -41,6 +42,8 @@ public:
     void grab(double pointer, base::Seconds now);
     void drag(double pointer, base::Seconds now);
     void release(base::Seconds now);
+    /// Ends a drag without a fling.
+    void drop();
 
     /// Lasts for `duration` even when there is no way to go.
     void animateTo(Target target, base::Seconds duration);
@@ -60,6 +63,8 @@ private:
 
     double clamped(double position) const;
     double releaseVelocity(base::Seconds now) const;
+    void comeToRest(double velocity);
+    double flingVelocity() const;
     void start(State state, base::Seconds duration);
     void fling(double velocity);
     void springBack(double velocity);
