@@ -98,6 +98,9 @@ TEST_F(ListTest, ALongListReusesAFewRowsAndReachesAnyOfThem) {
     list->scrollToEnd();
     EXPECT_EQ(boundsOf(9999).bottom(), 1000);
     EXPECT_LT(rowsMade, 25);
+
+    fill(10'000);
+    EXPECT_EQ(boundsOf(0).y, 0);
 }
 
 TEST_F(ListTest, RowsFollowTheFingerWhileThoseAboveAreMeasuredForTheFirstTime) {

@@ -4,12 +4,14 @@
 #include "platform/display/Stage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
 
 constexpr double CARET_WIDTH = 4;
-constexpr Color SELECTION_COLOR = 0x64A8F0;
+/// The selection is a wash of the text's own colour, which shows on any skin.
+constexpr double SELECTION_ALPHA = 0.35;
 constexpr Seconds BLINK_TIME = 0.53s;
 
 /// Along one axis: aligns a text that fits, and moves a longer one as little as it takes to show the caret.
@@ -32,7 +34,7 @@ void EditableText::show(const TextEditor& editor, TextFormat format, Size size, 
     editor_ = editor;
     format_ = std::move(format);
     size_ = size;
-    scrollToCaret();
+    scrollTo(focused ? caretBox() : layout_->caretAt(0));
     setClip(localBounds().inflated(CARET_WIDTH / 2, 0));
 
     blinking_.cancel();
@@ -49,8 +51,7 @@ Rect EditableText::caretBox() const {
     return layout_->caretAt(editor_.toShown(editor_.caret()));
 }
 
-void EditableText::scrollToCaret() {
-    const Rect caret = caretBox();
+void EditableText::scrollTo(const Rect& caret) {
     const double spareHeight = size_.height - layout_->height();
     origin_.x = offsetFor(origin_.x, size_.width - layout_->width(), format_.alignFactor(), caret.x, size_.width);
     origin_.y = editor_.rules.multiline ? offsetFor(origin_.y, spareHeight, 0, caret.y, size_.height - caret.height)
@@ -75,20 +76,22 @@ std::size_t EditableText::indexDown(int step) const {
 void EditableText::render(Painter& painter) {
     if (!layout_)
         return;
-    const auto fill = [&](const Rect& box, Color color) {
-        painter.fill({origin_.x + box.x, origin_.y + box.y, box.width, box.height}, color);
+    const auto fill = [&](const Rect& box) {
+        painter.fill({origin_.x + box.x, origin_.y + box.y, box.width, box.height}, format_.color);
     };
     const std::size_t caret = editor_.toShown(editor_.caret());
 
+    const double alpha = std::exchange(painter.state.alpha, painter.state.alpha * SELECTION_ALPHA);
     if (blinking_.isActive())
         for (const Rect& box :
              layout_->boxesOf(editor_.toShown(editor_.selectionBegin()), editor_.toShown(editor_.selectionEnd())))
-            fill(box, SELECTION_COLOR);
+            fill(box);
+    painter.state.alpha = alpha;
     picture_.draw(painter, *layout_, origin_, Stage::current().density());
     for (const Rect& box : layout_->boxesOf(caret - editor_.composition().size(), caret))
-        fill({box.x, box.bottom() - CARET_WIDTH, box.width, CARET_WIDTH}, format_.color);
+        fill({box.x, box.bottom() - CARET_WIDTH, box.width, CARET_WIDTH});
     if (caretShown_)
-        fill(caretBox().inflated(CARET_WIDTH / 2, 0), format_.color);
+        fill(caretBox().inflated(CARET_WIDTH / 2, 0));
 }
 
 } // namespace platform

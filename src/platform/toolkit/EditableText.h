@@ -24,7 +24,7 @@ protected:
     void render(Painter& painter) override;
 
 private:
-    void scrollToCaret();
+    void scrollTo(const Rect& caret);
     Rect caretBox() const;
 
     /// The editor as it was last shown.

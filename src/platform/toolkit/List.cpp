@@ -33,7 +33,6 @@ void List::setItems(Ref<Collection> items) {
     restart();
     if (previous) {
         previous->off(Event::CHANGE, this);
-        shiftScrollPosition(-scrollPosition());
         setSelection({});
     }
 }
@@ -52,6 +51,7 @@ void List::restart() {
     disposeRows();
     extents_.reset(itemCount());
     firstExtent_.reset();
+    shiftScrollPosition(-scrollPosition());
     invalidate();
 }
 

@@ -35,7 +35,8 @@ public:
     }
     void setRendererFactory(RendererFactory factory);
 
-    /// Replacing all items, here or in the collection, makes new renderers and clears the selection.
+    /// Replacing all items, here or in the collection, makes new renderers, clears the selection and goes back to the
+    /// start.
     void setItems(Ref<Collection> items);
     /// Shows copies of the items, in a collection of their own.
     template <class T>
