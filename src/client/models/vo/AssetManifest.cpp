@@ -1,0 +1,38 @@
+#include "client/models/vo/AssetManifest.h"
+
+#include "base/Text.h"
+#include "base/Trace.h"
+#include "platform/wire/ServerObject.h"
+
+namespace client {
+namespace {
+
+bool staysInFolder(const std::string& name) {
+    return !name.empty() && !name.starts_with('/') && name.find("..") == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+} // namespace
+
+AssetManifest::AssetManifest(const platform::ServerObject& assets) {
+    for (const auto& [name, value] : assets) {
+        if (!staysInFolder(name)) {
+            base::trace("Refused the asset name \"{}\"", name);
+            continue;
+        }
+        const platform::ServerObject& record = value.asObject();
+        entries_.push_back(std::make_shared<AssetEntry>(AssetEntry{.name = name,
+                                                                   .url = record.getText("url"),
+                                                                   .md5 = base::toLower(record.getText("md5")),
+                                                                   .initial = record.getBool("initial"),
+                                                                   .pre = record.getBool("pre")}));
+    }
+}
+
+AssetManifest AssetManifest::select(const std::function<bool(const AssetEntry&)>& wanted) const {
+    AssetManifest selection = *this;
+    std::erase_if(selection.entries_, [&](const auto& entry) { return !wanted(*entry); });
+    return selection;
+}
+
+} // namespace client

@@ -1,0 +1,24 @@
+#include "client/utils/AssetPaths.h"
+
+#include "client/Run.h"
+#include "platform/runtime/Files.h"
+
+namespace client::AssetPaths {
+
+std::string address(std::string_view name) {
+    return "app-storage:/assets/" + std::string(name);
+}
+
+std::filesystem::path stored(std::string_view name) {
+    return services().folders.resolve(address(name));
+}
+
+std::filesystem::path shipped(std::string_view name) {
+    return services().folders.application / "assets" / name;
+}
+
+bool ensureStored(std::string_view name) {
+    return platform::fileExists(stored(name)) || platform::copyFile(shipped(name), stored(name));
+}
+
+} // namespace client::AssetPaths

@@ -1,0 +1,136 @@
+#include "client/utils/StrUtils.h"
+
+#include "base/Text.h"
+#include "client/models/AppModel.h"
+#include "client/utils/Localizations.h"
+
+#include <ctime>
+
+#include <fmt/core.h>
+
+namespace client::StrUtils {
+namespace {
+
+constexpr int MINUTE = 60;
+constexpr int HOUR = 60 * MINUTE;
+constexpr int DAY = 24 * HOUR;
+constexpr char32_t DROPPED = 0;
+
+std::string mapCharacters(std::string_view text, char32_t (*map)(char32_t)) {
+    std::string result;
+    for (std::size_t position = 0; position < text.size();)
+        if (const char32_t mapped = map(base::nextCodePoint(text, position)); mapped != DROPPED)
+            base::appendCodePoint(result, mapped);
+    return result;
+}
+
+char32_t toPersian(char32_t character) {
+    if (character >= '0' && character <= '9')
+        return U'\u06F0' + (character - '0');
+    if (character == '/')
+        return U'\u066B';
+    return character == '?' ? U'\u061F' : character;
+}
+
+char32_t fold(char32_t character) {
+    constexpr std::u32string_view MARKS = U"\u064E\u0650\u064F\u0652\u0651\u0670\u0653\u06E2\u06ED\u06DA"
+                                          U"\u06D6\u06D7\u06E6\u06D9\u06D8\u06DC\u064B\u064D\u064C\u06E5";
+    constexpr std::u32string_view VARIANTS = U"\u0625\u0623\u0671\u0622\u0629\u0624\u064A\u0649\u0643";
+    constexpr std::u32string_view PLAIN = U"\u0627\u0627\u0627\u0627\u0647\u0648\u06CC\u06CC\u06A9";
+    if (MARKS.find(character) != MARKS.npos)
+        return DROPPED;
+    const std::size_t variant = VARIANTS.find(character);
+    return variant == VARIANTS.npos ? character : PLAIN[variant];
+}
+
+std::string twoUnits(int large, char largeUnit, int small, char smallUnit) {
+    return fmt::format("{}{}", large, largeUnit) + (small == 0 ? "" : fmt::format(" {}{}", small, smallUnit));
+}
+
+} // namespace
+
+std::string loc(std::string_view key, const TextArgs& parameters) {
+    return getNumber(Localizations::instance().get(key, parameters));
+}
+
+std::string getNumber(const TextArg& value) {
+    return AppModel::instance().isLTR ? value.text : mapCharacters(value.text, toPersian);
+}
+
+std::string getCurrencyFormat(int count) {
+    if (count < 1000 || count >= 1'000'000)
+        return getNumber(count);
+    return getNumber(fmt::format("{},{:03}", count / 1000, count % 1000));
+}
+
+std::string toTimeFormat(int seconds) {
+    if (seconds >= DAY)
+        return twoUnits(seconds / DAY, 'd', seconds % DAY / HOUR, 'h');
+    if (seconds >= HOUR)
+        return twoUnits(seconds / HOUR, 'h', seconds % HOUR / MINUTE, 'm');
+    if (seconds >= MINUTE)
+        return twoUnits(seconds / MINUTE, 'm', seconds % MINUTE, 's');
+    return fmt::format("{}s", std::max(seconds, 0));
+}
+
+std::string uintToTime(int seconds, std::string_view separator) {
+    seconds = std::max(seconds, 0);
+    const std::string hours = seconds < HOUR ? "" : fmt::format("{}{}", seconds / HOUR, separator);
+    return fmt::format("{}{:02}{}{:02}", hours, seconds % HOUR / MINUTE, separator, seconds % MINUTE);
+}
+
+std::string toElapsed(std::int64_t seconds) {
+    if (seconds < 5 * MINUTE)
+        return loc("ago_moments");
+    const std::int64_t minutes = seconds / MINUTE + (seconds % MINUTE >= MINUTE / 2);
+    if (minutes < 60)
+        return loc("ago_minutes", {minutes});
+    const std::int64_t hours = minutes / 60;
+    if (hours < 24)
+        return loc("ago_hours", {hours});
+    const std::int64_t days = hours / 24;
+    if (days < 31)
+        return loc("ago_days", {days});
+    const std::int64_t months = days / 30;
+    return months < 13 ? loc("ago_months", {months}) : loc("ago_years", {months / 12});
+}
+
+std::string getSimpleTimeFormat(int seconds) {
+    if (seconds < MINUTE)
+        return loc("sec_label", {seconds});
+    return seconds > HOUR ? loc("hour_label", {double(seconds) / HOUR}) : loc("min_label", {double(seconds) / MINUTE});
+}
+
+std::string getDateString(std::int64_t unixSeconds, bool isTime) {
+    const std::time_t moment = unixSeconds;
+    std::tm local{};
+    if (!::localtime_r(&moment, &local))
+        return "";
+    const std::string date = fmt::format("{}-{}-{}", local.tm_year + 1900L, local.tm_mon + 1, local.tm_mday);
+    return isTime ? fmt::format("{:02}:{:02}:{:02}  {}", local.tm_hour, local.tm_min, local.tm_sec, date) : date;
+}
+
+std::string getZeroNum(const TextArg& value, int length) {
+    return std::string(std::max(0, length - base::utf16Length(value.text)), '0') + value.text;
+}
+
+std::string truncateText(std::string_view text, int length, std::string_view tail) {
+    if (base::utf16Length(text) <= length)
+        return std::string(text);
+    return std::string(base::utf16Prefix(text, std::max(0, length - base::utf16Length(tail)))).append(tail);
+}
+
+std::map<std::string, std::string> getParams(std::string_view query) {
+    std::map<std::string, std::string> params;
+    for (const std::string& pair : base::split(query, "&")) {
+        const auto parts = base::split(pair, "=");
+        params[parts[0]] = parts.size() > 1 ? parts[1] : "";
+    }
+    return params;
+}
+
+std::string getSimpleString(std::string_view text) {
+    return mapCharacters(text, fold);
+}
+
+} // namespace client::StrUtils
