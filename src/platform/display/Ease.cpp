@@ -30,6 +30,9 @@ double eased(Ease ease, double ratio) {
     case Ease::OutBack: return outOf(Ease::InBack, ratio);
     case Ease::InOutBack: return inAndOutOf(Ease::InBack, ratio);
     case Ease::OutElastic: return 1 - std::exp2(-10 * ratio) * std::cos(2 * std::numbers::pi * ratio / period);
+    case Ease::InSine: return 1 - std::cos(ratio * std::numbers::pi / 2);
+    case Ease::OutSine: return outOf(Ease::InSine, ratio);
+    case Ease::InOutSine: return inAndOutOf(Ease::InSine, ratio);
     }
     return ratio;
 }

@@ -25,6 +25,8 @@ public:
 
     /// This texture as what is left of a picture of `size` after trimming, in which it lay at `offset`; in units.
     Texture framed(Point offset, Size size) const;
+    /// Another part of the same page, in pixels.
+    Texture part(Rect region, double density = 1) const { return {page_, region, density}; }
     /// The same picture without its colours.
     Texture grey() const;
 
