@@ -1,0 +1,73 @@
+#pragma once
+
+#include "client/models/Shared.h"
+#include "platform/toolkit/StackScreenNavigator.h"
+
+namespace core {
+class IntIntMap;
+}
+
+namespace client {
+
+class AbstractPopup;
+class BaseOverlay;
+class BaseToast;
+
+/// The data of "achieveResource": an amount that was won at a place on the stage.
+struct Achievement {
+    Point position;
+    int type = 0;
+    int count = 0;
+    Seconds delay{};
+};
+
+/// The game's screens, with three layers above them: popups and toasts, then overlays, then the log strip.
+/// Others also send "achieveResource" and "dashboardTabChanged" on it, for whoever is on the screen to hear.
+class StackNavigator : public StackScreenNavigator {
+public:
+    /// Data: an `Achievement`.
+    static constexpr std::string_view ACHIEVE_RESOURCE = "achieveResource";
+    /// Data: how long the page change takes, in `Seconds`.
+    static constexpr std::string_view DASHBOARD_TAB_CHANGED = "dashboardTabChanged";
+
+    /// A picture with a number that pops up at a point and flies to the top of `zone`.
+    struct Flight {
+        Point from;
+        double size = 130;
+        Texture texture;
+        int count = 0;
+        Rect zone;
+        Seconds delay{};
+        /// With it the picture shrinks into the zone; without it, it fades on the way.
+        std::function<void()> completeCallback;
+        std::string prefix;
+    };
+
+    /// The window is initialised before these return. A popup is dropped while another of its very class is open.
+    void addPopup(const Ref<AbstractPopup>& popup);
+    void addOverlay(const Ref<BaseOverlay>& overlay);
+    /// Like `addPopup`, but never over a battle.
+    void addToast(const Ref<BaseToast>& toast);
+    /// Neither sends "close". Popups are disposed; overlays are only taken off the stage.
+    void removeAllPopups();
+    void removeAllOverlays();
+    /// Those that have not begun to close.
+    std::vector<Ref<AbstractPopup>> popups() const;
+    std::vector<Ref<BaseOverlay>> overlays() const;
+
+    /// Shows a line `offsetY` above the middle of the screen, unless the last one came less than 0.3 s ago.
+    void addLog(std::string text, double offsetY = 0, Color color = 1);
+    /// Announces each entry of the map with "achieveResource", one below and after the other.
+    void addMapAnimation(double x, double y, const core::IntIntMap& map, Seconds delay = {});
+    void addAnimation(Flight flight);
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    Ref<Sprite> popupsContainer_ = make<Sprite>();
+    Ref<Sprite> overlaysContainer_ = make<Sprite>();
+    Ref<Sprite> logsContainer_ = make<Sprite>();
+};
+
+} // namespace client

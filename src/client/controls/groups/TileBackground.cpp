@@ -1,0 +1,43 @@
+#include "client/controls/groups/TileBackground.h"
+
+#include "client/themes/MainTheme.h"
+#include "platform/toolkit/ImageLoader.h"
+
+namespace client {
+
+void TileBackground::initialize() {
+    VornsLayout::initialize();
+    setClipContent(true);
+    if (options_.backgroundColor)
+        setBackgroundSkin(makeSkin(MainTheme::quadSkin(), MainTheme::QUAD_SCALE9_GRID, *options_.backgroundColor));
+
+    pattern_ = add<Image>(getTexture(options_.image));
+    pattern_->setTileSize(pattern_->texture().size());
+    pattern_->setAlpha(0.1);
+    pattern_->setX(-pattern_->texture().width());
+    if (options_.movingSpeed != 0)
+        everyFrame([this](double) { drift(); });
+
+    if (options_.hasInnerShadow)
+        add<ImageLoader>({.source = getTexture("radial-gradient-shadow"),
+                          .scale9Grid = Rect{2, 2, 12, 12},
+                          .color = 0x000022,
+                          .alpha = 0.6},
+                         Anchor::fill());
+}
+
+void TileBackground::layoutChildren() {
+    VornsLayout::layoutChildren();
+    // One spare tile lies beyond the left and the bottom edge, for the drift to bring in.
+    const Size tile = pattern_->texture().size();
+    pattern_->setSize(width() + tile.width, height() + tile.height);
+}
+
+void TileBackground::drift() {
+    const Size tile = pattern_->texture().size();
+    const Point next = pattern_->position() + Point{options_.movingSpeed, -options_.movingSpeed};
+    pattern_->setPosition(next.x > 0 ? next.x - tile.width : next.x,
+                          next.y < -tile.height ? next.y + tile.height : next.y);
+}
+
+} // namespace client

@@ -1,0 +1,11 @@
+#include "client/controls/popups/MessagePopup.h"
+
+namespace client {
+
+void MessagePopup::initialize() {
+    ConfirmPopup::initialize();
+    acceptButton_->setWidth(350);
+    declineButton_->dispose();
+}
+
+} // namespace client

@@ -1,0 +1,30 @@
+#include "client/controls/popups/SimpleListPopup.h"
+
+#include "client/controls/items/FloatingListItemRenderer.h"
+#include "client/themes/MainTheme.h"
+#include "platform/toolkit/List.h"
+
+namespace client {
+
+void SimpleListPopup::initialize() {
+    if (!transitionIn)
+        transitionIn = TransitionData::growInto(centeredOnStage(buttonsWidth, menuHeight()));
+    AbstractPopup::initialize();
+
+    const auto background = add<LayoutGroup>(Anchor::fill());
+    background->setBackgroundSkin(makeSkin(MainTheme::roundMediumInnerSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID, 0));
+    background->setAlpha(0.6);
+
+    List* list = add<List>(Anchor::fill(padding)).get();
+    list->setVirtualLayout(false);
+    list->setScrollEnabled(false);
+    list->setRenderer<FloatingListItemRenderer>(buttonHeight);
+    list->setItems(buttons);
+    list->once(Event::CHANGE, this, [this, list] {
+        if (const auto* key = list->selectedItem<std::string>(); key && !isClosing())
+            dispatch(Event::SELECT, *key);
+        close();
+    });
+}
+
+} // namespace client

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "client/controls/popups/AbstractPopup.h"
+
+namespace client {
+
+/// A floating menu. Sends "select" with the chosen key, a `std::string`, before it closes.
+class SimpleListPopup : public AbstractPopup {
+public:
+    explicit SimpleListPopup(std::vector<std::string> keys = {}) : buttons(std::move(keys)) {}
+
+    /// Locale keys, one to a row. All four are read when the popup is initialised.
+    std::vector<std::string> buttons;
+    double padding = 12;
+    double buttonsWidth = 320;
+    double buttonHeight = 120;
+
+    double menuHeight() const { return static_cast<double>(buttons.size()) * buttonHeight + 2 * padding; }
+
+protected:
+    void initialize() override;
+    /// Takes the touches beside the menu without dimming the screen.
+    Ref<DisplayObject> defaultOverlayFactory() override { return makeBackdrop(0, 0); }
+};
+
+} // namespace client

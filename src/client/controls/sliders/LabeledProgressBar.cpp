@@ -1,0 +1,32 @@
+#include "client/controls/sliders/LabeledProgressBar.h"
+
+#include "base/Numbers.h"
+#include "client/controls/texts/ShadowLabel.h"
+
+namespace client {
+
+void LabeledProgressBar::setValue(double value) {
+    ProgressBar::setValue(clampValue ? std::min(maximum(), std::max(minimum(), value)) : value);
+}
+
+void LabeledProgressBar::initialize() {
+    ProgressBar::initialize();
+    label_ = add<ShadowLabel>(
+        ShadowLabel::Options{.align = TextAlign::Center, .direction = TextDirection::Ltr, .fontSize = 0.65});
+}
+
+void LabeledProgressBar::layoutChildren() {
+    ProgressBar::layoutChildren();
+    label_->setText(formatValueFactory ? formatValueFactory(value(), minimum(), maximum())
+                                       : StrUtils::getNumber(base::roundToInt(value())));
+    label_->alignPivot();
+    label_->setPosition(padding().inside(size()).center() + labelOffset);
+}
+
+Rect LabeledProgressBar::fillArea() const {
+    const Rect room = ProgressBar::fillArea();
+    const Rect inner = fillPadding.inside({room.width, room.height});
+    return {room.x + inner.x, room.y + inner.y, inner.width, inner.height};
+}
+
+} // namespace client

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "client/controls/texts/RTLLabel.h"
+#include "platform/toolkit/ProgressBar.h"
+
+namespace client {
+
+/// A progress bar with its value written across it.
+class LabeledProgressBar : public ProgressBar {
+public:
+    using Formatter = std::function<std::string(double value, double minimum, double maximum)>;
+
+    /// Read at the next layout.
+    Insets fillPadding;
+    Point labelOffset;
+    /// Off, a value beyond the range shows in the label.
+    bool clampValue = true;
+    /// Without one the label is the rounded value.
+    Formatter formatValueFactory;
+
+    void setValue(double value) override;
+    /// Null until the bar is initialised.
+    const Ref<RTLLabel>& labelTextRenderer() const { return label_; }
+
+protected:
+    void initialize() override;
+    void layoutChildren() override;
+    Rect fillArea() const override;
+
+private:
+    Ref<RTLLabel> label_;
+};
+
+} // namespace client

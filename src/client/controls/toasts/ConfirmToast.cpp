@@ -1,0 +1,38 @@
+#include "client/controls/toasts/ConfirmToast.h"
+
+#include "client/controls/buttons/CustomButton.h"
+#include "client/themes/MainTheme.h"
+#include "platform/toolkit/LinearLayout.h"
+
+namespace client {
+
+ConfirmToast::ConfirmToast(std::string message, std::optional<std::string> acceptLabel,
+                           std::optional<std::string> declineLabel)
+    : message_(std::move(message)), acceptLabel_(acceptLabel == "" ? loc("popup_accept_label") : acceptLabel),
+      declineLabel_(declineLabel == "" ? loc("popup_decline_label") : declineLabel) {}
+
+void ConfirmToast::initialize() {
+    BaseToast::initialize();
+    setLayout<HorizontalLayout>({.gap = 32, .padding = Insets::all(32), .vAlign = VAlign::Middle});
+    setBackgroundSkin(makeSkin(MainTheme::popupBackgroundSkinTexture(), MainTheme::POPUP_SCALE9_GRID));
+
+    // Dark, as on every popup: the skin is light.
+    add<RTLLabel>({.text = message_, .color = 0, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.8})
+        ->setStretch(1);
+    if (declineLabel_)
+        addButton("decline", *declineLabel_, declineStyle, Event::CANCEL);
+    if (acceptLabel_)
+        addButton("accept", *acceptLabel_, acceptStyle, Event::SELECT);
+}
+
+void ConfirmToast::addButton(std::string name, const std::string& label, std::string_view style,
+                             std::string_view answer) {
+    add<CustomButton>({label, style, std::move(name)})->on(Event::TRIGGERED, this, [this, answer] {
+        if (isClosing())
+            return;
+        dispatch(answer);
+        close();
+    });
+}
+
+} // namespace client
