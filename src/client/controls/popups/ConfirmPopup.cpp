@@ -19,7 +19,7 @@ ConfirmPopup::ConfirmPopup(std::string message, std::optional<std::string> accep
 
 void ConfirmPopup::initialize() {
     messageDisplay_ = make<RTLLabel>(RTLLabel::Options{
-        .text = message, .color = 0, .align = TextAlign::Center, .wordWrap = true, .lastAlign = TextAlign::Center});
+        .text = message, .align = TextAlign::Center, .wordWrap = true, .lastAlign = TextAlign::Center});
     if (!transitionIn) {
         const double width = stageWidth() - 240;
         messageDisplay_->setWidth(width - 2 * padding_);

@@ -16,9 +16,7 @@ void ConfirmToast::initialize() {
     setLayout<HorizontalLayout>({.gap = 32, .padding = Insets::all(32), .vAlign = VAlign::Middle});
     setBackgroundSkin(makeSkin(MainTheme::popupBackgroundSkinTexture(), MainTheme::POPUP_SCALE9_GRID));
 
-    // Dark, as on every popup: the skin is light.
-    add<RTLLabel>({.text = message_, .color = 0, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.8})
-        ->setStretch(1);
+    add<RTLLabel>({.text = message_, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.8})->setStretch(1);
     if (declineLabel_)
         addButton("decline", *declineLabel_, declineStyle, Event::CANCEL);
     if (acceptLabel_)
