@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "client/models/AppModel.h"
 #include "client/utils/Localizations.h"
+#include "core/utils/WordFilter.h"
 
 #include <ctime>
 
@@ -14,15 +15,6 @@ namespace {
 constexpr int MINUTE = 60;
 constexpr int HOUR = 60 * MINUTE;
 constexpr int DAY = 24 * HOUR;
-constexpr char32_t DROPPED = 0;
-
-std::string mapCharacters(std::string_view text, char32_t (*map)(char32_t)) {
-    std::string result;
-    for (std::size_t position = 0; position < text.size();)
-        if (const char32_t mapped = map(base::nextCodePoint(text, position)); mapped != DROPPED)
-            base::appendCodePoint(result, mapped);
-    return result;
-}
 
 char32_t toPersian(char32_t character) {
     if (character >= '0' && character <= '9')
@@ -32,15 +24,11 @@ char32_t toPersian(char32_t character) {
     return character == '?' ? U'\u061F' : character;
 }
 
-char32_t fold(char32_t character) {
-    constexpr std::u32string_view MARKS = U"\u064E\u0650\u064F\u0652\u0651\u0670\u0653\u06E2\u06ED\u06DA"
-                                          U"\u06D6\u06D7\u06E6\u06D9\u06D8\u06DC\u064B\u064D\u064C\u06E5";
-    constexpr std::u32string_view VARIANTS = U"\u0625\u0623\u0671\u0622\u0629\u0624\u064A\u0649\u0643";
-    constexpr std::u32string_view PLAIN = U"\u0627\u0627\u0627\u0627\u0647\u0648\u06CC\u06CC\u06A9";
-    if (MARKS.find(character) != MARKS.npos)
-        return DROPPED;
-    const std::size_t variant = VARIANTS.find(character);
-    return variant == VARIANTS.npos ? character : PLAIN[variant];
+std::string toPersian(std::string_view text) {
+    std::string result;
+    for (std::size_t position = 0; position < text.size();)
+        base::appendCodePoint(result, toPersian(base::nextCodePoint(text, position)));
+    return result;
 }
 
 std::string twoUnits(int large, char largeUnit, int small, char smallUnit) {
@@ -54,7 +42,7 @@ std::string loc(std::string_view key, const TextArgs& parameters) {
 }
 
 std::string getNumber(const TextArg& value) {
-    return AppModel::instance().isLTR ? value.text : mapCharacters(value.text, toPersian);
+    return AppModel::instance().isLTR ? value.text : toPersian(value.text);
 }
 
 std::string getCurrencyFormat(int count) {
@@ -130,7 +118,7 @@ std::map<std::string, std::string> getParams(std::string_view query) {
 }
 
 std::string getSimpleString(std::string_view text) {
-    return mapCharacters(text, fold);
+    return core::WordFilter::getSimpleString(text);
 }
 
 } // namespace client::StrUtils
