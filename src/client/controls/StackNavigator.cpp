@@ -2,8 +2,11 @@
 
 #include "client/controls/GameLog.h"
 #include "client/controls/animations/AchievedItem.h"
+#include "client/controls/screens/DashboardScreen.h"
 #include "client/controls/screens/ScreenIds.h"
 #include "client/controls/toasts/BaseToast.h"
+#include "core/Player.h"
+#include "core/constants/SegmentType.h"
 #include "core/utils/maps/IntIntMap.h"
 
 namespace client {
@@ -92,6 +95,16 @@ void StackNavigator::addAnimation(Flight flight) {
                 arrived();
             item->dispose();
         });
+}
+
+void StackNavigator::gotoShop(int resourceType) {
+    using namespace core::ResourceType;
+    static const std::map<int, int> lines{{R6_TICKET, 2}, {R4_CURRENCY_HARD, 3}, {R3_CURRENCY_SOFT, 4}};
+    DashboardScreen* dashboard = DashboardScreen::active();
+    if (!dashboard || *DashboardScreen::TAB_INDEX == core::SegmentType::S0_SHOP || player().inTutorial() ||
+        !lines.contains(resourceType))
+        return;
+    dashboard->gotoPage(core::SegmentType::S0_SHOP);
 }
 
 void StackNavigator::onAddedToStage() {

@@ -61,6 +61,9 @@ public:
     void addMapAnimation(double x, double y, const core::IntIntMap& map, Seconds delay = {});
     void addAnimation(Flight flight);
 
+    /// Shows where coins, gems or tickets are sold, if the player is on another page of the dashboard and may leave it.
+    void gotoShop(int resourceType);
+
 protected:
     void onAddedToStage() override;
 

@@ -132,6 +132,7 @@ void Indicator::flyIn(Point from, int count) {
 }
 
 void Indicator::increaseButton_triggeredHandler() {
+    navigator().gotoShop(type());
     dispatch(Event::SELECT);
 }
 
