@@ -1,3 +1,4 @@
+#include "apps/BakedAssets.h"
 #include "base/Trace.h"
 #include "server/Host.h"
 #include "server/web/AssetCatalog.h"
@@ -21,12 +22,6 @@ struct Options {
     int maintenanceSeconds = 0;
     int idleSeconds = 0;
 };
-
-/// The build puts the programs in build/<preset>/bin and the baked assets in build/assets.
-fs::path bakedAssets() {
-    std::error_code unknown;
-    return (fs::read_symlink("/proc/self/exe", unknown).parent_path() / "../../assets/served").lexically_normal();
-}
 
 void describe(CLI::App& app, Options& options) {
     server::Settings& settings = options.settings;
@@ -78,7 +73,7 @@ void serve(Options options) {
 
 // Everything is committed before it is answered, so a signal may end the process at any moment.
 int main(int argc, char** argv) {
-    Options options{.assets = bakedAssets()};
+    Options options{.assets = bakedAssets() / "served"};
     CLI::App app("The local game server of Qorin");
     describe(app, options);
     CLI11_PARSE(app, argc, argv);

@@ -8,6 +8,7 @@
 #include "core/Player.h"
 #include "core/constants/SegmentType.h"
 #include "core/utils/maps/IntIntMap.h"
+#include "platform/display/Stage.h"
 
 namespace client {
 namespace {
@@ -42,6 +43,20 @@ void StackNavigator::addToast(const Ref<BaseToast>& toast) {
         addPopup(toast);
 }
 
+void StackNavigator::addBlockingPopup(const Ref<AbstractPopup>& popup) {
+    stage()->setTouchable(true);
+    blockingContainer_->addChild(popup);
+    popup->initializeNow();
+}
+
+void StackNavigator::restart() {
+    popAll();
+    for (const auto& layer : {popupsContainer_, overlaysContainer_, blockingContainer_})
+        layer->disposeChildren();
+    if (hasScreen(DASHBOARD_SCREEN))
+        setRootScreenId(DASHBOARD_SCREEN);
+}
+
 void StackNavigator::removeAllPopups() {
     popupsContainer_->disposeChildren();
 }
@@ -53,7 +68,9 @@ void StackNavigator::removeAllOverlays() {
 }
 
 std::vector<Ref<AbstractPopup>> StackNavigator::popups() const {
-    return openWindowsIn<AbstractPopup>(*popupsContainer_);
+    auto open = openWindowsIn<AbstractPopup>(*popupsContainer_);
+    std::ranges::copy(openWindowsIn<AbstractPopup>(*blockingContainer_), std::back_inserter(open));
+    return open;
 }
 
 std::vector<Ref<BaseOverlay>> StackNavigator::overlays() const {
@@ -109,7 +126,7 @@ void StackNavigator::gotoShop(int resourceType) {
 
 void StackNavigator::onAddedToStage() {
     StackScreenNavigator::onAddedToStage();
-    for (const auto& layer : {popupsContainer_, overlaysContainer_, logsContainer_})
+    for (const auto& layer : {popupsContainer_, overlaysContainer_, blockingContainer_, logsContainer_})
         parent()->addChild(layer);
 }
 

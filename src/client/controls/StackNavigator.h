@@ -48,6 +48,11 @@ public:
     void addOverlay(const Ref<BaseOverlay>& overlay);
     /// Like `addPopup`, but never over a battle.
     void addToast(const Ref<BaseToast>& toast);
+    /// Shows a popup that the game cannot go on without: above every other window, whatever else is open, and safe
+    /// from `removeAllPopups`.
+    void addBlockingPopup(const Ref<AbstractPopup>& popup);
+    /// Disposes every window and screen, and shows the root screen anew.
+    void restart();
     /// Neither sends "close". Popups are disposed; overlays are only taken off the stage.
     void removeAllPopups();
     void removeAllOverlays();
@@ -70,6 +75,7 @@ protected:
 private:
     Ref<Sprite> popupsContainer_ = make<Sprite>();
     Ref<Sprite> overlaysContainer_ = make<Sprite>();
+    Ref<Sprite> blockingContainer_ = make<Sprite>();
     Ref<Sprite> logsContainer_ = make<Sprite>();
 };
 

@@ -8,7 +8,7 @@
 namespace client {
 
 void BillingManager::rate() const {
-    const Descriptor& app = AppModel::instance().descriptor;
+    const Descriptor& app = appModel().descriptor;
     if (app.market == "google" || app.market == "myket")
         services().desktop->openLink(getDownloadURL());
     else if (app.market == "cafebazaar")
@@ -18,7 +18,7 @@ void BillingManager::rate() const {
 }
 
 std::string BillingManager::getDownloadURL() const {
-    const Descriptor& app = AppModel::instance().descriptor;
+    const Descriptor& app = appModel().descriptor;
     const std::map<std::string, std::string> pages{{"google", settings().googlePage},
                                                    {"myket", settings().myketPage},
                                                    {"cafebazaar", settings().cafebazaarPage},
@@ -27,8 +27,7 @@ std::string BillingManager::getDownloadURL() const {
 }
 
 void BillingManager::share() const {
-    NativeAbilities::instance().shareText(StrUtils::loc("app_title"),
-                                          StrUtils::loc("app_brief") + "\n" + getDownloadURL());
+    NativeAbilities::instance().shareText(loc("app_title"), loc("app_brief") + "\n" + getDownloadURL());
 }
 
 } // namespace client

@@ -30,11 +30,11 @@ void NotificationManager::init() {
 }
 
 void NotificationManager::reset() {
-    const AppModel& model = AppModel::instance();
+    const AppModel& model = appModel();
     if (!model.isLoaded())
         return;
     clear();
-    if (!model.player().prefs.getAsBool(core::PrefsTypes::SETTINGS_3_NOTIFICATION))
+    if (!player().prefs.getAsBool(core::PrefsTypes::SETTINGS_3_NOTIFICATION))
         return;
 
     notify("notify_remember_day", std::chrono::days(1));
@@ -42,7 +42,7 @@ void NotificationManager::reset() {
     notify("notify_remember_week", std::chrono::weeks(1));
 
     base::Random& random = base::Random::shared();
-    const auto key = getBookReminder(*model.game->exchanger, TimeManager::instance()->now());
+    const auto key = getBookReminder(exchanger(), timeManager().now());
     if (key && random.chance(BOOK_REMINDER_CHANCE))
         notify(*key, std::chrono::milliseconds(1000 + random.below(10'000)));
 }
@@ -66,11 +66,11 @@ std::optional<std::string> NotificationManager::getBookReminder(const core::Exch
 }
 
 void NotificationManager::notify(std::string_view key, base::Seconds delay) {
-    const std::string& name = AppModel::instance().descriptor.name;
+    const std::string& name = appModel().descriptor.name;
     const std::int64_t time = base::Scheduler::current().clock().unixMillis() + base::toMillis(delay);
     NativeAbilities::instance().scheduleLocalNotification({.ticker = name,
                                                            .title = name,
-                                                           .message = StrUtils::loc(key),
+                                                           .message = loc(key),
                                                            .schedule = {.time = static_cast<double>(time)},
                                                            .iconURL = pathIfStored(ICON),
                                                            .soundURL = pathIfStored(SOUND)});

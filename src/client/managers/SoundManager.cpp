@@ -3,6 +3,7 @@
 #include "base/Trace.h"
 #include "client/models/AppModel.h"
 #include "client/models/AssetsManager.h"
+#include "client/models/Shared.h"
 #include "client/utils/AssetPaths.h"
 #include "core/Player.h"
 #include "core/constants/PrefsTypes.h"
@@ -41,8 +42,8 @@ void SoundManager::addSound(const std::string& id, base::Ref<platform::Sound> so
         return callback ? callback() : void();
 
     loading_.insert(id);
-    const bool mustExist = AppModel::instance().isLoaded();
-    AppModel::instance().assets->loadSound(*this, AssetPaths::address(id + ".mp3"), [=, this](auto loaded) {
+    const bool mustExist = appModel().isLoaded();
+    appModel().assets->loadSound(*this, AssetPaths::address(id + ".mp3"), [=, this](auto loaded) {
         loading_.erase(id);
         // Before the load has finished the file may yet be downloaded, so its absence is not remembered.
         if (!loaded && !mustExist)
@@ -63,9 +64,8 @@ void SoundManager::remove(const std::string& id) {
 
 bool SoundManager::isAudible(Category category) {
     using namespace core::PrefsTypes;
-    const AppModel& model = AppModel::instance();
-    return model.isLoaded() &&
-           model.player().prefs.getAsBool(category == CATE_THEME ? SETTINGS_1_MUSIC : SETTINGS_2_SFX);
+    const AppModel& model = appModel();
+    return model.isLoaded() && player().prefs.getAsBool(category == CATE_THEME ? SETTINGS_1_MUSIC : SETTINGS_2_SFX);
 }
 
 void SoundManager::play(const std::string& id, const Playing& playing) {

@@ -4,6 +4,7 @@
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "client/managers/oauth/OAuthManager.h"
 #include "client/models/AppModel.h"
+#include "client/models/Shared.h"
 #include "client/utils/Localizations.h"
 #include "core/Player.h"
 #include "core/constants/PrefsTypes.h"
@@ -16,10 +17,6 @@ using namespace core::PrefsTypes;
 
 namespace {
 
-core::Player& currentPlayer() {
-    return AppModel::instance().player();
-}
-
 void reportTutorStep(int step) {
     platform::Analytics& analytics = *services().analytics;
     if (!analytics.isInitialized())
@@ -28,7 +25,7 @@ void reportTutorStep(int step) {
         analytics.addResourceEvent(
             {.flow = platform::Analytics::Flow::Source,
              .currency = std::string(core::ResourceType::getName(core::ResourceType::R4_CURRENCY_HARD)),
-             .amount = currentPlayer().get_hards(),
+             .amount = player().get_hards(),
              .itemType = "Initial",
              .itemId = "Initial"});
     analytics.addDesignEvent("tutorial:step-" + std::to_string(step));
@@ -41,7 +38,7 @@ void UserPrefs::init() {
     authenticateSocial();
 
     const std::string ofDevice = Localizations::getLocaleByTimezone(NativeAbilities::instance().getTimezone());
-    const std::string chosen = currentPlayer().prefs.get(SETTINGS_4_LOCALE);
+    const std::string chosen = player().prefs.get(SETTINGS_4_LOCALE);
     applyLocale(chosen.empty() || chosen == "0" ? ofDevice : chosen, ofDevice);
 }
 
@@ -51,7 +48,7 @@ void UserPrefs::authenticateSocial() {
 }
 
 void UserPrefs::changeLocale(const std::string& locale, bool forced) {
-    if (!forced && currentPlayer().prefs.get(SETTINGS_4_LOCALE) == locale)
+    if (!forced && player().prefs.get(SETTINGS_4_LOCALE) == locale)
         return dispatch(FATAL_ERROR);
     applyLocale(locale, "");
 }
@@ -76,13 +73,13 @@ void UserPrefs::localizations_changeHandler(Event& event) {
     stopWaitingForLocale();
     const auto& locale = event.data<std::string>();
     setString(SETTINGS_4_LOCALE, locale);
-    AppModel::instance().applyDirection(Localizations::getDir(locale));
+    appModel().applyDirection(Localizations::getDir(locale));
     dispatch(Event::COMPLETE, locale);
 }
 
 void UserPrefs::setInt(int key, int value) {
     if (key == TUTOR) {
-        if (currentPlayer().getTutorStep() >= value)
+        if (player().getTutorStep() >= value)
             return;
         reportTutorStep(value);
     }
@@ -94,8 +91,8 @@ void UserPrefs::setFloat(int key, double value) {
 }
 
 void UserPrefs::setString(int key, const std::string& value) {
-    currentPlayer().prefs.set(key, value);
-    SFSConnection::instance().sendExtensionRequest(SFSCommands::PREFS, {{"k", key}, {"v", value}});
+    player().prefs.set(key, value);
+    connection().sendExtensionRequest(SFSCommands::PREFS, {{"k", key}, {"v", value}});
 }
 
 } // namespace client

@@ -2,6 +2,7 @@
 
 #include "base/Trace.h"
 #include "client/models/AppModel.h"
+#include "client/models/Shared.h"
 
 #include <utility>
 
@@ -32,7 +33,7 @@ void VideoAdsManager::startZoneNetwork() {
 
 void VideoAdsManager::startLocationNetwork() {
     LocationAdNetwork& network = *services().locationAds;
-    const AppModel::Platform system = AppModel::instance().platform;
+    const AppModel::Platform system = appModel().platform;
     if (system == AppModel::PLATFORM_ANDROID)
         network.start({settings().androidAdsAppId, settings().androidAdsSignature});
     else if (system == AppModel::PLATFORM_IOS)

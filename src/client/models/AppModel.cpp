@@ -4,7 +4,6 @@
 #include "client/managers/SoundManager.h"
 #include "client/managers/net/LoadingManager.h"
 #include "client/models/AssetsManager.h"
-#include "core/Game.h"
 #include "platform/toolkit/Placement.h"
 
 namespace client {
@@ -36,12 +35,6 @@ AppModel::Platform AppModel::platformOf(std::string_view systemName) {
 
 bool AppModel::isLoaded() const {
     return loadingManager && loadingManager->state >= LoadingManager::STATE_LOADED;
-}
-
-core::Player& AppModel::player() const {
-    if (!game)
-        throw std::logic_error("No player has logged in");
-    return *game->player;
 }
 
 void AppModel::applyDirection(platform::TextDirection newDirection) {

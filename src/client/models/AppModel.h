@@ -9,7 +9,6 @@
 
 namespace core {
 class Game;
-class Player;
 } // namespace core
 
 namespace client {
@@ -35,8 +34,6 @@ public:
 
     /// Whether the latest load has finished.
     bool isLoaded() const;
-    /// Throws before the first login.
-    core::Player& player() const;
     /// Sets `direction`, `isLTR` and `align`, and what the toolkit's `start` and `end` mean.
     void applyDirection(platform::TextDirection newDirection);
 

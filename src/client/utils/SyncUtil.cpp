@@ -6,6 +6,7 @@
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "client/models/AppModel.h"
 #include "client/models/AssetsManager.h"
+#include "client/models/Shared.h"
 #include "client/utils/AssetPaths.h"
 #include "client/utils/MD5Check.h"
 #include "platform/net/HttpClient.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int MAX_ATTEMPTS = 3;
 
 void reportProgress(double progress) {
-    if (const auto& manager = AppModel::instance().loadingManager)
+    if (const auto& manager = appModel().loadingManager)
         manager->dispatch(LoadingEvent::PROGRESS, progress);
 }
 
@@ -37,7 +38,7 @@ void SyncUtil::sync(AssetManifest assets) {
     const AssetManifest pending = assets_.select([](const AssetEntry& entry) { return !entry.exists; });
     // Another synchronisation may have placed the files and not yet loaded them.
     if (pending.entries().empty())
-        return AppModel::instance().assets->isIdle() ? complete() : loadQueue();
+        return appModel().assets->isIdle() ? complete() : loadQueue();
 
     auto hashes = MD5Check::getHashes(AssetPaths::stored(""));
     for (const auto& entry : pending.entries()) {
@@ -76,11 +77,11 @@ void SyncUtil::retry(FileLoader loader, const std::string& reason) {
     dispose();
     ServerEvent lost(ServerEvent::CONNECTION_LOST);
     lost.reason = "network ioError " + reason;
-    SFSConnection::instance().dispatchEvent(lost);
+    connection().dispatchEvent(lost);
 }
 
 void SyncUtil::place(AssetEntry& entry) {
-    AppModel::instance().assets->enqueue(AssetPaths::address(entry.name));
+    appModel().assets->enqueue(AssetPaths::address(entry.name));
     entry.exists = true;
 
     const auto& entries = assets_.entries();
@@ -93,7 +94,7 @@ void SyncUtil::place(AssetEntry& entry) {
 
 void SyncUtil::loadQueue() {
     if (!std::exchange(loadingQueue_, true))
-        AppModel::instance().assets->loadQueue(*this, [this](const auto&) { complete(); });
+        appModel().assets->loadQueue(*this, [this](const auto&) { complete(); });
 }
 
 void SyncUtil::complete() {

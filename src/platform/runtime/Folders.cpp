@@ -4,6 +4,17 @@
 
 namespace platform {
 namespace fs = std::filesystem;
+namespace {
+
+fs::path userFolder(const std::string& variable, std::string_view belowHome) {
+    if (const char* folder = std::getenv(variable.c_str()); folder && *folder == '/')
+        return folder;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / belowHome;
+    throw std::runtime_error("Neither " + variable + " nor HOME is set");
+}
+
+} // namespace
 
 fs::path Folders::resolve(std::string_view address) const {
     constexpr std::string_view STORAGE = "app-storage:/";
@@ -16,15 +27,11 @@ fs::path Folders::resolve(std::string_view address) const {
 }
 
 fs::path userDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        return data;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local/share";
-    throw std::runtime_error("Neither XDG_DATA_HOME nor HOME is set");
+    return userFolder("XDG_DATA_HOME", ".local/share");
 }
 
-fs::path programFolder() {
-    return fs::read_symlink("/proc/self/exe").parent_path();
+fs::path userConfigFolder() {
+    return userFolder("XDG_CONFIG_HOME", ".config");
 }
 
 } // namespace platform

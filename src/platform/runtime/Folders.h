@@ -15,10 +15,9 @@ struct Folders {
     std::filesystem::path resolve(std::string_view address) const;
 };
 
-/// The user's folder for the data of applications, as XDG names it. Throws when the user has no home.
+/// The user's folders for the data and the settings of applications, as XDG names them. Throw when the user has no
+/// home.
 std::filesystem::path userDataFolder();
-
-/// The folder that holds the running program.
-std::filesystem::path programFolder();
+std::filesystem::path userConfigFolder();
 
 } // namespace platform

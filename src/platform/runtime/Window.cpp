@@ -103,6 +103,12 @@ void Window::setIcon(const Bitmap& icon) {
     SDL_FreeSurface(surface);
 }
 
+void Window::raise() {
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)
+        SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+}
+
 void Window::attach(Application& application) {
     application.setClipboard(std::make_unique<SystemClipboard>());
     fit(application.stage());

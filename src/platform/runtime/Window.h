@@ -32,6 +32,8 @@ public:
     Window& operator=(const Window&) = delete;
 
     void setIcon(const Bitmap& icon);
+    /// Brings the window to the front, from its minimised state too.
+    void raise();
     /// Gives the application the window's shape and the system's clipboard.
     void attach(Application& application);
     /// Feeds the application input, time and frames until it exits or the window is closed.

@@ -3,6 +3,7 @@
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "client/models/AppModel.h"
 #include "client/models/AssetsManager.h"
+#include "client/models/Shared.h"
 #include "core/Game.h"
 #include "core/scripts/ScriptEngine.h"
 
@@ -48,7 +49,7 @@ core::Challenge readChallenge(const core::Game& game, int index, const ServerObj
 } // namespace
 
 CoreLoader::CoreLoader(const ServerObject& serverData) : serverData_(serverData) {
-    AppModel& model = AppModel::instance();
+    AppModel& model = appModel();
     auto script = model.assets->findByteArray("script-data");
     if (!script)
         throw std::runtime_error("The rule script is missing");
@@ -71,7 +72,7 @@ CoreLoader::CoreLoader(const ServerObject& serverData) : serverData_(serverData)
 }
 
 core::InitData CoreLoader::readInitData() const {
-    const Descriptor& app = AppModel::instance().descriptor;
+    const Descriptor& app = appModel().descriptor;
     core::InitData data{.id = serverData_.getInt("id"),
                         .nickName = serverData_.getText("name"),
                         .appVersion = app.versionCode,
@@ -104,7 +105,7 @@ void CoreLoader::loadExchanges(core::Game& game) const {
 }
 
 void CoreLoader::loadChallenges(const ServerObject& params) {
-    core::Player& player = AppModel::instance().player();
+    core::Player& player = client::player();
     core::IntChallengeMap challenges;
     for (int index = 0; index < core::Challenge::NUM_SCRIPTED; ++index)
         challenges.set(index, std::make_shared<core::Challenge>(core::Challenge::fromScript(*player.game, index)));
@@ -119,7 +120,7 @@ void CoreLoader::loadQuests(const ServerObject& params) {
     std::vector<core::Quest> quests;
     for (const ServerObject& record : params.getArray("quests").objects())
         quests.push_back(readQuest(record));
-    AppModel::instance().player().quests = std::move(quests);
+    player().quests = std::move(quests);
 }
 
 core::Quest CoreLoader::readQuest(const ServerObject& record) {

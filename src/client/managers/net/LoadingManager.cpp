@@ -2,6 +2,7 @@
 
 #include "base/Scheduler.h"
 #include "base/Trace.h"
+#include "client/controls/StackNavigator.h"
 #include "client/extensions/NativeAbilities.h"
 #include "client/managers/TimeManager.h"
 #include "client/managers/UserPrefs.h"
@@ -9,6 +10,7 @@
 #include "client/managers/net/CoreLoader.h"
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "client/models/AppModel.h"
+#include "client/models/Shared.h"
 #include "client/models/vo/UserData.h"
 #include "client/utils/StrUtils.h"
 #include "client/utils/SyncUtil.h"
@@ -35,7 +37,7 @@ constexpr double PROGRESS_LOGIN_ANSWERED = 0.4;
 
 ServerObject loginRequest(int id) {
     const auto device = NativeAbilities::instance().deviceInfo();
-    const Descriptor& app = AppModel::instance().descriptor;
+    const Descriptor& app = appModel().descriptor;
     const std::string deviceName = device ? device->manufacturer + "-" + device->model : services().systemName;
     return {{"id", id},
             {"imei", device ? device->imei : ""},
@@ -52,11 +54,11 @@ std::string userNameOf(int id) {
 
 void sendPushToken() {
     if (const std::string token = services().push->token(); !token.empty())
-        SFSConnection::instance().sendExtensionRequest(SFSCommands::REGISTER_PUSH, {{"fcmToken", token}});
+        connection().sendExtensionRequest(SFSCommands::REGISTER_PUSH, {{"fcmToken", token}});
 }
 
 void prepareVideoAd() {
-    const core::Player& player = AppModel::instance().player();
+    const core::Player& player = client::player();
     if (player.get_arena() <= 0 || !player.prefs.getAsBool(core::PrefsTypes::SETTINGS_5_ADS))
         return;
     VideoAdsManager::instance().adProvider = VideoAdsManager::AD_PROVIDER_LOCATIONS;
@@ -71,12 +73,13 @@ void LoadingManager::load() {
     attempt_ = base::make<base::Object>();
     assetsAreSynced_ = false;
 
-    SFSConnection& connection = SFSConnection::instance();
-    connection.once(SFSConnection::SUCCEED, attempt_.get(), [this] { login(); });
-    connection.once(SFSConnection::FAILURE, attempt_.get(), [this] { failToConnect(); });
+    connection().once(SFSConnection::SUCCEED, attempt_.get(), [this] { login(); });
+    connection().once(SFSConnection::FAILURE, attempt_.get(), [this] { failToConnect(); });
     state = STATE_CONNECT;
 
     resetClassWides(Until::NextLoad);
+    if (appModel().navigator)
+        navigator().restart();
     if (!UserData::instance().prefs)
         UserData::instance().prefs = base::make<UserPrefs>();
 }
@@ -105,23 +108,22 @@ void LoadingManager::login() {
     UserData& user = UserData::instance();
     user.load();
 
-    SFSConnection& connection = SFSConnection::instance();
-    connection.on(ServerEvent::LOGIN, this, &LoadingManager::sfsConnection_loginHandler);
-    connection.on(ServerEvent::LOGIN_ERROR, this, &LoadingManager::sfsConnection_loginErrorHandler);
-    connection.on(ServerEvent::CONNECTION_LOST, this, &LoadingManager::failToConnect);
-    connection.on(ServerEvent::CONFIG_LOAD_SUCCESS, this,
-                  [this] { dispatch(LoadingEvent::PROGRESS, PROGRESS_LOGIN_ANSWERED); });
+    connection().on(ServerEvent::LOGIN, this, &LoadingManager::sfsConnection_loginHandler);
+    connection().on(ServerEvent::LOGIN_ERROR, this, &LoadingManager::sfsConnection_loginErrorHandler);
+    connection().on(ServerEvent::CONNECTION_LOST, this, &LoadingManager::failToConnect);
+    connection().on(ServerEvent::CONFIG_LOAD_SUCCESS, this,
+                    [this] { dispatch(LoadingEvent::PROGRESS, PROGRESS_LOGIN_ANSWERED); });
     loginDeadline_ = attempt_->after(LOGIN_DEADLINE, [this] { failToConnect(); });
 
     const auto account = user.candidate.value_or(UserData::Account{user.id, user.password});
-    connection.login(userNameOf(account.id), account.password, "", loginRequest(account.id));
+    connection().login(userNameOf(account.id), account.password, "", loginRequest(account.id));
 }
 
 void LoadingManager::stopWaitingForLogin() {
     loginDeadline_.cancel();
     for (const auto type :
          {ServerEvent::LOGIN, ServerEvent::LOGIN_ERROR, ServerEvent::CONNECTION_LOST, ServerEvent::CONFIG_LOAD_SUCCESS})
-        SFSConnection::instance().off(type, this);
+        connection().off(type, this);
 }
 
 void LoadingManager::sfsConnection_loginErrorHandler(ServerEvent& event) {
@@ -136,8 +138,7 @@ void LoadingManager::sfsConnection_loginErrorHandler(ServerEvent& event) {
 void LoadingManager::sfsConnection_loginHandler(ServerEvent& event) {
     dispatch(LoadingEvent::PROGRESS, PROGRESS_LOGIN_ANSWERED);
     stopWaitingForLogin();
-    SFSConnection::instance().once(ServerEvent::CONNECTION_LOST, this,
-                                   &LoadingManager::sfsConnection_connectionLostHandler);
+    connection().once(ServerEvent::CONNECTION_LOST, this, &LoadingManager::sfsConnection_connectionLostHandler);
     serverData = event.params;
     const auto candidate = std::exchange(UserData::instance().candidate, std::nullopt);
 
@@ -160,7 +161,7 @@ void LoadingManager::acceptLogin() {
         previous->dispose();
     base::make<TimeManager>(serverData.getInt("serverTime"));
 
-    AppModel& model = AppModel::instance();
+    AppModel& model = appModel();
     if (model.descriptor.versionCode < serverData.getInt("forceVersion"))
         return dispatch(LoadingEvent::FORCE_UPDATE);
     model.syncData = AssetManifest(serverData.getObject("assets"));
@@ -172,7 +173,7 @@ void LoadingManager::acceptLogin() {
 void LoadingManager::sfsConnection_connectionLostHandler() {
     // A load that went on now would finish behind the reconnect popup.
     attempt_->dispose();
-    SFSConnection::instance().logout();
+    connection().logout();
     dispatch(LoadingEvent::CONNECTION_LOST);
 }
 
@@ -182,7 +183,7 @@ void LoadingManager::syncInitialAssets() {
         assetsAreSynced_ = true;
         loadCore();
     });
-    sync_->sync(AppModel::instance().syncData.select(&AssetEntry::initial));
+    sync_->sync(appModel().syncData.select(&AssetEntry::initial));
 }
 
 void LoadingManager::loadCore() {
@@ -213,7 +214,7 @@ void LoadingManager::loadCore() {
 void LoadingManager::finish() {
     state = STATE_LOADED;
     dispatch(LoadingEvent::LOADED);
-    if (AppModel::instance().platform == AppModel::PLATFORM_ANDROID) {
+    if (appModel().platform == AppModel::PLATFORM_ANDROID) {
         sendPushToken();
         services().push->on(platform::PushMessaging::TOKEN_REFRESHED, attempt_.get(), sendPushToken);
     }

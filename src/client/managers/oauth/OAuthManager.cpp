@@ -1,5 +1,7 @@
 #include "client/managers/oauth/OAuthManager.h"
 
+#include "client/controls/StackNavigator.h"
+#include "client/controls/popups/ConfirmPopup.h"
 #include "client/managers/UserPrefs.h"
 #include "client/managers/net/LoadingManager.h"
 #include "client/managers/net/sfs/SFSConnection.h"
@@ -66,15 +68,15 @@ void OAuthManager::services_successHandler(Event& event) {
     timeout_.cancel();
     const auto& reported = event.data<GameServices::Player>();
     user = {reported.id, reported.displayName, reported.iconImageUrl};
-    if (AppModel::instance().player().prefs.getAsBool(AUTH_41_GOOGLE))
+    if (player().prefs.getAsBool(AUTH_41_GOOGLE))
         return;
     reply_.cancel();
-    reply_ = SFSConnection::instance().request(*this, SFSCommands::OAUTH,
-                                               {{"accountType", type},
-                                                {"accountId", user->id},
-                                                {"accountName", user->name},
-                                                {"accountImageURL", user->imageURL}},
-                                               [this](const ServerObject& reply) { oauth_responseHandler(reply); });
+    reply_ = connection().request(*this, SFSCommands::OAUTH,
+                                  {{"accountType", type},
+                                   {"accountId", user->id},
+                                   {"accountName", user->name},
+                                   {"accountImageURL", user->imageURL}},
+                                  [this](const ServerObject& reply) { oauth_responseHandler(reply); });
 }
 
 void OAuthManager::services_errorHandler(Event& event) {
@@ -84,7 +86,7 @@ void OAuthManager::services_errorHandler(Event& event) {
 
 void OAuthManager::oauth_responseHandler(const ServerObject& reply) {
     const int playerId = reply.getInt("playerId");
-    const bool isOwn = playerId == AppModel::instance().player().id;
+    const bool isOwn = playerId == player().id;
     if (!isOwn && (playerId <= 0 || reply.getText("playerPassword").empty())) {
         // Were the player left signed in, the next `signin` would record a link that was never made.
         services().gameServices->signOut();
@@ -98,8 +100,16 @@ void OAuthManager::oauth_responseHandler(const ServerObject& reply) {
         offerAccount(reply);
 }
 
-void OAuthManager::offerAccount(const ServerObject&) {
-    dispatch(AUTHENTICATE);
+void OAuthManager::offerAccount(const ServerObject& reply) {
+    const UserData::Account account{reply.getInt("playerId"), reply.getText("playerPassword")};
+    const auto popup = make<ConfirmPopup>(loc("popup_reload_authenticated_label", {reply.getText("playerName")}));
+    popup->closeOnOverlay = false;
+    popup->once(Event::SELECT, this, [account] {
+        UserData::instance().adopt(account);
+        appModel().loadingManager->dispatch(LoadingEvent::FORCE_RELOAD);
+    });
+    popup->once(Event::CANCEL, this, [this] { dispatch(AUTHENTICATE); });
+    navigator().addBlockingPopup(popup);
 }
 
 void OAuthManager::reportFailure(std::string message) {

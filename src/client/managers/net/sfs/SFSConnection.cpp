@@ -3,7 +3,10 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "base/Trace.h"
+#include "client/controls/StackNavigator.h"
+#include "client/controls/overlays/LowConnectionOverlay.h"
 #include "client/models/AppModel.h"
+#include "client/models/Shared.h"
 #include "client/utils/AssetPaths.h"
 #include "client/utils/LoadAndSaver.h"
 #include "core/utils/lists/IntList.h"
@@ -24,7 +27,7 @@ std::filesystem::path storedConfig() {
 }
 
 std::string configEndpoint() {
-    const Descriptor& app = AppModel::instance().descriptor;
+    const Descriptor& app = appModel().descriptor;
     return fmt::format("{}/configs/config.php?id={}&server={}&version={}&r={}", settings().configAddress,
                        base::percentEncode(app.id), base::percentEncode(app.server), app.versionCode,
                        base::roundToInt(base::Random::shared().real() * 1000));
@@ -62,6 +65,8 @@ void SFSConnection::setUp() {
 }
 
 void SFSConnection::onDispose() {
+    if (lowConnectionOverlay_)
+        lowConnectionOverlay_->dispose();
     configLoader_ = nullptr;
     lobbyManager = publicLobbyManager = nullptr;
     GameServerClient::onDispose();
@@ -155,11 +160,22 @@ void SFSConnection::removeFromCommands(std::string_view command) {
         return;
     pending->second.cancel();
     commandsPool_.erase(pending);
+    if (showsAlert() && lowConnectionOverlay_->data == command)
+        lowConnectionOverlay_->close();
 }
 
 void SFSConnection::deadlinePassed(const std::string& command) {
     removeFromCommands(command);
     base::trace("deadline {}", command);
+    // Once the connection is gone, the reconnect popup says all there is to say.
+    if (showsAlert() || !isConnected())
+        return;
+    lowConnectionOverlay_ = make<LowConnectionOverlay>(command);
+    navigator().addOverlay(lowConnectionOverlay_);
+}
+
+bool SFSConnection::showsAlert() const {
+    return lowConnectionOverlay_ && !lowConnectionOverlay_->isDisposed();
 }
 
 base::Ref<platform::Room> SFSConnection::getLobby(bool isPublic) const {

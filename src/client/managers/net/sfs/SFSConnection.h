@@ -17,6 +17,7 @@ using platform::SFSCommands;
 
 class LoadAndSaver;
 class LobbyManager;
+class LowConnectionOverlay;
 
 /// The one connection to the game server. It finds its configuration and connects by itself, and watches that every
 /// command is answered in time. Each load replaces it, so keep no reference to it.
@@ -79,10 +80,12 @@ private:
     void client_connectionHandler(ServerEvent& event);
     void client_extensionResponseHandler(ServerEvent& event);
     void deadlinePassed(const std::string& command);
+    bool showsAlert() const;
 
     base::Ref<LoadAndSaver> configLoader_;
     int retryIndex_ = 0;
     std::map<std::string, base::Handle, std::less<>> commandsPool_;
+    base::Ref<LowConnectionOverlay> lowConnectionOverlay_;
 };
 
 } // namespace client

@@ -1,0 +1,42 @@
+#include "client/Game.h"
+
+#include "client/controls/StackNavigator.h"
+#include "client/controls/screens/ScreenIds.h"
+#include "client/extensions/NativeAbilities.h"
+#include "client/models/AppModel.h"
+#include "client/themes/MainTheme.h"
+#include "platform/display/Stage.h"
+
+namespace client {
+namespace {
+
+using Transition = StackNavigator::Transition;
+
+constexpr Color STAGE_COLOR = 0x3E92FB;
+
+/// Every screen leaves by dispatching "complete".
+template <class T>
+void addScreen(std::string_view id, Transition transition = Transition::None) {
+    navigator().addScreen(id, {[] { return make<T>(); }, transition, std::string(Event::COMPLETE)});
+}
+
+void addScreens() {}
+
+} // namespace
+
+Game::Game() {
+    appModel().theme = std::make_shared<MainTheme>();
+}
+
+void Game::initialize() {
+    Drawers::initialize();
+    appModel().navigator = make<StackNavigator>();
+    setContent(appModel().navigator);
+    stage()->setColor(STAGE_COLOR);
+    addScreens();
+    navigator().restart();
+
+    NativeAbilities::instance().on(AndroidEvent::TEXT_COPIED, this, [] { navigator().addLog(loc("share_copied")); });
+}
+
+} // namespace client

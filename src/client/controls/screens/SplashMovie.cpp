@@ -1,0 +1,92 @@
+#include "client/controls/screens/SplashMovie.h"
+
+#include "client/Run.h"
+#include "platform/assets/AssetFiles.h"
+#include "platform/assets/MissingAssets.h"
+#include "platform/display/Image.h"
+
+#include <algorithm>
+
+namespace client {
+
+using namespace platform;
+
+namespace {
+
+constexpr double FRAMES_PER_SECOND = 40;
+constexpr double CLEAR_FRAME = 22;
+constexpr double CANCEL_FRAME = 38;
+
+constexpr Point CREST{540, 820};
+constexpr Point LOGO{540, 1180};
+constexpr double RAYS_SCALE = 4;
+constexpr double RAYS_TURN_PER_SECOND = 0.25;
+constexpr double LOGO_DROP = 260;
+
+/// The splash shows before the asset manager has loaded anything, so it reads its own few pictures.
+Texture loadPicture(std::string_view name) {
+    const auto file = services().folders.application / "splash" / (std::string(name) + ".png");
+    Asset asset = readAsset("picture", {{AssetKind::Image, file}});
+    if (asset.error)
+        reportMissingAsset("file", *asset.error);
+    return asset.textures["picture"];
+}
+
+} // namespace
+
+void SplashMovie::setUp() {
+    Sprite::setUp();
+    backdrop_ = add<Image>(loadPicture("backdrop"));
+    rays_ = addPicture("rays", {CREST.x, (CREST.y + LOGO.y) / 2});
+    crest_ = addPicture("crest", CREST);
+    logo_ = addPicture("logo", LOGO);
+    everyFrame([this](double seconds) { advance(seconds); });
+    showFrame();
+}
+
+Ref<Image> SplashMovie::addPicture(std::string_view name, Point centre) {
+    const auto picture = add<Image>(loadPicture(name));
+    picture->alignPivot();
+    picture->setPosition(centre);
+    return picture;
+}
+
+void SplashMovie::cover(const Rect& area) {
+    const double top = std::min(area.y, 0.0);
+    backdrop_->setPosition(area.x, top);
+    backdrop_->setSize(area.width, std::max(area.y + area.height, HEIGHT) - top);
+}
+
+void SplashMovie::replay() {
+    frame_ = 0;
+    play();
+    showFrame();
+}
+
+void SplashMovie::advance(double seconds) {
+    if (!stage())
+        return;
+    rays_->setRotation(rays_->rotation() + RAYS_TURN_PER_SECOND * seconds);
+    if (!playing_)
+        return;
+    const double stop = frame_ < CLEAR_FRAME ? CLEAR_FRAME : CANCEL_FRAME;
+    frame_ = std::min(frame_ + seconds * FRAMES_PER_SECOND, stop);
+    playing_ = frame_ < stop;
+    showFrame();
+    if (!playing_)
+        bubble(stop == CLEAR_FRAME ? CLEAR : Event::CANCEL);
+}
+
+void SplashMovie::showFrame() {
+    const auto between = [this](double first, double last, Ease ease = Ease::Linear) {
+        return eased(ease, std::clamp((frame_ - first) / (last - first), 0.0, 1.0));
+    };
+    const double leaving = between(CLEAR_FRAME, CANCEL_FRAME, Ease::In);
+    rays_->setScale(RAYS_SCALE * between(2, 18, Ease::Out));
+    crest_->setScale(between(0, 12, Ease::OutBack) + 0.3 * leaving);
+    logo_->setY(LOGO.y - LOGO_DROP * (1 - between(8, 20, Ease::OutBack)));
+    logo_->setAlpha(between(8, 13));
+    setAlpha(1 - leaving);
+}
+
+} // namespace client

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+namespace platform {
+class Image;
+}
+
+namespace client {
+
+/// The splash clip. It plays in and stops with `CLEAR`; played on, it fades away and stops with "cancel".
+class SplashMovie final : public platform::Sprite {
+public:
+    static constexpr double WIDTH = 1080;
+    static constexpr double HEIGHT = 2160;
+    static constexpr std::string_view CLEAR = "clear";
+
+    void play() { playing_ = true; }
+    /// Plays from the first frame.
+    void replay();
+    /// Stretches the backdrop over `area`, given in the clip's own units.
+    void cover(const platform::Rect& area);
+
+private:
+    void setUp() override;
+    base::Ref<platform::Image> addPicture(std::string_view name, platform::Point centre);
+    void advance(double seconds);
+    void showFrame();
+
+    base::Ref<platform::Image> backdrop_, rays_, crest_, logo_;
+    /// Counted from 0, and between two frames while the clip plays.
+    double frame_ = 0;
+    bool playing_ = true;
+};
+
+} // namespace client
