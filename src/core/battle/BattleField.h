@@ -106,7 +106,7 @@ public:
     int friendlyMode = 0;
     /// The local player's summons so far, which the tutorial follows.
     int numSummonedUnits = 0;
-    /// Spells take their ids from here.
+    /// The server numbers the spells with this.
     int spellId = 1000000;
     int difficulty = 0;
     int arena = 0;
