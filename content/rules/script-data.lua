@@ -176,8 +176,10 @@ local TUTORIALS = {
         newround = { hand = 1, x = LEFT_LANE, y = 680, delay = 1500 },
     },
     {
-        start = { hand = 3, x = RIGHT_LANE, y = 760, delay = 3000 },
-        covers = {},
+        start = { hand = 0, x = RIGHT_LANE, y = 760, delay = 3000 },
+        covers = { { hand = 3, x = RIGHT_LANE, y = 800, delay = 3000 } },
+        pauses = true,
+        newround = { hand = 1, x = RIGHT_LANE, y = 680, delay = 1500 },
     },
 }
 

@@ -5,6 +5,8 @@
 #include "server/areas/ProgressArea.h"
 #include "server/areas/RestoreArea.h"
 #include "server/areas/ShopArea.h"
+#include "server/battle/BattleArea.h"
+#include "server/battle/BattleListArea.h"
 
 namespace server {
 
@@ -15,6 +17,8 @@ void addAreas(Server& server) {
     server.add<CardsArea>();
     server.add<ProgressArea>();
     server.add<ShopArea>();
+    server.add<BattleArea>();
+    server.add<BattleListArea>();
 }
 
 } // namespace server

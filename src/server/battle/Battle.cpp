@@ -51,13 +51,14 @@ void Battle::step() {
     if (isOver())
         return;
     const auto elixirBefore = field_.elixirUpdater.bars;
-    const int aliveBefore = countAlive(field_);
     field_.update(BattleField::DELTA_TIME);
 
     for (const int side : {0, 1})
         if (std::floor(elixir(side)) != std::floor(elixirBefore[side]))
             listener_.onElixir(side);
-    if (++steps_ % STEPS_PER_SECOND == 0 || countAlive(field_) < aliveBefore)
+    const int fallen = nextUnitId_ - countAlive(field_);
+    const bool somebodyFell = std::exchange(fallen_, fallen) != fallen;
+    if (++steps_ % STEPS_PER_SECOND == 0 || somebodyFell)
         listener_.onRollCall();
     for (const Goal& goal : referee_.judge())
         listener_.onGoal(goal);
@@ -76,7 +77,8 @@ bool Battle::trySummon(int side, int type, Point2 drop) {
         return false;
     // A client may see a building fall a moment early. So only a drop that no state of the field allows is refused,
     // and one in a lane that is still closed is pulled back.
-    if (Point2 widest = drop; field_.fixSummonPosition(widest, type, BattleField::SUMMON_AREA_BOTH).y > drop.y + ROUNDING)
+    if (Point2 widest = drop;
+        field_.fixSummonPosition(widest, type, BattleField::SUMMON_AREA_BOTH).y > drop.y + ROUNDING)
         return false;
     field_.fixSummonPosition(drop, type, field_.getSummonState(1 - side));
 

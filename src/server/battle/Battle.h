@@ -80,6 +80,8 @@ private:
     Referee referee_;
     int steps_ = 0;
     int nextUnitId_ = Referee::BUILDING_COUNT;
+    /// How many of the ids given so far belong to no living unit.
+    int fallen_ = 0;
 };
 
 } // namespace server

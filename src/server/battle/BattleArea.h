@@ -57,7 +57,8 @@ private:
     std::optional<int> takeWaiting(int index);
     void stopWaiting(int playerId);
     void startMatched(int playerId, std::optional<int> rivalId, int index);
-    BattleRoom& open(const Contestant& side0, const Contestant& side1, const core::Challenge& challenge, int friendlyMode);
+    BattleRoom& open(const Contestant& side0, const Contestant& side1, const core::Challenge& challenge,
+                     int friendlyMode);
     void leaveRooms(int playerId);
 
     void tick();

@@ -40,7 +40,8 @@ ServerArray BattleListArea::battles() const {
                 player.putAll({{"ln", clan->name}, {"lp", clan->emblem}});
             players.add(player);
         }
-        battles.add(ServerObject{{"id", room->id()}, {"startAt", room->battle().field().startAt}, {"players", players}});
+        battles.add(
+            ServerObject{{"id", room->id()}, {"startAt", room->battle().field().startAt}, {"players", players}});
     }
     return battles;
 }

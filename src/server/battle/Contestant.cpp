@@ -10,7 +10,7 @@ namespace ResourceType = core::ResourceType;
 
 namespace {
 
-constexpr std::array COMPUTER_NAMES{"Juniper", "Bramblefoot", "Kaveh",   "Marigold", "Rostam",  "Thistledown",
+constexpr std::array COMPUTER_NAMES{"Juniper", "Bramblefoot", "Kaveh",   "Marigold", "Rostam",   "Thistledown",
                                     "Shirin",  "Old Oak",     "Pebbles", "Arash",    "Hazelnut", "Golnar"};
 constexpr int FIRST_COMPUTER_ID = 1000;
 
@@ -20,7 +20,8 @@ Contestant Contestant::of(core::Player& player, int friendlyMode) {
     Contestant side{player.id, player.nickName, player.get_xp(), player.get_point(), player.get_battleswins()};
     for (const int type : player.getSelectedDeck().values())
         if (const auto card = player.cards.get(type))
-            side.deck.push_back({type, friendlyMode > 0 ? core::BattleField::FRIENDLY_LEVEL : std::max(1, card->level)});
+            side.deck.push_back(
+                {type, friendlyMode > 0 ? core::BattleField::FRIENDLY_LEVEL : std::max(1, card->level)});
     return side;
 }
 
@@ -55,7 +56,8 @@ std::vector<int> Contestant::cardTypes() const {
 
 base::Ref<core::Game> Contestant::makeGame() const {
     core::InitData record{.id = id, .nickName = name};
-    record.resources = {{ResourceType::R1_XP, xp}, {ResourceType::R2_POINT, point}, {ResourceType::R13_BATTLES_WINS, wins}};
+    record.resources = {
+        {ResourceType::R1_XP, xp}, {ResourceType::R2_POINT, point}, {ResourceType::R13_BATTLES_WINS, wins}};
     for (const DeckCard& card : deck)
         record.cardsLevel.set(card.type, card.level);
     auto game = std::make_shared<core::Game>();

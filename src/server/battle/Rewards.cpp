@@ -30,7 +30,8 @@ int pointsFor(const core::Game& game, const BattleResult& result) {
 
 core::ExchangeItem* firstEmptySlot(const core::Exchanger& exchanger, int now) {
     for (const auto& [type, item] : exchanger.items)
-        if (item->category == ExchangeType::C110_BATTLES && item->getState(now) == core::ExchangeItem::CHEST_STATE_EMPTY)
+        if (item->category == ExchangeType::C110_BATTLES &&
+            item->getState(now) == core::ExchangeItem::CHEST_STATE_EMPTY)
             return item.get();
     return nullptr;
 }
