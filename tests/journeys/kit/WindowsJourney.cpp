@@ -1,0 +1,204 @@
+#include "client/controls/indicators/IndicatorXP.h"
+#include "client/controls/overlays/tutorial/RatingMessageOverlay.h"
+#include "client/controls/popups/MessagePopup.h"
+#include "client/controls/popups/RequirementConfirmPopup.h"
+#include "client/controls/popups/SimpleListPopup.h"
+#include "client/controls/popups/UnderMaintenancePopup.h"
+#include "client/controls/screens/SimpleScreen.h"
+#include "client/controls/toasts/SimpleToast.h"
+#include "client/managers/TutorialManager.h"
+#include "journeys/Journey.h"
+
+namespace tests {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// On an empty screen above the root, so that nothing else stirs.
+class Windows : public Journey {
+protected:
+    void SetUp() override {
+        start(account().veteran().gems(5).coins(0));
+        navigator().addScreen("empty", {make<SimpleScreen>});
+        navigator().pushScreen("empty");
+        advance(3s);
+    }
+
+    template <class Window>
+    Ref<Window> watched(Ref<Window> window, std::initializer_list<std::string_view> types = {
+                                                "select", "cancel", "error", "onlyClose", "close"}) {
+        for (const std::string_view type : types)
+            window->on(type, &stage, [this, type] { events.emplace_back(type); });
+        return window;
+    }
+
+    std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
+    Screen& screen() { return *navigator().activeScreen(); }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(Windows, APopupReportsItsLifeInOrderAndAnswersOnce) {
+    navigator().addPopup(
+        watched(make<ConfirmPopup>("?"), {"transitionInStart", "transitionInComplete", "select", "onlyClose", "close",
+                                          "transitionOutStart", "transitionOutComplete"}));
+    navigator().addPopup(watched(make<ConfirmPopup>("a second one of its class")));
+    const Point accept = reach("accept");
+    advance(1s);
+    tapAt({540, 800});
+    tapAt(accept);
+    tapAt(accept);
+    advance(1s);
+    EXPECT_THAT(events, ElementsAre("transitionInStart", "transitionInComplete", "select", "close",
+                                    "transitionOutStart", "transitionOutComplete"));
+    EXPECT_EQ(text().find('?'), std::string::npos);
+}
+
+TEST_F(Windows, TheBackKeyClosesEveryWindowBeforeItReachesTheScreen) {
+    navigator().addPopup(watched(make<ConfirmPopup>("first")));
+    navigator().addPopup(watched(make<MessagePopup>("second")));
+    pressBack();
+    pressBack();
+    EXPECT_THAT(takeEvents(), ElementsAre("onlyClose", "close", "onlyClose", "close"));
+    EXPECT_EQ(navigator().activeScreenId(), "empty");
+    advance(1s);
+    pressBack();
+    EXPECT_NE(navigator().activeScreenId(), "empty");
+}
+
+TEST_F(Windows, OneThatIsClosedMidwayLeavesNothingBehind) {
+    const auto openAndClose = [&] {
+        navigator().addPopup(make<UnderMaintenancePopup>(60, false));
+        navigator().addPopup(make<SimpleListPopup>(std::vector<std::string>{"open_label"}));
+        navigator().addToast(make<SimpleToast>("toast"));
+        advance(100ms);
+        pressBack();
+        advance(3s);
+    };
+    openAndClose();
+    const int objects = DisplayObject::liveCount();
+    const int tasks = base::Task::activeCount();
+    openAndClose();
+    EXPECT_EQ(DisplayObject::liveCount(), objects);
+    EXPECT_EQ(base::Task::activeCount(), tasks);
+}
+
+TEST_F(Windows, AMenuAnswersWithItsKeyOrClosesAtATapBesideIt) {
+    const std::vector<std::string> keys{"open_label", "free_label"};
+    const auto menu = make<SimpleListPopup>(keys);
+    menu->on(Event::SELECT, &stage, [&](const Event& event) { events.push_back(event.data<std::string>()); });
+    navigator().addPopup(menu);
+    tap("free_label");
+    EXPECT_THAT(takeEvents(), ElementsAre("free_label"));
+
+    navigator().addPopup(watched(make<SimpleListPopup>(keys), {"select", "close"}));
+    advance(1s);
+    tapAt({50, 50});
+    advance(1s);
+    EXPECT_THAT(takeEvents(), ElementsAre("close"));
+}
+
+TEST_F(Windows, AShortfallIsOfferedForGemsThatMustSuffice) {
+    for (const auto& [coins, answer] : {std::pair{100, "select"}, {101, "error"}}) {
+        navigator().addPopup(watched(make<RequirementConfirmPopup>("", core::IntIntMap{{R3_CURRENCY_SOFT, coins}})));
+        tap("accept");
+        advance(1s);
+        EXPECT_THAT(takeEvents(), ElementsAre(answer, "close"));
+    }
+}
+
+TEST_F(Windows, TheLogDropsALineThatFollowsTooSoon) {
+    for (const char* line : {"one", "two", "three"}) {
+        navigator().addLog(line);
+        advance(200ms);
+    }
+    EXPECT_TRUE(shows("one") && !shows("two") && shows("three"));
+    advance(4.5s);
+    EXPECT_FALSE(shows("three"));
+}
+
+TEST_F(Windows, ATutorialShowsEachStepOnceHoweverOftenItIsTapped) {
+    for (const auto type :
+         {GameEvent::TUTORIAL_TASKS_STARTED, GameEvent::TUTORIAL_TASK_SHOWN, GameEvent::TUTORIAL_TASKS_FINISH})
+        tutorials().on(type, &stage, [this, type] { events.emplace_back(type); });
+    const TutorialTask swipe{.type = TutorialTask::TYPE_SWIPE, .points = {{100, 100}}, .skipableAfter = 1s};
+    TutorialTask quickSwipe = swipe;
+    quickSwipe.skipableAfter = 0s;
+    tutorials().show({.name = "lesson", .tasks = {swipe, {.message = "Hello!", .skipableAfter = 0s}}});
+
+    tapAt({540, 900});
+    EXPECT_THAT(takeEvents(), ElementsAre("tutorialTasksStarted", "tutorialTaskShown"));
+    advance(1s);
+    tapAt({540, 900});
+    tapAt({540, 900});
+    waitFor("Hello!");
+    EXPECT_THAT(takeEvents(), ElementsAre("tutorialTaskShown"));
+    tap("accept");
+    EXPECT_THAT(takeEvents(), ElementsAre("tutorialTasksFinished"));
+
+    tutorials().show({.tasks = {quickSwipe, quickSwipe}});
+    takeEvents();
+    tutorials().removeAll();
+    advance(2s);
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(navigator().overlays(), IsEmpty());
+}
+
+TEST_F(Windows, TheRatingNeedsAMarkAndCountsFourAsGood) {
+    for (const auto& [mark, answer] : {std::pair{"mark-3", "cancel"}, {"mark-4", "select"}}) {
+        navigator().addOverlay(watched(make<RatingMessageOverlay>(TutorialTask{.message = "popup_offer_30"})));
+        tap("accept");
+        waitFor(loc("popup_offer_30_error"));
+        tap("mark-5");
+        tap(mark);
+        tap("accept");
+        EXPECT_THAT(takeEvents(), ElementsAre(answer, "close"));
+        advance(5s);
+    }
+}
+
+TEST_F(Windows, AWonAmountFliesInBeforeItIsCounted) {
+    const auto coins = screen().add<Indicator>({.type = R3_CURRENCY_SOFT}, Anchor::center());
+    advance(100ms);
+    player().resources.increase(R3_CURRENCY_SOFT, 40);
+    navigator().addMapAnimation(100, 100, {{R3_CURRENCY_SOFT, 40}});
+    advance(2s);
+    EXPECT_TRUE(shows("indicator-3 > 0"));
+    advance(1.2s);
+    EXPECT_TRUE(shows("indicator-3 > 40"));
+}
+
+TEST_F(Windows, TheExperienceBarSpansItsLevel) {
+    const auto xp = screen().add<IndicatorXP>(TextDirection::Ltr, false);
+    for (const auto& [amount, level, ratio] :
+         {std::tuple{0, "0", 0.0}, {20, "1", 1}, {35, "2", 0.5}, {80'001, "13", 1}}) {
+        xp->setData(0, amount, 0);
+        EXPECT_TRUE(shows(fmt::format("indicator-1 > {}", level))) << amount;
+        EXPECT_EQ(xp->progressBar().ratio(), ratio) << amount;
+    }
+}
+
+TEST_F(Windows, AButtonKeepsTheStateThatItsHandlerSetAndAWithdrawnHandNeverComes) {
+    const auto button =
+        screen().add<SimpleLayoutButton>(Anchor{.centerX = 0, .centerY = 0, .width = 200, .height = 200});
+    button->on(Event::TRIGGERED, &stage, [&] { button->setEnabled(false); });
+    button->showTutorHint();
+    tapAt({540, 960});
+    advance(1s);
+    EXPECT_EQ(button->currentState(), SimpleLayoutButton::State::Disabled);
+    EXPECT_FALSE(shows("hand"));
+}
+
+TEST(Transitions, ABoxIsMovedIntoItsConstraintIfItFits) {
+    const std::pair<Rect, Point> cases[] = {
+        {{-5, -5, 10, 10}, {0, 0}}, {{95, 95, 10, 10}, {90, 90}}, {{-5, -5, 101, 10}, {-5, -5}}};
+    for (const auto& [box, expected] : cases) {
+        const Rect moved =
+            TransitionData{.destinationBound = box, .destinationConstrain = Rect{0, 0, 100, 100}}.destination();
+        EXPECT_EQ((Point{moved.x, moved.y}), expected);
+    }
+}
+
+} // namespace
+} // namespace tests
