@@ -44,7 +44,7 @@ void ProgressBar::layoutChildren() {
 
 void ProgressBar::replace(Fill& fill, Ref<DisplayObject> skin) {
     const Ref<DisplayObject> old = fill.skin.get();
-    if (old == skin || !fill.skin.set(skin))
+    if (!fill.skin.set(skin) || old == skin)
         return;
     if (old)
         old->dispose();

@@ -92,13 +92,14 @@ class GalleryScreen : public SimpleScreen {
         for (const int type : {R3_CURRENCY_SOFT, R4_CURRENCY_HARD, R6_TICKET})
             currencies->add<Indicator>(
                 {.type = type, .direction = type == R6_TICKET ? TextDirection::Ltr : TextDirection::Rtl});
-        const auto progress = row(100);
+        const auto progress = row(76);
+        progress->add<Control>();
         progress->add<IndicatorXP>();
         progress->add<IndicatorPoint>();
-        progress->add<CountdownLabel>(Anchor{.width = 260})->setTime(3725);
-        progress->add<CountdownIcon>();
+        progress->add<CountdownLabel>(Anchor{.width = 240})->setTime(3725);
 
         const auto panels = row(60);
+        panels->add<CountdownIcon>();
         const auto range = panels->add<IconGroup>(getTexture("res-cards"), "12 - 18", Anchor{.width = 340});
         range->backgroundColor = MainTheme::STYLE_BLUE;
         const auto caption = panels->add<ColorGroup>(Anchor{.width = 300});

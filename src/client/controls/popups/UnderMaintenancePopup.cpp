@@ -6,7 +6,8 @@ namespace client {
 namespace {
 
 std::string messageFor(int seconds) {
-    return loc("popup_under_maintenance", {StrUtils::uintToTime(seconds)});
+    // With spaces between them, right-to-left text would put the seconds first.
+    return loc("popup_under_maintenance", {StrUtils::uintToTime(seconds, ":")});
 }
 
 } // namespace

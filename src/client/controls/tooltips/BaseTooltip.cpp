@@ -17,11 +17,10 @@ void BaseTooltip::initialize() {
     setWidth(stageWidth() * options_.hSize);
     labelDisplay_ = add<RTLLabel>({.text = options_.message,
                                    .color = 0,
-                                   .align = TextAlign::Justify,
+                                   .align = TextAlign::Center,
                                    .wordWrap = true,
-                                   .lastAlign = TextAlign::Center,
                                    .fontSize = options_.fontScale,
-                                   .leading = -10,
+                                   .leading = -4,
                                    .touchable = false},
                                   Anchor{.top = above, .left = margin, .width = width() - 2 * margin});
     const double textHeight = labelDisplay_->textSize().height;
