@@ -5,6 +5,7 @@
 #include "locales/LocaleJobs.h"
 #include "maps/MapJobs.h"
 #include "rigs/RigJobs.h"
+#include "skeletons/SkeletonJobs.h"
 #include "sound/SoundJobs.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace bake {
 std::vector<Job> allJobs(const std::filesystem::path& content) {
     using Baker = std::vector<Job> (*)(const std::filesystem::path&);
     const std::vector<Baker> bakers{
-        guiJobs, mapJobs, soundJobs, localeJobs, rigJobs, fileJobs,
+        guiJobs, mapJobs, soundJobs, localeJobs, rigJobs, skeletonJobs, fileJobs,
     };
 
     std::vector<Job> jobs;

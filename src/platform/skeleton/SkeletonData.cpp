@@ -62,8 +62,8 @@ AnimationData readAnimation(const json& source, const std::map<std::string, int>
 } // namespace
 
 Matrix Pose::matrixAround(Point pivot) const {
-    const double xAxis = rotation * DEGREE;
-    const double yAxis = (rotation + skew) * DEGREE;
+    const double xAxis = (rotation + skew) * DEGREE;
+    const double yAxis = rotation * DEGREE;
     const Matrix placed{scaleX * std::cos(xAxis),
                         scaleX * std::sin(xAxis),
                         -scaleY * std::sin(yAxis),

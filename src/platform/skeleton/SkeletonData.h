@@ -16,6 +16,7 @@ struct Pose {
     double x = 0;
     double y = 0;
     double rotation = 0;
+    /// Turns the horizontal axis alone; from 0 to -180 it turns a page.
     double skew = 0;
     double scaleX = 1;
     double scaleY = 1;
