@@ -7,12 +7,13 @@
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <fmt/chrono.h>
+#include <sys/file.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 struct Options {
     server::Settings settings;
@@ -45,6 +46,13 @@ void describe(CLI::App& app, Options& options) {
         ->check(CLI::NonNegativeNumber);
 }
 
+/// Two servers on one database would overwrite each other's accounts. The lock ends with the process.
+void lockFolder(const fs::path& folder) {
+    fs::create_directories(folder);
+    if (flock(open(folder.c_str(), O_RDONLY | O_CLOEXEC), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        throw std::runtime_error("Another server is using " + folder.string());
+}
+
 void serve(Options options) {
     const base::SystemClock clock;
     base::Scheduler scheduler(clock);
@@ -53,7 +61,7 @@ void serve(Options options) {
     core::Player::administrators.ids = {options.admins.begin(), options.admins.end()};
     options.settings.maintenanceUntil = clock.unixMillis() / 1000 + options.maintenanceSeconds;
     const server::AssetCatalog assets(options.assets);
-    fs::create_directories(options.data);
+    lockFolder(options.data);
     server::Database database(options.data / "qorin.sqlite");
     server::Host host(options.settings, database, assets);
 
