@@ -8,6 +8,7 @@
 #include <string>
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 namespace platform {
 namespace {
@@ -66,6 +67,14 @@ Program link(const char* defines) {
     return {program, glGetUniformLocation(program, "size")};
 }
 
+/// A software driver allocates and frees megabytes for each frame. Left to itself, the allocator hands them back to
+/// the system every time, and faulting them in again costs more than the frame's geometry.
+void keepFrameMemory() {
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 4 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 16 * megabyte);
+}
+
 /// A page may die at any time, even after the context, so it only reports its texture for the next frame to delete.
 struct PageStorage final : TexturePage::Storage {
     ~PageStorage() override { dropped->push_back(id); }
@@ -93,6 +102,7 @@ private:
 };
 
 Renderer::Device::Device() {
+    keepFrameMemory();
     GLuint buffers[2];
     glGenBuffers(2, buffers);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
