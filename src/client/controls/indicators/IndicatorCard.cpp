@@ -1,0 +1,34 @@
+#include "client/controls/indicators/IndicatorCard.h"
+
+#include "base/Numbers.h"
+#include "client/utils/StrUtils.h"
+#include "core/Player.h"
+
+namespace client {
+
+IndicatorCard::IndicatorCard(TextDirection direction, int type, bool autoApdate)
+    : Indicator({.type = type,
+                 .direction = direction,
+                 .hasProgressbar = true,
+                 .hasIncreaseButton = false,
+                 .autoApdate = autoApdate}) {}
+
+void IndicatorCard::setUp() {
+    Indicator::setUp();
+    progressBar().clampValue = false;
+    progressBar().formatValueFactory = [](double value, double, double maximum) {
+        if (value >= maximum)
+            return loc("upgrade_label");
+        // The slash is kept from the conversion, which would make a decimal mark of it.
+        return StrUtils::getNumber(base::roundToInt(value)) + "/" + StrUtils::getNumber(base::roundToInt(maximum));
+    };
+}
+
+void IndicatorCard::setData(double minimum, double value, double, Seconds changeDuration) {
+    const auto card = player().cards.get(type());
+    const int needed = core::Card::get_upgradeCards(card ? card->level : 1, card ? card->rarity : 0);
+    Indicator::setData(minimum, value, needed, changeDuration);
+    progressBar().setEnabled(this->value() >= needed);
+}
+
+} // namespace client
