@@ -86,8 +86,9 @@ void CardView::levelDisplayFactory() {
     if (!isCard(type_) || !isOwned() || level_ <= 0)
         return discard(levelPlate_, levelText_);
     if (!levelText_) {
-        levelPlate_ = make<ImageLoader>(ImageLoader::Options{
-            .source = MainTheme::roundSmallSkin(), .scale9Grid = MainTheme::ROUND_SMALL_SCALE9_GRID, .color = 0x161616});
+        levelPlate_ = make<ImageLoader>(ImageLoader::Options{.source = MainTheme::roundSmallSkin(),
+                                                             .scale9Grid = MainTheme::ROUND_SMALL_SCALE9_GRID,
+                                                             .color = 0x161616});
         addChildAt(levelPlate_, getChildIndex(*frame_));
         levelText_ = add<RTLLabel>({.align = TextAlign::Center, .fontSize = 0.65});
         levelText_->setName("card-level");

@@ -38,7 +38,7 @@ void Indicator::initialize() {
         return anchor;
     };
     const bool iconAtLeft = options_.direction == TextDirection::Ltr;
-    if (!iconDisplay_->source())
+    if (!iconDisplay_->source() && !isCard(type()))
         iconDisplay_->setSource(getTexture(fmt::format("res-{}", type())));
     iconDisplay_->setAnchor(atEnd(iconAtLeft, height() + 24));
     if (options_.hasIncreaseButton)
@@ -77,7 +77,7 @@ void Indicator::addResourceAnimation(const Achievement& won) {
                                   .count = won.count,
                                   .zone = cardsTab,
                                   .delay = won.delay});
-    } else if (won.type == type()) {
+    } else if (won.type == type() && !isCard(type())) {
         setData(minimum(), std::max(0, currentAmount() - won.count), maximum());
         after(won.delay, [this, won] { flyIn(won.position, won.count); });
     }
