@@ -45,17 +45,17 @@ local CARDS = {
     [101] = { elixir = 3, health = 4.6, radius = 24, height = 110, speed = STEADY,
               damage = 0.75, range = 200, reload = 1100 },
     -- Big Bramble: a tank who fights back.
-    [102] = { elixir = 5, health = 15, radius = 36, height = 170, speed = SLOW, targets = GROUND,
-              damage = 1.3, splash = 40, range = 120, reload = 1600, windup = 200, shotSpeed = 30 },
+    [102] = { elixir = 5, health = 13, radius = 36, height = 170, speed = SLOW, targets = GROUND,
+              damage = 1.15, splash = 40, range = 120, reload = 1600, windup = 200, shotSpeed = 30 },
     -- Acorn Scouts: a swarm that shoots.
-    [103] = { elixir = 3, units = 4, health = 0.9, radius = 16, height = 70, speed = FAST,
-              damage = 0.3, range = 160, reload = 1100 },
+    [103] = { elixir = 3, units = 4, health = 1.2, radius = 16, height = 70, speed = FAST,
+              damage = 0.38, range = 170, reload = 1100 },
     -- Foxglove: a frail sniper.
     [104] = { elixir = 4, health = 3.4, radius = 22, height = 115, speed = STEADY,
-              damage = 1.45, range = 270, reload = 1400, shotSpeed = 70 },
+              damage = 1.35, range = 270, reload = 1400, shotSpeed = 70 },
     -- Pip: cheap and quick.
-    [105] = { elixir = 2, health = 2.6, radius = 18, height = 80, speed = GALLOP,
-              damage = 0.42, range = 130, reload = 650, windup = 100 },
+    [105] = { elixir = 2, health = 3.1, radius = 18, height = 80, speed = GALLOP,
+              damage = 0.46, range = 130, reload = 650, windup = 100 },
     -- Granny Gourd: clears swarms on the ground.
     [106] = { elixir = 4, health = 3.8, radius = 24, height = 105, speed = STEADY, targets = GROUND,
               damage = 1.35, splash = 85, range = 200, reload = 1800, windup = 250, shotSpeed = 22 },
@@ -73,52 +73,52 @@ local CARDS = {
               damage = 0.36, splash = 55, range = 110, reload = 400, windup = 50 },
     -- Fox Brigade: three snipers for a full purse.
     [111] = { rarity = 2, elixir = 7, units = 3, health = 2.9, radius = 22, height = 115, speed = STEADY,
-              damage = 1.1, range = 250, reload = 1400, shotSpeed = 70 },
+              damage = 1.0, range = 250, reload = 1400, shotSpeed = 70 },
     -- Spark Sage: splash against ground and air.
     [112] = { rarity = 2, elixir = 5, health = 4.2, radius = 24, height = 125, speed = STEADY,
-              damage = 1.6, splash = 70, range = 230, reload = 1600, windup = 200, shotSpeed = 35 },
+              damage = 1.35, splash = 70, range = 230, reload = 1600, windup = 200, shotSpeed = 35 },
     -- Boom Boar: his first blow sets off the keg, which kills him and so strikes twice.
     [113] = { rarity = 1, elixir = 3, health = 2.2, lifetime = 40000, radius = 24, height = 95, speed = GALLOP,
               targets = BUILDINGS, explosive = true,
               damage = 2.2, splash = 110, range = MELEE, reload = 1000, windup = 50 },
     -- Panda Paw: the answer to a tank.
     [114] = { rarity = 1, elixir = 4, health = 8, radius = 26, height = 120, speed = FAST, targets = GROUND,
-              damage = 2.6, range = MELEE, reload = 1400, windup = 200, shotSpeed = 90 },
+              damage = 2.15, range = MELEE, reload = 1400, windup = 200, shotSpeed = 90 },
     -- Shroomlings: a swarm that surrounds.
-    [115] = { elixir = 3, units = 6, health = 0.7, radius = 14, height = 55, speed = FAST, targets = GROUND,
-              damage = 0.38, range = MELEE, reload = 900, shotSpeed = 90 },
+    [115] = { elixir = 3, units = 6, health = 0.95, radius = 14, height = 55, speed = FAST, targets = GROUND,
+              damage = 0.42, range = MELEE, reload = 900, shotSpeed = 90 },
     -- Thorn Stump: a wall that draws attackers.
-    [116] = { elixir = 3, health = 12, lifetime = 35000, radius = 36, height = 100, targets = GROUND,
-              damage = 0.55, splash = 60, range = 130, reload = 1200, windup = 200, shotSpeed = 90 },
+    [116] = { elixir = 3, health = 13, lifetime = 30000, radius = 36, height = 100, targets = GROUND,
+              damage = 0.8, splash = 60, range = 200, reload = 1200, windup = 200, shotSpeed = 90 },
     -- Bumble Squad: a flying swarm.
-    [117] = { rarity = 1, elixir = 3, units = 3, health = 1.2, radius = 18, height = 55, speed = FAST, altitude = -110,
-              damage = 0.5, range = 50, reload = 1000, shotSpeed = 90 },
+    [117] = { rarity = 1, elixir = 3, units = 3, health = 1.45, radius = 18, height = 55, speed = FAST, altitude = -110,
+              damage = 0.56, range = 70, reload = 1000, shotSpeed = 90 },
     -- Nimbus: a flying tank with splash.
     [118] = { rarity = 2, elixir = 5, health = 8, radius = 32, height = 100, speed = STEADY, altitude = -140,
               damage = 1.15, splash = 60, range = 130, reload = 1500, windup = 200, shotSpeed = 90 },
     -- Nut Cracker: a turret.
-    [119] = { rarity = 1, elixir = 4, health = 6.5, lifetime = 30000, radius = 32, height = 110,
-              damage = 0.5, range = 250, reload = 500, windup = 50, shotSpeed = 60 },
+    [119] = { rarity = 1, elixir = 4, health = 7.5, lifetime = 30000, radius = 32, height = 110,
+              damage = 0.58, range = 260, reload = 500, windup = 50, shotSpeed = 60 },
 
     -- Comet: heavy, on a small spot.
     [151] = { rarity = 1, elixir = 4, deploy = 0, damage = 3, splash = 110, windup = 300, shotSpeed = 30 },
     -- Thistle Rain: light, on a wide one.
-    [152] = { elixir = 3, deploy = 0, damage = 1.3, splash = 190, windup = 200, shotSpeed = 35 },
+    [152] = { elixir = 3, deploy = 0, damage = 1.7, splash = 190, windup = 200, shotSpeed = 35 },
     -- Spring Bloom: heals.
     [153] = { rarity = 2, elixir = 3, deploy = 0, damage = -2.8, splash = 170, windup = 100, fuse = 150 },
     -- Pepper Pop: cheap and at once.
-    [154] = { elixir = 2, deploy = 0, damage = 0.95, splash = 100, windup = 0 },
+    [154] = { elixir = 2, deploy = 0, damage = 1.25, splash = 100, windup = 0 },
 
     -- Royal Wagon: the base.
-    [201] = { health = 24, radius = 56, height = 150, damage = 0.7, splash = 25, range = 290, reload = 1200 },
+    [201] = { health = 21, radius = 56, height = 150, damage = 0.6, splash = 25, range = 290, reload = 1200 },
     -- Melon Monger guards the bazaar.
-    [221] = { health = 15, radius = 44, height = 140, damage = 0.8, splash = 35, range = 300, reload = 1400,
+    [221] = { health = 13, radius = 44, height = 140, damage = 0.7, splash = 35, range = 300, reload = 1400,
               shotSpeed = 35 },
     -- Tower Warden guards the headquarters.
-    [222] = { health = 14, radius = 44, height = 150, damage = 0.5, range = 300, reload = 800, windup = 75,
+    [222] = { health = 12, radius = 44, height = 150, damage = 0.42, range = 300, reload = 800, windup = 75,
               shotSpeed = 60 },
     -- DJ Tusk guards the club.
-    [224] = { health = 17, radius = 44, height = 140, damage = 0.45, splash = 45, range = 300, reload = 750,
+    [224] = { health = 15, radius = 44, height = 140, damage = 0.4, splash = 45, range = 300, reload = 750,
               shotSpeed = 40 },
 }
 

@@ -11,7 +11,8 @@ namespace {
 using core::BattleField;
 using server::Battle;
 
-/// A walker that neither shoots nor gets this far in this many steps, with nobody near to stop it, is stuck.
+/// A walker on its way that does not get this far in this many steps, with nobody near to stop it, is stuck. One
+/// that has an enemy in sight does not count: it aims only once, and by the rules may then wait for it in vain.
 constexpr double LEAST_PROGRESS = 25;
 constexpr int PATIENCE_STEPS = 320;
 
@@ -42,8 +43,8 @@ public:
                 report(unit, "left the field");
             Track& track = tracks_[unit.id];
             const bool progressed = std::hypot(unit.x - track.at.x, unit.y - track.at.y) >= LEAST_PROGRESS;
-            if (progressed || unit.bulletId != track.bulletId || unit.card->speed <= 0)
-                track = {{unit.x, unit.y}, unit.bulletId};
+            if (progressed || unit.targetIndex == core::Unit::ENEMY_TARGET || unit.card->speed <= 0)
+                track = {{unit.x, unit.y}};
             else if (++track.idleSteps >= PATIENCE_STEPS && !touchesAUnit(unit))
                 report(unit, "is stuck");
         }
@@ -52,7 +53,6 @@ public:
 private:
     struct Track {
         core::Point2 at;
-        int bulletId = 0;
         int idleSteps = 0;
     };
 

@@ -1,6 +1,7 @@
 #include "server/battle/ComputerOpponent.h"
 
 #include "core/battle/units/Card.h"
+#include "core/socials/Challenge.h"
 
 namespace server {
 namespace {
@@ -37,7 +38,7 @@ std::optional<Move> ComputerOpponent::choose(const Tactics& tactics) {
     const double elixir = battle_.elixir(side_);
     if (const auto move = tactics.spell(elixir >= NEARLY_FULL ? 0.6 : 1))
         return move;
-    if (const auto move = tactics.defence())
+    if (const auto move = tactics.defence(risk()))
         return move;
     if (elixir < savings_)
         return std::nullopt;
@@ -49,6 +50,15 @@ std::optional<Move> ComputerOpponent::choose(const Tactics& tactics) {
         return std::nullopt;
     const auto move = tactics.spell(0);
     return move ? move : tactics.anything();
+}
+
+/// Buildings deal with a stray intruder by themselves. Late in a battle, one who is not ahead dares more.
+double ComputerOpponent::risk() const {
+    const core::BattleField& field = battle_.field();
+    if (field.field->mode == core::Challenge::MODE_1_TOUCHDOWN)
+        return 0;
+    const bool isLate = field.getDuration() > field.getTime(1);
+    return isLate && battle_.scores()[side_] <= battle_.scores()[1 - side_] ? 6 : 1.5;
 }
 
 void ComputerOpponent::play(Move move) {

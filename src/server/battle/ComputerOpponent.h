@@ -15,6 +15,7 @@ public:
 
 private:
     std::optional<Move> choose(const Tactics& tactics);
+    double risk() const;
     void play(Move move);
     void rest(double shortestMs, double longestMs);
 

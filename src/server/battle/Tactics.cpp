@@ -16,6 +16,9 @@ constexpr double MIDDLE = BattleField::WIDTH / 2;
 /// Enemies below this line are intruders, and a push starts on the other.
 constexpr double ALARM_LINE = 500;
 constexpr double STARTING_LINE = 760;
+/// Further back, troops get wedged behind the base and buildings guard nothing.
+constexpr double LAST_LINE = 1040;
+constexpr double BUILDING_LINE = 800;
 /// Those within this distance of a unit take part in its fight.
 constexpr double FIGHT_RADIUS = 330;
 /// What a side building or a base is worth in elixir.
@@ -85,12 +88,12 @@ double Tactics::spellWorth(const Card& spell, const Point2& centre) const {
     return worth;
 }
 
-std::optional<Move> Tactics::defence() const {
+std::optional<Move> Tactics::defence(double risk) const {
     const auto intruder = std::ranges::max_element(enemies_, {}, [](const Piece& piece) { return piece.at.y; });
     if (intruder == enemies_.end() || intruder->at.y < ALARM_LINE)
         return std::nullopt;
     const Point2& at = intruder->at;
-    if (worthAround(own_, at, FIGHT_RADIUS) >= worthAround(enemies_, at, FIGHT_RADIUS))
+    if (worthAround(own_, at, FIGHT_RADIUS) + risk >= worthAround(enemies_, at, FIGHT_RADIUS))
         return std::nullopt;
 
     // Splash beats a swarm, and a swarm or a hard hitter beats one who comes alone.
@@ -98,13 +101,16 @@ std::optional<Move> Tactics::defence() const {
     const Card* answer = bestCard([&](const Card& card) {
         if (!canFight(card, *intruder->unit))
             return 0.0;
+        // A building is of no use in a push, so this is its hour.
+        const double eagerness = card.speed > 0 ? 1 : 2;
         const double fit = isSwarm ? card.bulletDamageArea : card.bulletDamage * card.quantity / card.bulletShootGap;
-        return card.elixirSize > battle_.elixir(side_) ? fit / 3 : fit;
+        return eagerness * (card.elixirSize > battle_.elixir(side_) ? fit / 3 : fit);
     });
     if (!answer)
         return std::nullopt;
-    const double towardsMiddle = (MIDDLE - at.x) * (answer->speed > 0 ? 0.2 : 0.6);
-    return Move{answer, {at.x + towardsMiddle, at.y + 100 + answer->bulletRangeMax}};
+    const bool walks = answer->speed > 0;
+    const double x = at.x + (MIDDLE - at.x) * (walks ? 0.2 : 0.6);
+    return Move{answer, {x, std::min(at.y + 100 + answer->bulletRangeMax, walks ? LAST_LINE : BUILDING_LINE)}};
 }
 
 std::optional<Move> Tactics::attack() const {
@@ -123,7 +129,8 @@ std::optional<Move> Tactics::attack() const {
     });
     if (!next)
         return std::nullopt;
-    return Move{next, leader ? Point2(leader->at.x, leader->at.y + 120) : Point2(attackLane(), STARTING_LINE)};
+    return Move{next, leader ? Point2(leader->at.x, std::min(leader->at.y + 120, LAST_LINE))
+                             : Point2(attackLane(), STARTING_LINE)};
 }
 
 std::optional<Move> Tactics::anything() const {

@@ -21,8 +21,8 @@ public:
 
     /// The spell that does the most for its price, if it is worth at least `share` of that.
     std::optional<Move> spell(double share) const;
-    /// An answer to the foremost intruder, unless those who are there already will do.
-    std::optional<Move> defence() const;
+    /// An answer to the foremost intruder, unless its group is worth at most `risk` elixir more than the defenders.
+    std::optional<Move> defence(double risk) const;
     /// The start of a push, or support for the one that is under way.
     std::optional<Move> attack() const;
     /// The cheapest card, put where it may be of some use; for when elixir would go to waste.
