@@ -11,6 +11,7 @@
 #include "client/models/Shared.h"
 #include "client/utils/AssetPaths.h"
 #include "client/utils/Localizations.h"
+#include "client/utils/Preloader.h"
 #include "client/utils/SyncUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Application.h"
@@ -23,6 +24,7 @@ using platform::Application;
 Main::Main(platform::Services services, Settings settings) : run_(std::move(services), std::move(settings)) {
     appModel();
     loadOwnContent();
+    Preloader::start(*this);
     OutsideServices::startAnalytics();
 
     Application& application = Application::current();

@@ -1,11 +1,11 @@
 #include "core/Player.h"
 
 #include "base/Numbers.h"
-#include "base/Trace.h"
 #include "core/Game.h"
 #include "core/constants/MessageTypes.h"
 #include "core/constants/PrefsTypes.h"
 #include "core/constants/SegmentType.h"
+#include "core/utils/Diagnostics.h"
 
 #include <algorithm>
 
@@ -129,7 +129,7 @@ int Player::achieveReward(int league, int index) {
     if (!reward)
         return MessageTypes::RESPONSE_NOT_ALLOWED;
     if (!reward->reached() || !isNextInOrder(*game, *reward, getResource(R25_REWARD_STEP))) {
-        base::trace("Reward not allowed: {}", reward->toString());
+        trace("Reward not allowed: {}", reward->toString());
         return MessageTypes::RESPONSE_NOT_ALLOWED;
     }
     resources.set(R25_REWARD_STEP, reward->step);
@@ -158,7 +158,7 @@ int Player::getRandomCard(int rarity) const {
         if (Card::rarityOf(type) == rarity)
             matching.set(type, 1);
     if (matching.empty())
-        base::trace("Player {} has no card of rarity {}", id, rarity);
+        trace("Player {} has no card of rarity {}", id, rarity);
     return matching.getRandomKey();
 }
 
@@ -187,7 +187,7 @@ void Player::fillCards() {
         deck.set(deck.size(), *drawn);
         types.erase(drawn);
     }
-    base::trace("Bot {} has the levels {} and the deck {}", id, levels.toString(), deck.toString());
+    trace("Bot {} has the levels {} and the deck {}", id, levels.toString(), deck.toString());
 }
 
 } // namespace core

@@ -60,6 +60,8 @@ void SyncUtil::download(FileLoader loader) {
 }
 
 void SyncUtil::save(FileLoader loader, const platform::HttpResponse& response) {
+    if (loader.entry.exists)
+        return place(loader.entry);
     if (!response.ok())
         return retry(loader, response.failure());
     if (platform::md5(response.body) != loader.entry.md5)
@@ -81,8 +83,9 @@ void SyncUtil::retry(FileLoader loader, const std::string& reason) {
 }
 
 void SyncUtil::place(AssetEntry& entry) {
-    appModel().assets->enqueue(AssetPaths::address(entry.name));
-    entry.exists = true;
+    // Another synchronisation may have been quicker.
+    if (!std::exchange(entry.exists, true))
+        appModel().assets->enqueue(AssetPaths::address(entry.name));
 
     const auto& entries = assets_.entries();
     const auto firstMissing = std::ranges::find(entries, false, &AssetEntry::exists);

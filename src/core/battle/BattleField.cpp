@@ -1,7 +1,6 @@
 #include "core/battle/BattleField.h"
 
 #include "base/Numbers.h"
-#include "base/Trace.h"
 #include "core/Game.h"
 #include "core/Player.h"
 #include "core/battle/bullets/Bullet.h"
@@ -11,6 +10,7 @@
 #include "core/events/BattleEvent.h"
 #include "core/socials/Challenge.h"
 #include "core/utils/CoreUtils.h"
+#include "core/utils/Diagnostics.h"
 
 #include <utility>
 
@@ -139,7 +139,7 @@ void BattleField::explodeBullet(const Bullet& bullet) {
 }
 
 void BattleField::fireEvent(int dispatcherId, std::string_view type, int data) {
-    base::trace("Battle event {} from {}: {}", type, dispatcherId, data);
+    trace("Battle event {} from {}: {}", type, dispatcherId, data);
     BattleEvent event(type, data);
     dispatchEvent(event);
 }

@@ -1,12 +1,12 @@
 #include "core/battle/Summoning.h"
 
 #include "base/Numbers.h"
-#include "base/Trace.h"
 #include "core/battle/BattleField.h"
 #include "core/battle/Muzzles.h"
 #include "core/battle/units/Card.h"
 #include "core/constants/CardTypes.h"
 #include "core/constants/ResourceType.h"
+#include "core/utils/Diagnostics.h"
 #include "core/utils/GraphicMetrics.h"
 
 namespace core {
@@ -31,8 +31,7 @@ private:
 base::Ref<Card> cardFor(const BattleField& battleField, const SummonRecord& record) {
     if (const auto deck = battleField.decks.get(record.side); deck && deck->exists(record.type))
         return deck->get(record.type);
-    base::trace("Card {} is not in the deck of side {}; making one of level {}", record.type, record.side,
-                record.level);
+    trace("Card {} is not in the deck of side {}; making one of level {}", record.type, record.side, record.level);
     return std::make_shared<Card>(*battleField.games[record.side], record.type, record.level);
 }
 
@@ -96,7 +95,7 @@ void summonUnits(BattleField& battleField, std::span<const SummonRecord> records
         if (isSummonable(record))
             summonUnit(battleField, record, options);
         else
-            base::trace("Summon {} has no proper side, card or place", record.id);
+            trace("Summon {} has no proper side, card or place", record.id);
     }
     if (lag < 0)
         battleField.forceUpdate(base::toInt(-lag));

@@ -1,10 +1,10 @@
 #include "core/exchanges/Exchanger.h"
 
 #include "base/Numbers.h"
-#include "base/Trace.h"
 #include "core/Game.h"
 #include "core/constants/MessageTypes.h"
 #include "core/scripts/ScriptEngine.h"
+#include "core/utils/Diagnostics.h"
 
 #include <ranges>
 #include <utility>
@@ -150,7 +150,7 @@ int Exchanger::exchange(ExchangeItem& item, int now, int confirmedHards) {
         findRandomOutcome(item, now);
     else if (item.category == C30_BUNDLES)
         item.outcomes.set(item.type, 1);
-    base::trace("Exchange {}", item.toString());
+    trace("Exchange {}", item.toString());
 
     if (item.category != C110_BATTLES || item.getState(now) != ExchangeItem::CHEST_STATE_WAIT)
         return trade(item, getRequierement(item, now), now, confirmedHards);
@@ -167,7 +167,7 @@ int Exchanger::tryExchange(ExchangeItem& item, int now, int confirmedHards) {
     try {
         return exchange(item, now, confirmedHards);
     } catch (const GameError& error) {
-        base::trace("Exchange {} failed: {}", item.type, error.message);
+        trace("Exchange {} failed: {}", item.type, error.message);
         return RESPONSE_NOT_ENOUGH_REQS;
     }
 }
@@ -183,8 +183,8 @@ int Exchanger::trade(ExchangeItem& item, const IntIntMap& price, int now, int co
     Player& player = *game->player;
     const IntIntMap lacking = player.deductions(price);
     const int lackingHards = toHard(lacking);
-    base::trace("Confirmed {} gems of {} for [{}], lacking [{}]", confirmedHards, lackingHards, price.toString(),
-                lacking.toString());
+    trace("Confirmed {} gems of {} for [{}], lacking [{}]", confirmedHards, lackingHards, price.toString(),
+          lacking.toString());
     if (!lacking.empty() && lackingHards > confirmedHards)
         return RESPONSE_NOT_ENOUGH_REQS;
 

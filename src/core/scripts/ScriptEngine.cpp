@@ -1,6 +1,6 @@
 #include "core/scripts/ScriptEngine.h"
 
-#include "base/Trace.h"
+#include "core/utils/Diagnostics.h"
 #include "platform/script/ScriptInterpreter.h"
 
 #include <array>
@@ -29,11 +29,11 @@ void ScriptEngine::initialize(std::string text, int forAppVersion) {
     try {
         interp = std::make_unique<platform::ScriptInterpreter>(script);
     } catch (const ScriptError& error) {
-        base::trace("The rule script does not parse: {}", error.what());
+        trace("The rule script does not parse: {}", error.what());
         throw;
     }
     version = get(VERSION_QUERY).toNumber();
-    base::trace("Rule script version {} for app version {}", version, appVersion);
+    trace("Rule script version {} for app version {}", version, appVersion);
 }
 
 bool ScriptEngine::isReady() {
@@ -56,8 +56,8 @@ ScriptValue ScriptEngine::get(int type, Arg arg0, Arg arg1, Arg arg2, Arg arg3) 
     try {
         return interp->execute();
     } catch (const ScriptError& error) {
-        base::trace("Error exp execute in type: {} ({}, {}, {}, {}): {}", type, arg0.toString(), arg1.toString(),
-                    arg2.toString(), arg3.toString(), error.what());
+        trace("Error exp execute in type: {} ({}, {}, {}, {}): {}", type, arg0.toString(), arg1.toString(),
+              arg2.toString(), arg3.toString(), error.what());
         return {};
     }
 }

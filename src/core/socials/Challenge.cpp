@@ -1,10 +1,10 @@
 #include "core/socials/Challenge.h"
 
 #include "base/Numbers.h"
-#include "base/Trace.h"
 #include "core/Game.h"
 #include "core/constants/MessageTypes.h"
 #include "core/scripts/ScriptEngine.h"
+#include "core/utils/Diagnostics.h"
 
 #include <algorithm>
 
@@ -121,7 +121,7 @@ IntIntMap Challenge::getRewardByRank(int rank) const {
             reward.set(prize, prize == NO_PRIZE || attendees.empty() ? 0 : base::floorToInt(1000.0 / rank));
         break;
     }
-    base::trace("Reward of rank {}: {}", rank, reward.toString());
+    trace("Reward of rank {}: {}", rank, reward.toString());
     return reward;
 }
 

@@ -1,7 +1,7 @@
 #include "core/socials/Lobby.h"
 
-#include "base/Trace.h"
 #include "core/Game.h"
+#include "core/utils/Diagnostics.h"
 
 namespace core {
 
@@ -19,7 +19,7 @@ bool Lobby::creatable() const {
 
 bool Lobby::create() {
     if (!creatable()) {
-        base::trace("Lobby is not creatable!");
+        trace("Lobby is not creatable!");
         return false;
     }
     ExchangeItem item(0);

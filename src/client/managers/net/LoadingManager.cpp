@@ -12,6 +12,7 @@
 #include "client/models/AppModel.h"
 #include "client/models/Shared.h"
 #include "client/models/vo/UserData.h"
+#include "client/utils/Preloader.h"
 #include "client/utils/StrUtils.h"
 #include "client/utils/SyncUtil.h"
 #include "client/utils/Utils.h"
@@ -178,12 +179,14 @@ void LoadingManager::sfsConnection_connectionLostHandler() {
 }
 
 void LoadingManager::syncInitialAssets() {
+    const AssetManifest initial = appModel().syncData.select(&AssetEntry::initial);
+    Preloader::remember(initial);
     sync_ = base::make<SyncUtil>();
     sync_->on(Event::COMPLETE, attempt_.get(), [this] {
         assetsAreSynced_ = true;
         loadCore();
     });
-    sync_->sync(appModel().syncData.select(&AssetEntry::initial));
+    sync_->sync(initial);
 }
 
 void LoadingManager::loadCore() {
