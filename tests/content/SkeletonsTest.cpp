@@ -100,11 +100,11 @@ TEST_F(Skeletons, EachEmoteShowsAloneAndSaysHowItRepeats) {
 
 class SkeletonSources : public BakeFolder {
 protected:
-    void bakeFigure(const std::string& slot, const std::string& motion) const {
+    bake::BakeReport bakeFigure(const std::string& slot, const std::string& motion) const {
         source("skeletons/toy/top.xml", R"(<figure armature="top"><bone name="a" at="10 0"><bone name="b">)" + slot +
                                             R"(</bone></bone><animation name="spin" duration="1">)" + motion +
                                             "</animation></figure>");
-        run(bake::skeletonJobs(content()));
+        return run(bake::skeletonJobs(content()));
     }
 
     const std::string dot = R"(<slot><circle r="8"/></slot>)";
@@ -135,8 +135,7 @@ TEST_F(SkeletonSources, AFaultNamesItsFileAndReason) {
                                                  {"<slot/>", "", "shows nothing"},
                                                  {R"(<slot display="x" box="0 0 1 1"/>)", "", "display x"}};
     for (const auto& fault : faults)
-        EXPECT_THAT([&] { bakeFigure(fault[0], fault[1]); },
-                    testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("top.xml"), HasSubstr(fault[2]))));
+        EXPECT_THAT(bakeFigure(fault[0], fault[1]).errors, ElementsAre(AllOf(HasSubstr("top.xml"), HasSubstr(fault[2]))));
 }
 
 } // namespace
