@@ -126,16 +126,14 @@ TEST_F(SkeletonSources, LoopsDelaysAndStepsBecomePlainKeys) {
 }
 
 TEST_F(SkeletonSources, AFaultNamesItsFileAndReason) {
-    const std::array<std::string, 3> faults[] = {{dot, "c x 0:0", "unknown bone c"},
-                                                 {dot, "a spin 0:0", "unknown channel"},
-                                                 {dot, "a x 1:0 0:1", "order"},
-                                                 {dot, "a x 0:0 1:1 bouncy", "bouncy"},
-                                                 {dot, "a x 0:0 loop", "length"},
-                                                 {dot, "sound 2 thud", "after the end"},
-                                                 {"<slot/>", "", "shows nothing"},
-                                                 {R"(<slot display="x" box="0 0 1 1"/>)", "", "display x"}};
+    const std::array<std::string, 3> faults[] = {
+        {dot, "c x 0:0", "unknown bone c"}, {dot, "a spin 0:0", "unknown channel"},
+        {dot, "a x 1:0 0:1", "order"},      {dot, "a x 0:0 1:1 bouncy", "bouncy"},
+        {dot, "a x 0:0 loop", "length"},    {dot, "sound 2 thud", "after the end"},
+        {"<slot/>", "", "shows nothing"},   {R"(<slot display="x" box="0 0 1 1"/>)", "", "display x"}};
     for (const auto& fault : faults)
-        EXPECT_THAT(bakeFigure(fault[0], fault[1]).errors, ElementsAre(AllOf(HasSubstr("top.xml"), HasSubstr(fault[2]))));
+        EXPECT_THAT(bakeFigure(fault[0], fault[1]).errors,
+                    ElementsAre(AllOf(HasSubstr("top.xml"), HasSubstr(fault[2]))));
 }
 
 } // namespace
