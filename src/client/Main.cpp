@@ -1,6 +1,7 @@
 #include "client/Main.h"
 
 #include "client/Game.h"
+#include "client/controls/screens/BattleScreen.h"
 #include "client/controls/screens/SplashScreen.h"
 #include "client/extensions/NativeAbilities.h"
 #include "client/managers/NotificationManager.h"
@@ -92,7 +93,7 @@ void Main::startWhenReady() {
 
 void Main::application_deactivateHandler() {
     Application& application = Application::current();
-    if (!*SyncUtil::SYNCYING)
+    if (!*SyncUtil::SYNCYING && !*BattleScreen::IN_BATTLE)
         application.setFrameRate(0);
     application.once(Application::ACTIVATE, this, &Main::application_activateHandler);
     appModel().sounds->muteAll();

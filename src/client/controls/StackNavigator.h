@@ -21,6 +21,16 @@ struct Achievement {
     Seconds delay{};
 };
 
+/// How the player enters a battle.
+struct BattleEntry {
+    /// Whether the wait for an opponent may be given up, which it never may in the first league.
+    bool cancelable = true;
+    /// Whom to watch; empty to play.
+    std::string spectatedUser;
+    /// 0 for a normal battle, 1 within a clan, 2 between buddies.
+    int friendlyMode = 0;
+};
+
 /// The game's screens, with three layers above them: popups and toasts, then overlays, then the log strip.
 /// Others also send "achieveResource" and "dashboardTabChanged" on it, for whoever is on the screen to hear.
 class StackNavigator : public StackScreenNavigator {
@@ -66,6 +76,8 @@ public:
     void addMapAnimation(double x, double y, const core::IntIntMap& map, Seconds delay = {});
     void addAnimation(Flight flight);
 
+    /// Opens the battle screen for a challenge, or sends a player who cannot pay for it to the shop.
+    void runBattle(int index, const BattleEntry& entry = {});
     /// Shows where coins, gems or tickets are sold, if the player is on another page of the dashboard and may leave it.
     void gotoShop(int resourceType);
 

@@ -5,6 +5,10 @@
 
 namespace client::AssetPaths {
 
+bool staysInFolder(std::string_view name) {
+    return !name.empty() && !name.starts_with('/') && name.find("..") == name.npos && name.find('\0') == name.npos;
+}
+
 std::string address(std::string_view name) {
     return "app-storage:/assets/" + std::string(name);
 }

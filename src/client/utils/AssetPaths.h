@@ -6,6 +6,9 @@
 /// Where assets lie: the client reads them from storage, and some of them are shipped as well.
 namespace client::AssetPaths {
 
+/// Whether a name that comes from outside is safe to pass to the functions below.
+bool staysInFolder(std::string_view name);
+
 /// The address of a stored asset, for the asset manager.
 std::string address(std::string_view name);
 std::filesystem::path stored(std::string_view name);

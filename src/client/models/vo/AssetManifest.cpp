@@ -2,21 +2,14 @@
 
 #include "base/Text.h"
 #include "base/Trace.h"
+#include "client/utils/AssetPaths.h"
 #include "platform/wire/ServerObject.h"
 
 namespace client {
-namespace {
-
-bool staysInFolder(const std::string& name) {
-    return !name.empty() && !name.starts_with('/') && name.find("..") == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
-
-} // namespace
 
 AssetManifest::AssetManifest(const platform::ServerObject& assets) {
     for (const auto& [name, value] : assets) {
-        if (!staysInFolder(name)) {
+        if (!AssetPaths::staysInFolder(name)) {
             base::trace("Refused the asset name \"{}\"", name);
             continue;
         }

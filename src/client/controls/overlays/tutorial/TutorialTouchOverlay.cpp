@@ -1,6 +1,8 @@
 #include "client/controls/overlays/tutorial/TutorialTouchOverlay.h"
 
 #include "client/controls/animations/HandPoint.h"
+#include "client/models/AppModel.h"
+#include "client/views/BattleFieldView.h"
 
 namespace client {
 
@@ -15,7 +17,8 @@ TutorialTouchOverlay::TutorialTouchOverlay(Point point, Weak<Sprite> context)
 void TutorialTouchOverlay::transitionInStarted() {
     TutorialOverlay::transitionInStarted();
     overlay_->setAlpha(0);
-    if (const Ref<Sprite> context = context_.lock(); context && !task_.points.empty())
+    const Ref<Sprite> given = context_.lock();
+    if (const Ref<Sprite> context = given ? given : appModel().battleFieldView; context && !task_.points.empty())
         hand_ = context->add<HandPoint>(task_.points.front().x, task_.points.front().y);
 }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "client/controls/overlays/BaseOverlay.h"
+
+namespace platform {
+class Button;
+}
+
+namespace client {
+
+class ShadowLabel;
+
+/// The poster that covers the screen while a battle is prepared. Sends "ready" once it has been up for a second.
+class BattleWaitingOverlay : public BaseOverlay {
+public:
+    struct Options {
+        bool cancelable = false;
+        bool spactateMode = false;
+        bool showTips = false;
+    };
+
+    explicit BattleWaitingOverlay(const Options& options);
+
+    /// An opponent is found: it is too late to cancel, even for a request that is on its way.
+    void withdrawCancel();
+    /// Takes the texts away and then closes.
+    void disappear();
+
+    bool ready = false;
+
+protected:
+    void initialize() override;
+
+private:
+    void addPoster();
+    void addCancelButton();
+    void addWaitingText();
+    void addTip();
+    void cancelButton_triggeredHandler();
+
+    Options options_;
+    Ref<Button> cancelButton_;
+    Ref<ShadowLabel> waitingText_;
+    Handle cancelReply_;
+    bool disappearing_ = false;
+};
+
+} // namespace client

@@ -1,0 +1,29 @@
+#include "client/managers/net/ResponseSender.h"
+
+#include "client/managers/net/sfs/SFSConnection.h"
+#include "client/models/Shared.h"
+#include "client/models/vo/BattleData.h"
+
+namespace client {
+
+void ResponseSender::summonUnit(int type, double x, double y, double time) const {
+    send(SFSCommands::BATTLE_SUMMON, {{"t", type}, {"x", x}, {"y", y}, {"time", time}});
+}
+
+void ResponseSender::sendSticker(int stickerType) const {
+    send(SFSCommands::BATTLE_SEND_STICKER, {{"t", stickerType}});
+}
+
+void ResponseSender::leave() const {
+    send(SFSCommands::BATTLE_LEAVE, {}, false);
+}
+
+void ResponseSender::send(std::string_view command, ServerObject params, bool playersOnly) const {
+    if (!actived || (playersOnly && battleData_.isSpectator()))
+        return;
+    if (battleData_.roomId > -1)
+        params.put("r", battleData_.roomId);
+    connection().sendExtensionRequest(command, std::move(params));
+}
+
+} // namespace client

@@ -1,0 +1,82 @@
+#include "client/views/BattleAssets.h"
+
+#include "client/managers/SoundManager.h"
+#include "client/models/AppModel.h"
+#include "client/models/AssetsManager.h"
+#include "client/models/Shared.h"
+#include "client/models/vo/BattleData.h"
+#include "client/utils/SyncUtil.h"
+#include "client/views/ArtRules.h"
+#include "core/Game.h"
+#include "core/constants/CardTypes.h"
+#include "core/constants/PrefsTypes.h"
+#include "core/scripts/ScriptEngine.h"
+
+namespace client {
+namespace {
+
+bool isArtOf(const AssetEntry& entry, const std::vector<int>& cardTypes) {
+    const auto isNamed = [&](int type) { return entry.name.find(std::to_string(type)) != std::string::npos; };
+    return !entry.pre && !entry.initial && std::ranges::any_of(cardTypes, isNamed);
+}
+
+bool isMapOf(const AssetEntry& entry, int mode) {
+    return entry.name.starts_with(fmt::format("map-{}.", mode));
+}
+
+void loadSounds() {
+    constexpr std::array TUNES{"battle-0", "battle-120", "battle-180"};
+    for (const auto& entry : appModel().syncData.entries()) {
+        const std::filesystem::path file(entry->name);
+        if (!entry->pre || file.extension() != ".mp3")
+            continue;
+        const std::string id = file.stem();
+        const bool isTune = std::ranges::count(TUNES, id) > 0;
+        // The first tune is loaded as the battle starts: a request to play it would be lost while it still loads.
+        if (id != TUNES.front())
+            appModel().sounds->addSound(id, {}, {}, isTune ? SoundManager::CATE_THEME : SoundManager::CATE_SFX);
+    }
+}
+
+} // namespace
+
+void BattleAssets::fetchCommon(Callback callback) {
+    using core::ScriptEngine;
+    const int challenge = player().prefs.getAsInt(core::PrefsTypes::CHALLENGE_INDEX);
+    const int mode = ScriptEngine::getInt(ScriptEngine::T41_CHALLENGE_MODE, std::max(challenge, 0), player().id);
+    const std::vector<int> deck = player().getSelectedDeck().values();
+    fetch([&](const AssetEntry& entry) { return entry.pre || isArtOf(entry, deck) || isMapOf(entry, mode); },
+          [callback = std::move(callback)] {
+              if (const auto rules = appModel().assets->getObject("arts-rules"); rules && !appModel().artRules)
+                  appModel().artRules = std::make_shared<ArtRules>(*rules);
+              loadSounds();
+              callback();
+          });
+}
+
+void BattleAssets::fetchMap(int mode, Callback callback) {
+    fetch([mode](const AssetEntry& entry) { return isMapOf(entry, mode); }, std::move(callback));
+}
+
+void BattleAssets::fetchFigures(const BattleData& battle, Callback callback) {
+    // The base is also the wagon that sweeps a touchdown field.
+    std::vector<int> types{core::CardTypes::C201};
+    for (const core::IntCardMap* deck : {&battle.getAlliseDeck(), &battle.getAxiseDeck()})
+        std::ranges::copy(deck->keys(), std::back_inserter(types));
+    for (const ServerValue& unit : battle.sfsData.getArray("units"))
+        types.push_back(unit.asObject().getInt("t"));
+    fetch([&](const AssetEntry& entry) { return isArtOf(entry, types); }, std::move(callback));
+}
+
+void BattleAssets::fetch(const std::function<bool(const AssetEntry&)>& wanted, Callback callback) {
+    const auto sync = syncs_.emplace_back(make<SyncUtil>());
+    sync->once(Event::COMPLETE, this, std::move(callback));
+    sync->sync(appModel().syncData.select(wanted));
+}
+
+void BattleAssets::onDispose() {
+    syncs_.clear();
+    Object::onDispose();
+}
+
+} // namespace client

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "client/views/units/elements/UnitBody.h"
+
+namespace client {
+
+class BattleFieldView;
+
+/// A unit's body and its shadow, which lie in two layers of the field and move as one.
+class UnitFigure : public base::Object {
+public:
+    UnitFigure(BattleFieldView& fieldView, core::Unit& unit);
+
+    /// The feet on the ground, and the body's place, which is higher for a flyer.
+    void place(Point ground, Point body);
+    /// The body beams down after `delay` and flickers until `settle`.
+    void enter(Seconds delay, std::function<void()> onLanded);
+    /// Ends the entrance wherever it stands, and pauses.
+    void settle();
+
+    /// Turns to an angle that is 0 up the screen and grows to the left.
+    void turn(std::string_view anim, double angle);
+    /// Changes the frames only; a mirrored figure stays so.
+    void updateTexture(std::string_view anim, std::string_view dir);
+    bool showsShot() const { return showsShot_; }
+    /// Whether the latest shot has frames left to play.
+    bool isFiring() const { return showsShot_ && !body_->isOnLastFrame() && playing_; }
+    void play();
+    void pause();
+    void rewind();
+
+    /// Tints and squashes the body for a moment.
+    void flinch(Color tint);
+
+protected:
+    void onDispose() override;
+
+private:
+    void restoreScale();
+
+    Ref<UnitBody> body_;
+    Ref<UnitMC> shadow_;
+    Point bodyPoint_;
+    double bodyScale_ = 1;
+    bool mirrored_ = false;
+    bool showsShot_ = false;
+    bool playing_ = false;
+    Handle flinch_;
+};
+
+} // namespace client
