@@ -1,6 +1,9 @@
 #include "client/Game.h"
 
 #include "client/controls/StackNavigator.h"
+#include "client/controls/screens/ChallengesScreen.h"
+#include "client/controls/screens/DashboardScreen.h"
+#include "client/controls/screens/QuestsScreen.h"
 #include "client/controls/screens/ScreenIds.h"
 #include "client/extensions/NativeAbilities.h"
 #include "client/models/AppModel.h"
@@ -20,7 +23,11 @@ void addScreen(std::string_view id, Transition transition = Transition::None) {
     navigator().addScreen(id, {[] { return make<T>(); }, transition, std::string(Event::COMPLETE)});
 }
 
-void addScreens() {}
+void addScreens() {
+    addScreen<DashboardScreen>(DASHBOARD_SCREEN);
+    addScreen<ChallengesScreen>(CHALLENGES_SCREEN);
+    addScreen<QuestsScreen>(QUESTS_SCREEN);
+}
 
 } // namespace
 

@@ -39,7 +39,7 @@ AccountBuilder& AccountBuilder::veteran() {
         if (account.player().nickName == core::LoginData::GUEST_NAME)
             account.player().nickName = "Player" + std::to_string(account.id());
     });
-    return wins(6).points(100).tutorStep(core::PrefsTypes::T_231_CHALLENGES_SELECTED);
+    return wins(6).points(100).tutorStep(core::PrefsTypes::T_231_CHALLENGES_SELECTED + 1);
 }
 
 AccountBuilder& AccountBuilder::resource(int type, int amount) {

@@ -1,5 +1,6 @@
 #include "client/controls/segments/SegmentFactory.h"
 
+#include "client/controls/segments/HomeSegment.h"
 #include "core/constants/SegmentType.h"
 
 namespace client {
@@ -10,7 +11,7 @@ Ref<Segment> makeSegment(int id) {
     switch (id) {
     case S0_SHOP: return make<Segment>();
     case S1_DECK: return make<Segment>();
-    case S2_HOME: return make<Segment>();
+    case S2_HOME: return make<HomeSegment>();
     case S3_SOCIALS: return make<Segment>();
     case S4_INBOX: return make<Segment>();
     case S10_LOBBY_MAIN: return make<Segment>();

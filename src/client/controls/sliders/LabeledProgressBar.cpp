@@ -5,6 +5,12 @@
 
 namespace client {
 
+std::string LabeledProgressBar::formatFraction(double value, double, double maximum) {
+    // The slash stays as it is: in Persian digits it would read as a decimal point.
+    return StrUtils::getNumber(static_cast<int>(std::lround(value))) + "/" +
+           StrUtils::getNumber(static_cast<int>(std::lround(maximum)));
+}
+
 void LabeledProgressBar::setValue(double value) {
     ProgressBar::setValue(clampValue ? std::min(maximum(), std::max(minimum(), value)) : value);
 }

@@ -10,6 +10,9 @@ class LabeledProgressBar : public ProgressBar {
 public:
     using Formatter = std::function<std::string(double value, double minimum, double maximum)>;
 
+    /// A formatter for "7/10".
+    static std::string formatFraction(double value, double minimum, double maximum);
+
     /// Read at the next layout.
     Insets fillPadding;
     Point labelOffset;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "client/controls/buttons/IconButton.h"
+
+namespace client {
+
+/// The badge of one league: its icon over its circle.
+class LeagueButton : public IconButton {
+public:
+    explicit LeagueButton(int leagueIndex)
+        : IconButton({.texture = iconOf(leagueIndex), .bgTexture = circleOf(leagueIndex, "0")}) {}
+
+    /// Two consecutive leagues share an icon and differ in their circle, whose variant is a state from 0 to 2 or
+    /// "small".
+    static Texture iconOf(int league) { return getTexture(fmt::format("leagues/{}", league / 2)); }
+    static Texture circleOf(int league, std::string_view variant) {
+        return getTexture(fmt::format("leagues/circle-{}-{}", league % 2, variant));
+    }
+};
+
+} // namespace client

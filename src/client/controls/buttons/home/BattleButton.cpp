@@ -1,0 +1,42 @@
+#include "client/controls/buttons/home/BattleButton.h"
+
+#include "client/controls/texts/ShadowLabel.h"
+#include "client/models/ChosenChallenge.h"
+#include "core/Player.h"
+#include "core/constants/PrefsTypes.h"
+#include "core/scripts/ScriptEngine.h"
+#include "platform/toolkit/ImageLoader.h"
+#include "platform/toolkit/LinearLayout.h"
+
+namespace client {
+
+using core::ScriptEngine;
+
+void BattleButton::initialize() {
+    SimpleLayoutButton::initialize();
+    const Insets& reach = options_.shadowRect;
+    add<ImageLoader>(getTexture("home/" + options_.background), options_.scale9Grid,
+                     Anchor{.top = -reach.top, .bottom = -reach.bottom, .left = -reach.left, .right = -reach.right});
+
+    const core::IntIntMap cost(ScriptEngine::get(ScriptEngine::T52_CHALLENGE_RUN_REQS, chosenChallenge()).text());
+    const bool isPaid = cost.firstValue() > 0;
+    add<ShadowLabel>({.text = options_.label, .shadowColor = 0x6B2A00, .fontSize = 1.7},
+                     Anchor::center(0, isPaid ? -52 : -12));
+    if (isPaid)
+        addCost(cost.firstKey(), cost.firstValue());
+}
+
+void BattleButton::addCost(int type, int amount) {
+    const auto footer = add<LayoutGroup>(Anchor{.bottom = 42, .left = 90, .right = 90, .height = 84});
+    footer->setBackgroundSkin(makeSkin(getTexture("home/button-battle-footer"), {29, 42, 2, 1}));
+    footer->setLayout<HorizontalLayout>({.gap = 12, .hAlign = HAlign::Center, .vAlign = VAlign::Middle});
+    footer->add<ShadowLabel>({.text = StrUtils::getNumber(amount)});
+    footer->add<ImageLoader>(getTexture(fmt::format("res-{}", type)), Anchor{.width = 72, .height = 72});
+}
+
+void BattleButton::trigger() {
+    if (player().getTutorStep() >= core::PrefsTypes::T_018_CARD_UPGRADED)
+        SimpleLayoutButton::trigger();
+}
+
+} // namespace client

@@ -1,0 +1,191 @@
+#include "client/controls/segments/HomeSegment.h"
+
+#include "client/controls/StackNavigator.h"
+#include "client/controls/buttons/IconButton.h"
+#include "client/controls/buttons/home/BattleButton.h"
+#include "client/controls/buttons/home/CollectableLeaguesButton.h"
+#include "client/controls/buttons/home/CollectableQuestsButton.h"
+#include "client/controls/groups/HomeBooksLine.h"
+#include "client/controls/groups/Profile.h"
+#include "client/controls/indicators/Indicator.h"
+#include "client/controls/items/dashboard/ChallengeIndexItemRenderer.h"
+#include "client/controls/screens/DashboardScreen.h"
+#include "client/controls/screens/ScreenIds.h"
+#include "client/controls/texts/ShadowLabel.h"
+#include "client/controls/tooltips/BaseTooltip.h"
+#include "client/managers/TimeManager.h"
+#include "client/managers/TutorialManager.h"
+#include "client/managers/UserPrefs.h"
+#include "client/managers/oauth/OAuthManager.h"
+#include "client/models/AppModel.h"
+#include "client/models/ChosenChallenge.h"
+#include "client/models/vo/UserData.h"
+#include "client/themes/MainTheme.h"
+#include "core/Game.h"
+#include "core/constants/PrefsTypes.h"
+#include "core/constants/SegmentType.h"
+
+#include <utility>
+
+namespace client {
+namespace {
+
+using namespace core::PrefsTypes;
+
+constexpr double MARGIN = 32;
+constexpr double BUTTON_SIDE = 140;
+constexpr double STARS_WIDTH = 410;
+constexpr double STARS_TOP = 330;
+
+bool isPastTutorialBattles() {
+    return player().get_battleswins() >= appModel().maxTutorBattles;
+}
+
+void recordStep(int step) {
+    UserData::instance().prefs->setInt(TUTOR, step);
+}
+
+} // namespace
+
+void HomeSegment::init() {
+    Segment::init();
+    if (initializeCompleted || !appModel().isLoaded())
+        return;
+    initializeCompleted = true;
+
+    addBattleControls();
+    after(0.2s, [this] { addBooksLine(); });
+    if (player().admin)
+        addAdminButton();
+    checkTutorial();
+    if (!isPastTutorialBattles())
+        return addTutorialProgress();
+    addProgression();
+    after(1.5s, [this] { showOffers(); });
+}
+
+void HomeSegment::focus() {
+    if (initializeCompleted)
+        checkTutorial();
+}
+
+void HomeSegment::addBattleControls() {
+    const double height = stageHeight();
+    const Anchor tile{.centerX = 0, .centerY = -0.05 * height, .width = 840, .height = std::min(410.0, 0.23 * height)};
+    const Anchor button{.centerX = 0, .centerY = 0.1 * height, .width = 420, .height = std::min(260.0, 0.16 * height)};
+    const auto addPlate = [this](Anchor anchor, double raise, double moreHeight) {
+        *anchor.centerY -= raise;
+        *anchor.width += 60;
+        *anchor.height += moreHeight;
+        add<ImageLoader>(
+            {.source = MainTheme::roundBigSkin(), .scale9Grid = MainTheme::ROUND_BIG_SCALE9_GRID, .color = 0x194685},
+            anchor);
+    };
+    addPlate(tile, 0.002 * height, 40);
+    addPlate(button, 0, 90);
+
+    const auto challenge = add<ChallengeIndexItemRenderer>({.inHome = true}, tile);
+    challenge->setItem(chosenChallenge());
+    onTap(*challenge, "eventsButton", [] {
+        if (isPastTutorialBattles())
+            navigator().pushScreen(CHALLENGES_SCREEN);
+    });
+
+    battleButton_ = add<BattleButton>({.background = "button-battle",
+                                       .label = loc("button_battle"),
+                                       .scale9Grid = Rect{75, 75, 1, 35},
+                                       .shadowRect = {.bottom = 30}},
+                                      button);
+    onTap(*battleButton_, "battleButton", [] {});
+}
+
+void HomeSegment::addBooksLine() {}
+
+void HomeSegment::addAdminButton() {
+    const auto button = add<SimpleLayoutButton>(
+        Anchor{.bottom = HomeBooksLine::HEIGHT(), .right = paddingH, .width = 200, .height = 200});
+    button->setName("adminButton");
+    button->on(SimpleLayoutButton::STAGE_CHANGE, this, [this](const Event& event) {
+        longPress_.cancel();
+        if (event.data<SimpleLayoutButton::State>() == SimpleLayoutButton::State::Down)
+            longPress_ = after(1s, [] { navigator().pushScreen(ADMIN_SCREEN); });
+    });
+}
+
+void HomeSegment::addTutorialProgress() {
+    constexpr int tutorialBattles = 60;
+    const double top = 0.21 * stageHeight() - 40;
+    const double height = 0.031 * stageHeight();
+    const auto progress = add<Indicator>(
+        {.type = tutorialBattles, .hasProgressbar = true, .hasIncreaseButton = false, .autoApdate = false},
+        Anchor{.top = top, .centerX = 10, .width = 0.56 * stageWidth(), .height = height});
+    progress->initializeNow();
+    progress->iconDisplay().setAnchor({.left = -60, .centerY = 0, .width = height + 76, .height = height + 76});
+    progress->progressBar().formatValueFactory = LabeledProgressBar::formatFraction;
+    progress->setData(0, player().get_battleswins(), appModel().maxTutorBattles, 1s);
+
+    add<ShadowLabel>({.text = loc("tutor_home_title"), .color = 0x3ECAFF}, Anchor{.top = top - 165, .centerX = 0});
+    add<ShadowLabel>({.text = loc("tutor_home_message"), .fontSize = 0.7}, Anchor{.top = top - 90, .centerX = 0});
+}
+
+void HomeSegment::addProgression() {
+    const double side = paddingH + MARGIN;
+    const double lowerRow = 0.15 * stageHeight();
+    add<Profile>(Anchor{.top = 130, .left = paddingH + 120, .right = side})->setName("profile");
+
+    onTap(*add<CollectableLeaguesButton>(Anchor{.top = 120, .left = side}), "leaguesButton",
+          [] { navigator().pushScreen(LEAGUES_SCREEN); });
+
+    const Anchor quests{.left = side, .centerY = lowerRow, .width = BUTTON_SIDE, .height = BUTTON_SIDE};
+    onTap(*add<CollectableQuestsButton>(quests), "questsButton", [] { navigator().pushScreen(QUESTS_SCREEN); });
+
+    onTap(*addIconButton("home/ranking", {.right = side, .centerY = lowerRow}), "rankButton", [] {});
+
+    if (player().get_battleswins() > 6 && !player().prefs.getAsBool(AUTH_41_GOOGLE))
+        addSignInButton();
+}
+
+void HomeSegment::addSignInButton() {
+    googleButton_ = addIconButton("settings/41", {.top = STARS_TOP, .right = paddingH + MARGIN + STARS_WIDTH + 16});
+    onTap(*googleButton_, "googleButton", [] { OAuthManager::instance().signin(); });
+    OAuthManager::instance().once(OAuthManager::SINGIN, this, [this] { std::exchange(googleButton_, {})->dispose(); });
+}
+
+Ref<Control> HomeSegment::addIconButton(std::string_view icon, Anchor anchor) {
+    anchor.width = anchor.height = BUTTON_SIDE;
+    return add<IconButton>(
+        {.texture = getTexture(icon), .bgTexture = getTexture("home/button-bg-0"), .bgScaleGrid = Rect{22, 38, 4, 4}},
+        anchor);
+}
+
+void HomeSegment::onTap(DisplayObject& part, std::string name, std::function<void()> action) {
+    part.setName(std::move(name));
+    part.on(Event::TRIGGERED, this, std::move(action));
+}
+
+void HomeSegment::showOffers() {
+    if (*DashboardScreen::TAB_INDEX != core::SegmentType::S2_HOME)
+        return;
+    if (googleButton_ && !std::exchange(*OFFER_SOCIAL_AUTH, true))
+        add<BaseTooltip>({.message = loc("socials_signin_warn"), .position = googleButton_->boundsInParent()});
+}
+
+void HomeSegment::checkTutorial() {
+    const int step = player().getTutorStep();
+    const bool pickedChallenge =
+        step == T_211_CHALLENGES_SELECTED || step == T_221_CHALLENGES_SELECTED || step == T_231_CHALLENGES_SELECTED;
+    if (pickedChallenge)
+        recordStep(step + 1);
+    if (pickedChallenge || (player().get_battleswins() < 2 && step >= T_018_CARD_UPGRADED))
+        return battleButton_->showTutorHint();
+
+    if (isPastTutorialBattles() && player().nickName == "guest")
+        askForNickname();
+    if (ChallengeIndexItemRenderer::taughtChallenge())
+        tutorials().show({.name = std::string(ChallengeIndexItemRenderer::TUTORIAL),
+                          .tasks = {{.message = fmt::format("tutor_challenge_{}", step)}}});
+}
+
+void HomeSegment::askForNickname() {}
+
+} // namespace client
