@@ -1,0 +1,62 @@
+#pragma once
+
+#include "client/controls/VornsLayout.h"
+#include "client/controls/battle/ScoreChange.h"
+
+namespace client {
+
+class BattleData;
+class BattleFooter;
+class EndOverlay;
+class IBattleBoard;
+class IBattleSlider;
+class StickerBubble;
+class StickerPicker;
+
+/// All that lies over the field of `AppModel::battleFieldView`: names, time, scores, stickers and the hand. It
+/// announces the battle's periods and rounds, and sends "close" when a spectator asks to leave.
+class BattleHUD : public VornsLayout {
+public:
+    /// What the opponent is called for a player with that many wins.
+    static std::string getAxisName(int battleWins, const std::string& name);
+
+    /// Slides the hand in; for players only.
+    void showDeck();
+    void updateScores(const ScoreChange& change);
+    void showBubble(int type, bool itsMe = true);
+    /// Ends the clock and the announcements.
+    void stopTimers();
+    /// Gives way to the overlay; only the score board and the bubbles stay.
+    void end(const Ref<EndOverlay>& overlay);
+
+protected:
+    void setUp() override;
+
+private:
+    void addHeaders();
+    void timeManager_changeHandler();
+    void showTimeLeft();
+    void announce(int second);
+    void addShadow(Color color);
+    /// One beat of a shadow's endless pulse, up to a random share of `alphaSeed`.
+    void animateShadow(double alphaSeed, DisplayObject& shadow);
+    void announceRound(const ScoreChange& change);
+    void showStickerPicker();
+    void sendSticker(int type);
+    void setStickerButtonVisible(bool visible);
+
+    std::shared_ptr<BattleData> battleData_;
+    Ref<IBattleSlider> timerSlider_;
+    Ref<IBattleBoard> scoreBoard_;
+    Ref<BattleFooter> deck_;
+    Ref<StickerBubble> bubbleAllise_;
+    Ref<StickerBubble> bubbleAxis_;
+    Ref<StickerPicker> stickerPicker_;
+    /// Holds the last seconds and the badge of double elixir.
+    Ref<Sprite> notices_;
+    Handle tick_;
+    /// The last second of the battle whose marks have been announced.
+    std::optional<int> announced_;
+};
+
+} // namespace client

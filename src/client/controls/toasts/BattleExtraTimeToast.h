@@ -1,0 +1,29 @@
+#pragma once
+
+#include "client/controls/toasts/BaseToast.h"
+
+namespace client {
+
+/// Announces the last minute with its double elixir, or the extra time.
+class BattleExtraTimeToast : public BaseToast {
+public:
+    enum Mode { MODE_ELIXIR_2X, MODE_EXTRA_TIME };
+
+    /// When the toast goes, its "2x" stays behind as a badge in `badgeHost`, if that is still on the stage.
+    explicit BattleExtraTimeToast(Mode mode, Weak<Sprite> badgeHost = {})
+        : mode_(mode), badgeHost_(std::move(badgeHost)) {}
+
+protected:
+    void initialize() override;
+    void onDispose() override;
+
+private:
+    /// A row that pops up in the middle of the toast.
+    Ref<LayoutGroup> addLine(double offsetY, Seconds delay);
+
+    Mode mode_;
+    Weak<Sprite> badgeHost_;
+    Ref<LayoutGroup> elixirLine_;
+};
+
+} // namespace client
