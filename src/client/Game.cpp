@@ -1,6 +1,7 @@
 #include "client/Game.h"
 
 #include "client/controls/StackNavigator.h"
+#include "client/controls/screens/BattleScreen.h"
 #include "client/controls/screens/ChallengesScreen.h"
 #include "client/controls/screens/DashboardScreen.h"
 #include "client/controls/screens/QuestsScreen.h"
@@ -25,6 +26,7 @@ void addScreen(std::string_view id, Transition transition = Transition::None) {
 
 void addScreens() {
     addScreen<DashboardScreen>(DASHBOARD_SCREEN);
+    addScreen<BattleScreen>(BATTLE_SCREEN);
     addScreen<ChallengesScreen>(CHALLENGES_SCREEN);
     addScreen<QuestsScreen>(QUESTS_SCREEN);
 }

@@ -1,6 +1,7 @@
 #include "client/views/BattleFieldView.h"
 
 #include "base/Numbers.h"
+#include "client/controls/battle/BattleFooter.h"
 #include "client/managers/SoundManager.h"
 #include "client/managers/TimeManager.h"
 #include "client/models/AppModel.h"
@@ -24,7 +25,6 @@ namespace {
 using core::BattleField;
 
 constexpr Point MIDDLE{BattleField::WIDTH / 2, BattleField::HEIGHT / 2};
-constexpr double FOOTER_HEIGHT = 360;
 
 /// The last offset brings the field back to rest.
 constexpr std::array<Point, 37> SHAKE_OFFSETS{{
@@ -110,7 +110,7 @@ void BattleFieldView::start() {
 }
 
 void BattleFieldView::followStage() {
-    center = {stageWidth() / 2, (stageHeight() - FOOTER_HEIGHT / 2 - 100) / 2};
+    center = {stageWidth() / 2, (stageHeight() - BattleFooter::HEIGHT / 2 - 100) / 2};
     setPosition(center);
 }
 

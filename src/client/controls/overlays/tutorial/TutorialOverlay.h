@@ -12,6 +12,8 @@ public:
     explicit TutorialOverlay(TutorialTask task) : task_(std::move(task)) {}
 
     /// Only the first call counts, since each "close" brings the next step.
+    const TutorialTask& task() const { return task_; }
+
     void close(bool dispose = true) final;
 
 protected:
