@@ -1,5 +1,7 @@
+#include "Paths.h"
 #include "base/Scheduler.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/runtime/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,10 @@ TEST_F(Audio, ChannelsRunOutAndBadSoundsAreRefused) {
     // Its place has passed to another sound, which a second stop must leave alone.
     first->stop();
     EXPECT_FALSE(device->play(*sound, 1000, {}));
+
+    const auto tune = device->decode("tune", readFile(tests::assetsDir() / "served/initial/main-theme.mp3").value());
+    EXPECT_GT(tune->length(), 8s);
+    EXPECT_TRUE(device->play(*tune, 100, {})) << "a tune is streamed beside the channels";
 }
 
 TEST_F(Audio, AMachineWithoutADevicePlaysOnInSilence) {

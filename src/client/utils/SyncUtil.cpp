@@ -101,7 +101,7 @@ void SyncUtil::loadQueue() {
 }
 
 void SyncUtil::complete() {
-    *SYNCYING = running_ = false;
+    *SYNCYING = running_ = loadingQueue_ = false;
     dispatch(base::Event::COMPLETE);
 }
 
