@@ -1,0 +1,187 @@
+#include "client/controls/items/shop/ExBookSlotItemRenderer.h"
+
+#include "base/Random.h"
+#include "client/controls/StackNavigator.h"
+#include "client/controls/groups/GradientHilight.h"
+#include "client/controls/overlays/rewards/OpenBookOverlay.h"
+#include "client/controls/texts/CountdownLabel.h"
+#include "client/controls/texts/ShadowLabel.h"
+#include "client/managers/ExchangeManager.h"
+#include "client/managers/TimeManager.h"
+#include "client/models/vo/BattleData.h"
+#include "core/Game.h"
+#include "core/constants/PrefsTypes.h"
+#include "platform/skeleton/ArmatureEvent.h"
+#include "platform/toolkit/ImageLoader.h"
+#include "platform/toolkit/LinearLayout.h"
+
+#include <algorithm>
+
+namespace client {
+
+using core::ExchangeItem;
+
+namespace {
+
+constexpr double BOOK_IN_SLOT = 0.68;
+constexpr double BOOK_IN_FLIGHT = 1.9;
+
+bool needsHand(int state) {
+    if (state == ExchangeItem::CHEST_STATE_READY)
+        return player().getTutorStep() == core::PrefsTypes::T_012_SLOT_OPENED;
+    return state == ExchangeItem::CHEST_STATE_WAIT &&
+           player().getResource(core::ResourceType::R21_BOOK_OPENED_BATTLE) == 0;
+}
+
+void bob(DisplayObject& ribbon) {
+    ribbon.tween(ribbon, 1.5s, Ease::Out).to(Prop::scaleY, 0.95).to(Prop::y, -4).onComplete([&ribbon] {
+        ribbon.tween(ribbon, 0.3s, Ease::In)
+            .delay(base::Random::shared().real() * 3s)
+            .to(Prop::scaleY, 1.1)
+            .to(Prop::y, 4)
+            .onComplete([&ribbon] { bob(ribbon); });
+    });
+}
+
+/// Takes the book that the last battle won for this slot out of the battle's record.
+std::optional<RewardData> claimWonBook(int slot) {
+    BattleData* battle = latestBattle();
+    if (!battle)
+        return {};
+    const auto won = std::ranges::find_if(battle->outcomes, [slot](const RewardData& reward) {
+        return core::ResourceType::isBook(reward.key) && reward.value == slot;
+    });
+    if (won == battle->outcomes.end())
+        return {};
+    const RewardData book = *won;
+    battle->outcomes.erase(won);
+    return book;
+}
+
+} // namespace
+
+void ExBookSlotItemRenderer::setSelected(bool selected) {
+    if (selected != isSelected())
+        hint_.hide();
+    ExBaseItemRenderer::setSelected(selected);
+}
+
+void ExBookSlotItemRenderer::initialize() {
+    ExBaseItemRenderer::initialize();
+    once(Event::CREATION_COMPLETE, this, [this] { after(10ms, [this] { flyWonBookIn(); }); });
+}
+
+std::string_view ExBookSlotItemRenderer::refreshEvent() const {
+    return ExchangeManager::BEGIN_INTERACTION;
+}
+
+void ExBookSlotItemRenderer::commitData() {
+    ExBaseItemRenderer::commitData();
+    setName(fmt::format("slot-{}", item<int>()));
+    hint_.hide();
+    if (content_)
+        content_->dispose();
+    if (!exchange_)
+        return;
+
+    const int state = exchange_->getState(timeManager().now());
+    content_ = add<LayoutGroup>(Anchor::fill());
+    content_->setBackgroundSkin(makeSkin(getTexture(fmt::format("home/slot-{}", std::max(0, state))), {39, 43, 6, 34}));
+    switch (state) {
+    case ExchangeItem::CHEST_STATE_EMPTY:
+        content_->add<RTLLabel>({.text = loc("empty_label"), .color = WHITE, .fontSize = 0.8}, Anchor::center())
+            ->setAlpha(0.4);
+        return;
+    case ExchangeItem::CHEST_STATE_WAIT: showWaiting(); break;
+    case ExchangeItem::CHEST_STATE_BUSY: showOpening(); break;
+    default: content_->add<ShadowLabel>({.text = loc("open_label")}, Anchor{.top = 24, .centerX = 0});
+    }
+    addBook(state);
+    if (needsHand(state))
+        hint_.show(*this, {});
+}
+
+void ExBookSlotItemRenderer::addBook(int state) {
+    const auto book = OpenBookOverlay::buildBook(exchange_->outcome, BOOK_IN_SLOT);
+    book->setName("book");
+    book->setPosition(bookPosition());
+    content_->addChildAt(book, state == ExchangeItem::CHEST_STATE_BUSY ? 1 : 0);
+    if (state == ExchangeItem::CHEST_STATE_READY)
+        book->after(base::Random::shared().real() * 2s, [book = book.get()] { book->play("wait", 100); });
+}
+
+void ExBookSlotItemRenderer::showWaiting() {
+    if (!exchanger().findItem(exchange_->category, ExchangeItem::CHEST_STATE_BUSY, timeManager().now()))
+        addRibbon();
+    const int cooldown = core::ExchangeType::getCooldown(exchange_->outcome);
+    content_->add<ShadowLabel>({.text = StrUtils::getSimpleTimeFormat(cooldown), .fontSize = 0.8},
+                               Anchor::center(0, -0.24 * height()));
+}
+
+void ExBookSlotItemRenderer::addRibbon() {
+    const auto ribbon = content_->add<Sprite>();
+    ribbon->setPosition(width() / 2, -4);
+    const Size size{width() - 16, 68};
+    const auto band = ribbon->add<LayoutGroup>();
+    band->setBackgroundSkin(makeSkin(getTexture("home/open-ribbon"), {24, 0, 3, 0}));
+    band->setSize(size.width, size.height);
+    band->setPosition(-size.width / 2, -size.height / 2 + 10);
+    band->add<ShadowLabel>({.text = loc("tap_label"), .fontSize = 0.6}, Anchor::center(0, -6));
+    bob(*ribbon);
+}
+
+void ExBookSlotItemRenderer::showOpening() {
+    content_->add<GradientHilight>({.alpha = 0.5}, Anchor{.top = 10, .bottom = 10, .left = 12, .right = 12});
+    countdownDisplay_ = content_->add<CountdownLabel>(Anchor{.top = 8, .left = 4, .right = 12, .height = 66});
+
+    const auto cost = content_->add<LayoutGroup>(Anchor{.top = 66, .centerX = 0});
+    cost->setLayout<HorizontalLayout>({.gap = 6, .vAlign = VAlign::Middle});
+    skipCostDisplay_ = cost->add<ShadowLabel>({.fontSize = 0.8});
+    cost->add<ImageLoader>(getTexture("res-4"), Anchor{.width = 52, .height = 52});
+
+    timeManager().on(Event::CHANGE, content_.get(), [this] { tick(); });
+    tick();
+}
+
+void ExBookSlotItemRenderer::tick() {
+    const int remaining = exchange_->expiredAt - timeManager().now();
+    // Every slot redraws for this, since another book may now start opening.
+    if (remaining <= 0)
+        return exchangeManager().dispatch(ExchangeManager::BEGIN_INTERACTION, *exchange_);
+    skipCostDisplay_->setText(StrUtils::getNumber(core::Exchanger::timeToHard(remaining)));
+    countdownDisplay_->setTime(remaining);
+}
+
+void ExBookSlotItemRenderer::flyWonBookIn() {
+    const auto won = claimWonBook(item<int>());
+    // A login since the battle has brought the book already.
+    if (!won || !exchange_ || exchange_->outcome != 0)
+        return;
+    content_->disposeChildren();
+
+    const auto book = OpenBookOverlay::buildBook(won->key, BOOK_IN_FLIGHT);
+    book->setName("won-book");
+    book->setPosition(won->x, won->y);
+    book->setTimeScale(0.5);
+    book->play("appear", 1);
+    navigator().addChild(book);
+
+    const Point target = localToGlobal(bookPosition());
+    book->tween(*book, 0.5s, Ease::InOut)
+        .delay(0.5s)
+        .to(Prop::x, target.x)
+        .to(Prop::scale, BOOK_IN_SLOT * OpenBookOverlay::getBookScale(won->key));
+    book->tween(*book, 0.5s, Ease::InBack).delay(0.5s).to(Prop::y, target.y);
+    book->on(ArmatureEvent::SOUND_EVENT, book.get(), [](const ArmatureEvent& event) { playSound(event.name); });
+
+    // The book owns its landing, which must happen even if this tile has gone by then.
+    book->once(Event::COMPLETE, book.get(),
+               [book = book.get(), slot = exchange_, kind = won->key, league = player().get_arena()] {
+                   slot->expiredAt = 0;
+                   slot->setBook(kind, league);
+                   exchangeManager().dispatch(ExchangeManager::BEGIN_INTERACTION, *slot);
+                   book->dispose();
+               });
+}
+
+} // namespace client

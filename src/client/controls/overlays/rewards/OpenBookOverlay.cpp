@@ -1,0 +1,145 @@
+#include "client/controls/overlays/rewards/OpenBookOverlay.h"
+
+#include "client/controls/StackNavigator.h"
+#include "client/controls/overlays/rewards/RewardCard.h"
+#include "client/controls/overlays/tutorial/TutorialTouchOverlay.h"
+#include "client/models/AppModel.h"
+#include "client/models/AssetsManager.h"
+#include "client/views/effects/UIParticleSystem.h"
+#include "core/Game.h"
+#include "platform/skeleton/ArmatureEvent.h"
+
+namespace client {
+
+namespace {
+
+ClassWide<std::optional<SkeletonFactory>> packs{std::nullopt, Until::NextLoad};
+
+/// Where the book comes to rest, as a share of the stage's height.
+constexpr double BOOK_LEVEL = 0.85;
+/// From the book to the middle of the card that it throws.
+constexpr Point CARD_OFFSET{-192, -580};
+
+} // namespace
+
+const SkeletonFactory& OpenBookOverlay::factory() {
+    createFactory();
+    return **packs;
+}
+
+void OpenBookOverlay::createFactory() {
+    if (!*packs)
+        packs->emplace(*appModel().assets, "packs");
+}
+
+Ref<Armature> OpenBookOverlay::buildBook(int type, double factor) {
+    const auto book = factory().buildArmatureDisplay(std::to_string(type));
+    book->setTouchable(false);
+    book->setScale(getBookScale(type) * factor);
+    book->stopAt("appear", 1);
+    return book;
+}
+
+Rect OpenBookOverlay::gridCell(int index, int count, double stageWidth) {
+    const int columns = count > 6 ? 4 : 3;
+    const double gap = count > 6 ? 40 : 80;
+    const double width = std::floor((stageWidth - (columns + 1) * gap) / columns);
+    const double height = width * CardView::VERICAL_SCALE;
+    const int row = index / columns;
+    return {gap + index % columns * (width + gap), gap + row * (height + 1.2 * gap), width, height};
+}
+
+void OpenBookOverlay::initialize() {
+    EarnOverlay::initialize();
+    setName("open-book");
+    book_ = buildBook(type, 1);
+    book_->setScale(2);
+    book_->setPosition(stageWidth() / 2, stageHeight() / 2);
+    book_->on(Event::COMPLETE, this, &OpenBookOverlay::book_completeHandler);
+    book_->on(ArmatureEvent::SOUND_EVENT, this, &OpenBookOverlay::book_soundHandler);
+    book_->play("appear", 1, 0s);
+    addChild(book_);
+    tween(*book_, 0.4s, Ease::In).delay(0.2s).to(Prop::y, BOOK_LEVEL * stageHeight());
+}
+
+void OpenBookOverlay::reveal() {
+    rewardKeys_ = outcomes()->keys();
+    tapArea_ = addTapArea([this] { tapHandler(); });
+    if (readyToWait_)
+        book_->play("wait", Armature::ENDLESS);
+}
+
+void OpenBookOverlay::book_completeHandler(const ArmatureEvent& event) {
+    if (event.animation == "hide")
+        return close();
+    readyToWait_ = true;
+    if (!outcomes())
+        return;
+    book_->play("wait", Armature::ENDLESS);
+    if (event.animation == "appear" && player().get_arena() < 2)
+        hintAfterTwoLoops();
+}
+
+void OpenBookOverlay::book_soundHandler(const ArmatureEvent& event) {
+    if (event.name != "reward-shown")
+        playSound(event.name);
+    else if (!rewardItems_.empty())
+        rewardItems_.back()->present();
+}
+
+void OpenBookOverlay::hintAfterTwoLoops() {
+    book_->on(ArmatureEvent::LOOP_COMPLETE, this, [this](const ArmatureEvent& event) {
+        if (event.completedRuns == 2 && rewardItems_.empty())
+            navigator().addOverlay(make<TutorialTouchOverlay>(book_->position() + Point{0, -100}, base::ref(*this)));
+    });
+}
+
+void OpenBookOverlay::tapHandler() {
+    layDownLastReward();
+    if (rewardItems_.size() < rewardKeys_.size())
+        pullReward();
+    else if (!justPulled_.isActive())
+        hideBook();
+}
+
+void OpenBookOverlay::pullReward() {
+    const int reward = rewardKeys_.at(rewardItems_.size());
+    playSound(core::ResourceType::isCard(reward) ? fmt::format("card-r-{}", core::Card::rarityOf(reward))
+                                                 : fmt::format("card-{}", reward));
+    dressCard(*book_, reward);
+    book_->play("open", 1);
+    after(200ms, [this] {
+        const auto burst = make<UIParticleSystem>("explode");
+        burst->setScaleY(0.8);
+        burst->config.startSize *= 4;
+        burst->config.speedVariance = 0;
+        burst->config.emitAngle = 0.8;
+        burst->config.emitAngleVariance = 2;
+        book_->addChildAt(burst, 3);
+    });
+
+    const Point middle = Point{stageWidth() / 2, BOOK_LEVEL * stageHeight()} + CARD_OFFSET;
+    rewardItems_.push_back(add<RewardCard>(reward, outcomes()->get(reward), middle));
+    justPulled_.cancel();
+    justPulled_ = after(600ms, [] {});
+}
+
+void OpenBookOverlay::layDownLastReward() {
+    if (rewardItems_.empty())
+        return;
+    book_->stopAt("open", 0);
+    const int index = static_cast<int>(rewardItems_.size()) - 1;
+    rewardItems_.back()->layDown(gridCell(index, static_cast<int>(rewardKeys_.size()), stageWidth()));
+}
+
+void OpenBookOverlay::hideBook() {
+    tapArea_->dispose();
+    after(400ms, [this] { book_->play("hide", 1); });
+    Seconds delay{};
+    for (const auto& reward : rewardItems_) {
+        reward->leave(delay);
+        delay += 0.1s;
+    }
+}
+
+} // namespace client

@@ -1,0 +1,61 @@
+#include "client/controls/popups/shop/AdConfirmPopup.h"
+
+#include "client/controls/buttons/QorinButton.h"
+#include "client/controls/texts/ShadowLabel.h"
+#include "client/themes/MainTheme.h"
+#include "core/Game.h"
+#include "platform/toolkit/ImageLoader.h"
+#include "platform/toolkit/LinearLayout.h"
+
+namespace client {
+
+void AdConfirmPopup::initialize() {
+    const auto content = makeContent();
+    const Size stage{stageWidth(), stageHeight()};
+    content->setWidth(0.8 * stage.width);
+    content->validate();
+    transitionIn = {.sourceBound = {0.1 * stage.width, 0.35 * stage.height, 0.75 * stage.width, 0.3 * stage.height},
+                    .destinationBound = {0.1 * stage.width, 0.3 * stage.height, content->width(), content->height()}};
+    SimplePopup::initialize();
+    setName("ad-confirm");
+    content->setAnchor(Anchor::center());
+    addChild(content);
+
+    const auto cross = add<QorinButton>({.styleName = MainTheme::STYLE_BUTTON_SMALL_DANGER, .name = "close"},
+                                        Anchor{.top = -10, .right = -10, .width = 88, .height = 74});
+    cross->setIconTexture(getTexture("theme/icon-cross"));
+    cross->once(Event::TRIGGERED, this, [this] { close(); });
+}
+
+Ref<LayoutGroup> AdConfirmPopup::makeContent() {
+    const core::ExchangeItem& ticket = exchanger().items.at(core::ExchangeType::C71_TICKET);
+    const auto content = make<LayoutGroup>();
+    content->setLayout<VerticalLayout>({.gap = 24, .padding = Insets::all(48), .hAlign = HAlign::Justify});
+
+    RTLLabel::Options text{.text = loc("popup_ad_title"),
+                           .align = TextAlign::Center,
+                           .wordWrap = true,
+                           .lastAlign = TextAlign::Center,
+                           .fontSize = 1.2};
+    content->add<ShadowLabel>(text);
+    text.text = loc("popup_ad_message", {ticket.outcomes.get(ticket.outcome)});
+    text.fontSize = 0.8;
+    content->add<RTLLabel>(text);
+
+    const auto pictures = content->add<LayoutGroup>();
+    pictures->setBackgroundSkin(makeSkin(MainTheme::roundMediumSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID, 0xC4D6F2));
+    pictures->setLayout<HorizontalLayout>(
+        {.gap = 20, .padding = Insets::all(40), .hAlign = HAlign::Center, .vAlign = VAlign::Middle});
+    for (const char* picture : {"shop/video", "shop/playback", "shop/currency-71"})
+        pictures->add<ImageLoader>(getTexture(picture));
+
+    content
+        ->add<Button>({loc("popup_ad_accept"), MainTheme::STYLE_BUTTON_SMALL_NORMAL, "accept"}, Anchor{.height = 130})
+        ->once(Event::TRIGGERED, this, [this] {
+            dispatch(Event::SELECT);
+            close();
+        });
+    return content;
+}
+
+} // namespace client
