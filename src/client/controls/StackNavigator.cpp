@@ -3,6 +3,7 @@
 #include "client/controls/GameLog.h"
 #include "client/controls/animations/AchievedItem.h"
 #include "client/controls/screens/DashboardScreen.h"
+#include "client/controls/segments/ExchangeSegment.h"
 #include "client/controls/screens/ScreenIds.h"
 #include "client/controls/toasts/BaseToast.h"
 #include "core/Player.h"
@@ -116,11 +117,12 @@ void StackNavigator::addAnimation(Flight flight) {
 
 void StackNavigator::gotoShop(int resourceType) {
     using namespace core::ResourceType;
-    static const std::map<int, int> lines{{R6_TICKET, 2}, {R4_CURRENCY_HARD, 3}, {R3_CURRENCY_SOFT, 4}};
+    static const std::map<int, int> lines{{R6_TICKET, ExchangeSegment::LINE_TICKETS}, {R4_CURRENCY_HARD, ExchangeSegment::LINE_GEMS}, {R3_CURRENCY_SOFT, ExchangeSegment::LINE_COINS}};
     DashboardScreen* dashboard = DashboardScreen::active();
     if (!dashboard || *DashboardScreen::TAB_INDEX == core::SegmentType::S0_SHOP || player().inTutorial() ||
         !lines.contains(resourceType))
         return;
+    *ExchangeSegment::SELECTED_CATEGORY = lines.at(resourceType);
     dashboard->gotoPage(core::SegmentType::S0_SHOP);
 }
 

@@ -1,7 +1,7 @@
 #include "client/controls/headers/BattleHeader.h"
 
 #include "client/controls/battle/StarCheck.h"
-#include "client/models/BookFactory.h"
+#include "client/controls/overlays/rewards/OpenBookOverlay.h"
 #include "client/themes/MainTheme.h"
 #include "platform/toolkit/ImageLoader.h"
 
@@ -55,7 +55,7 @@ void BattleHeader::addStars() {
 void BattleHeader::addWinnerLabel() {
     add<ShadowLabel>({.text = loc("winner_label")}, Anchor::center(0, 67.2));
 
-    const auto shine = bookFactory().buildArmatureDisplay("shine");
+    const auto shine = OpenBookOverlay::factory().buildArmatureDisplay("shine");
     shine->setTouchable(false);
     shine->setPosition(width() / 2, 0);
     shine->setScaleXY(4, 2);

@@ -9,6 +9,7 @@
 #include "platform/toolkit/List.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace client {
 

@@ -1,6 +1,7 @@
 #include "client/controls/segments/SegmentFactory.h"
 
 #include "client/controls/segments/HomeSegment.h"
+#include "client/controls/segments/ExchangeSegment.h"
 #include "core/constants/SegmentType.h"
 
 namespace client {
@@ -9,7 +10,7 @@ using namespace core::SegmentType;
 
 Ref<Segment> makeSegment(int id) {
     switch (id) {
-    case S0_SHOP: return make<Segment>();
+    case S0_SHOP: return make<ExchangeSegment>();
     case S1_DECK: return make<Segment>();
     case S2_HOME: return make<HomeSegment>();
     case S3_SOCIALS: return make<Segment>();

@@ -1,7 +1,7 @@
 #include "client/controls/items/battle/BattleOutcomeRewardItemRenderer.h"
 
 #include "client/controls/texts/RTLLabel.h"
-#include "client/models/BookFactory.h"
+#include "client/controls/overlays/rewards/OpenBookOverlay.h"
 #include "core/constants/ResourceType.h"
 #include "platform/toolkit/ImageLoader.h"
 
@@ -24,7 +24,7 @@ void BattleOutcomeRewardItemRenderer::commitData() {
 }
 
 void BattleOutcomeRewardItemRenderer::showBook(int type) {
-    const auto book = bookFactory().buildArmatureDisplay(std::to_string(type));
+    const auto book = OpenBookOverlay::factory().buildArmatureDisplay(std::to_string(type));
     book->setPosition(SIZE / 2, SIZE / 2);
     book->setScale(0.8);
     book->stopAt("appear", 1);
