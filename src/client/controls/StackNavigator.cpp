@@ -3,8 +3,8 @@
 #include "client/controls/GameLog.h"
 #include "client/controls/animations/AchievedItem.h"
 #include "client/controls/screens/DashboardScreen.h"
-#include "client/controls/segments/ExchangeSegment.h"
 #include "client/controls/screens/ScreenIds.h"
+#include "client/controls/segments/ExchangeSegment.h"
 #include "client/controls/toasts/BaseToast.h"
 #include "core/Player.h"
 #include "core/constants/SegmentType.h"
@@ -117,7 +117,9 @@ void StackNavigator::addAnimation(Flight flight) {
 
 void StackNavigator::gotoShop(int resourceType) {
     using namespace core::ResourceType;
-    static const std::map<int, int> lines{{R6_TICKET, ExchangeSegment::LINE_TICKETS}, {R4_CURRENCY_HARD, ExchangeSegment::LINE_GEMS}, {R3_CURRENCY_SOFT, ExchangeSegment::LINE_COINS}};
+    static const std::map<int, int> lines{{R6_TICKET, ExchangeSegment::LINE_TICKETS},
+                                          {R4_CURRENCY_HARD, ExchangeSegment::LINE_GEMS},
+                                          {R3_CURRENCY_SOFT, ExchangeSegment::LINE_COINS}};
     DashboardScreen* dashboard = DashboardScreen::active();
     if (!dashboard || *DashboardScreen::TAB_INDEX == core::SegmentType::S0_SHOP || player().inTutorial() ||
         !lines.contains(resourceType))

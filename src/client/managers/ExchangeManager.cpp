@@ -65,8 +65,8 @@ Ref<EarnOverlay> openReveal(const ExchangeItem& item, int book) {
         return nullptr;
     if (item.category == C110_BATTLES)
         UserData::instance().prefs->setInt(core::PrefsTypes::TUTOR, core::PrefsTypes::T_013_BOOK_OPENED);
-    const auto overlay = item.category == C100_FREES ? Ref<EarnOverlay>(make<FortuneOverlay>(book))
-                                                     : make<OpenBookOverlay>(book);
+    const auto overlay =
+        item.category == C100_FREES ? Ref<EarnOverlay>(make<FortuneOverlay>(book)) : make<OpenBookOverlay>(book);
     navigator().addOverlay(overlay);
     return overlay;
 }

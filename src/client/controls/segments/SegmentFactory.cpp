@@ -1,7 +1,7 @@
 #include "client/controls/segments/SegmentFactory.h"
 
-#include "client/controls/segments/HomeSegment.h"
 #include "client/controls/segments/ExchangeSegment.h"
+#include "client/controls/segments/HomeSegment.h"
 #include "core/constants/SegmentType.h"
 
 namespace client {

@@ -1,7 +1,7 @@
 #include "client/controls/items/battle/BattleOutcomeRewardItemRenderer.h"
 
-#include "client/controls/texts/RTLLabel.h"
 #include "client/controls/overlays/rewards/OpenBookOverlay.h"
+#include "client/controls/texts/RTLLabel.h"
 #include "core/constants/ResourceType.h"
 #include "platform/toolkit/ImageLoader.h"
 

@@ -48,13 +48,14 @@ void ExDefaultItemRenderer::iconFactory() {
 
 void ExDefaultItemRenderer::titleFactory() {
     const bool book = category_ == C120_MAGICS;
-    titleDisplay_ = add<ShadowLabel>(
-        {.color = ExCategoryItemRenderer::GET_TEXT_COLORS(category_), .fontSize = book ? 0.65 : 1},
-        Anchor{.top = book ? 20 : 10, .centerX = 0});
+    titleDisplay_ =
+        add<ShadowLabel>({.color = ExCategoryItemRenderer::GET_TEXT_COLORS(category_), .fontSize = book ? 0.65 : 1},
+                         Anchor{.top = book ? 20 : 10, .centerX = 0});
 }
 
 void ExDefaultItemRenderer::buttonFactory() {
-    buttonDisplay_ = add<QorinButton>(Anchor{.bottom = INSET + 6, .left = INSET, .right = INSET, .height = BUTTON_HEIGHT});
+    buttonDisplay_ =
+        add<QorinButton>(Anchor{.bottom = INSET + 6, .left = INSET, .right = INSET, .height = BUTTON_HEIGHT});
     buttonSkin_ = make<ImageSkin>(MainTheme::roundSmallSkin(), MainTheme::ROUND_SMALL_SCALE9_GRID);
     buttonDisplay_->setDefaultSkin(buttonSkin_);
     buttonDisplay_->setPadding({4, 12, 10, 12});

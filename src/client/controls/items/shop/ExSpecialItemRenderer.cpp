@@ -17,8 +17,10 @@ std::string_view ExSpecialItemRenderer::refreshEvent() const {
 void ExSpecialItemRenderer::iconFactory() {
     constexpr double cardWidth = 164;
     constexpr double rim = 7;
-    const auto frame = add<LayoutGroup>(Anchor{
-        .top = 30, .centerX = 0, .width = cardWidth + 2 * rim, .height = cardWidth * CardView::VERICAL_SCALE + 2 * rim});
+    const auto frame = add<LayoutGroup>(Anchor{.top = 30,
+                                               .centerX = 0,
+                                               .width = cardWidth + 2 * rim,
+                                               .height = cardWidth * CardView::VERICAL_SCALE + 2 * rim});
     frame->setBackgroundSkin(makeSkin(MainTheme::roundSmallSkin(), MainTheme::ROUND_SMALL_SCALE9_GRID, 0x1C2450));
     iconDisplay_ = frame->add<ImageLoader>(Anchor::fill(rim));
 

@@ -78,8 +78,8 @@ void RewardCard::slideIn(Control& detail, double offsetY, Seconds delay) {
 
 void RewardCard::addCountBar() {
     const auto holder = details_->add<LayoutGroup>();
-    const auto bar = holder->add<IndicatorCard>(TextDirection::Ltr, type_, false,
-                                                Anchor{.left = 40, .width = 340, .height = 84});
+    const auto bar =
+        holder->add<IndicatorCard>(TextDirection::Ltr, type_, false, Anchor{.left = 40, .width = 340, .height = 84});
     const int total = player().getResource(type_);
     bar->setData(0, total - count_, Indicator::UNLIMITED);
     slideIn(*holder, 76, 0.1s);

@@ -144,11 +144,13 @@ void BookDetailsPopup::footerFactory() {
 }
 
 void BookDetailsPopup::offerSkip() {
-    footer_->add<GradientHilight>(
-        {.direction = GradientHilight::Direction::Right, .loopMode = GradientHilight::LOOP_MODE_DIRECTIONAL, .alpha = 0.5},
-        Anchor::fill(6));
+    footer_->add<GradientHilight>({.direction = GradientHilight::Direction::Right,
+                                   .loopMode = GradientHilight::LOOP_MODE_DIRECTIONAL,
+                                   .alpha = 0.5},
+                                  Anchor::fill(6));
     const auto clock = footer_->add<LayoutGroup>(Anchor{.left = 48, .centerY = 0, .width = 440, .height = 100});
-    clock->setBackgroundSkin(makeSkin(MainTheme::roundMediumInnerSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID, 0x24661C));
+    clock->setBackgroundSkin(
+        makeSkin(MainTheme::roundMediumInnerSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID, 0x24661C));
     countdownDisplay_ = clock->add<CountdownLabel>(Anchor{.left = -24, .right = 0, .centerY = 0, .height = 120});
     addButton(MainTheme::STYLE_BUTTON_NORMAL, false);
     button_->setMessage(loc("skip_label"));

@@ -95,7 +95,8 @@ Ref<LayoutGroup> BundleDetailsPopup::createContents(const core::IntIntMap& outco
     for (const auto& [type, count] : outcomes) {
         if (row->numChildren() > 0)
             row->add<ImageLoader>(getTexture("shop/plus"), Anchor{.width = plusSize});
-        row->addChild(createOutcome(type, count, std::min(WIDEST_COLUMN, (width - plusSize * (columns - 1)) / columns)));
+        row->addChild(
+            createOutcome(type, count, std::min(WIDEST_COLUMN, (width - plusSize * (columns - 1)) / columns)));
     }
     return row;
 }
