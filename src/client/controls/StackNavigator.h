@@ -29,6 +29,8 @@ struct BattleEntry {
     std::string spectatedUser;
     /// 0 for a normal battle, 1 within a clan, 2 between buddies.
     int friendlyMode = 0;
+    /// Going back into a running battle, which is paid for.
+    bool rejoin = false;
 };
 
 /// The game's screens, with three layers above them: popups and toasts, then overlays, then the log strip.

@@ -12,7 +12,7 @@ void StackNavigator::runBattle(int index, const BattleEntry& entry) {
     using core::ResourceType::R6_TICKET;
 
     const bool watches = !entry.spectatedUser.empty();
-    if (!watches && entry.friendlyMode == 0 &&
+    if (!watches && !entry.rejoin && entry.friendlyMode == 0 &&
         !player().has(core::IntIntMap(ScriptEngine::get(ScriptEngine::T52_CHALLENGE_RUN_REQS, index).text()))) {
         gotoShop(R6_TICKET);
         return addLog(loc("log_not_enough", {loc(fmt::format("resource_title_{}", R6_TICKET))}));

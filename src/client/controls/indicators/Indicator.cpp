@@ -5,6 +5,7 @@
 #include "client/controls/tooltips/BaseTooltip.h"
 #include "client/managers/net/LoadingManager.h"
 #include "client/models/AppModel.h"
+#include "client/models/vo/BattleData.h"
 #include "core/Game.h"
 #include "core/constants/ExchangeType.h"
 
@@ -97,6 +98,18 @@ void Indicator::trigger() {
     // Above the popups too, since some of them have indicators.
     navigator().parent()->add<BaseTooltip>(BaseTooltip::Options{
         .message = loc(fmt::format("tooltip_indicator_{}", type())), .position = iconDisplay_->boundsOnStage()});
+}
+
+void Indicator::onAddedToStage() {
+    SimpleLayoutButton::onAddedToStage();
+    if (!latestBattle() || latestBattle()->outcomes.empty())
+        return;
+    // Whoever adds the indicator may still be setting it up.
+    after(0s, [this] {
+        initializeNow();
+        if (const auto won = takeBattleOutcome([this](int key) { return key == type(); }))
+            addResourceAnimation({{won->x, won->y}, won->key, won->value, won->position * 0.5s + 0.1s});
+    });
 }
 
 int Indicator::currentAmount() const {

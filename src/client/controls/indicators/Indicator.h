@@ -47,6 +47,8 @@ protected:
     void setUp() override;
     void initialize() override;
     void trigger() override;
+    /// Flies in what the latest battle has left of this resource.
+    void onAddedToStage() override;
     int currentAmount() const;
 
 private:

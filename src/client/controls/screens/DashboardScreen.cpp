@@ -51,7 +51,12 @@ void DashboardScreen::initialize() {
 
 void DashboardScreen::loadingManager_loadedHandler() {
     UserData::instance().prefs->setInt(core::PrefsTypes::TUTOR, core::PrefsTypes::T_000_FIRST_RUN);
-    build();
+    if (appModel().loadingManager->serverData.getBool("inBattle"))
+        navigator().runBattle(0, {.cancelable = false, .rejoin = true});
+    else if (player().get_battleswins() == 0)
+        navigator().runBattle(0);
+    else
+        build();
 }
 
 void DashboardScreen::build() {

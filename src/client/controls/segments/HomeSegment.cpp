@@ -96,7 +96,7 @@ void HomeSegment::addBattleControls() {
                                        .scale9Grid = Rect{75, 75, 1, 35},
                                        .shadowRect = {.bottom = 30}},
                                       button);
-    onTap(*battleButton_, "battleButton", [] {});
+    onTap(*battleButton_, "battleButton", [] { navigator().runBattle(chosenChallenge()); });
 }
 
 void HomeSegment::addBooksLine() {}

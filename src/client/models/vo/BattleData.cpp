@@ -118,6 +118,18 @@ void BattleData::chargeEntry() const {
         base::trace("The battle's entry could not be charged: {}", response);
 }
 
+std::optional<TakenOutcome> takeBattleOutcome(const std::function<bool(int key)>& wanted) {
+    BattleData* battle = latestBattle();
+    if (!battle)
+        return std::nullopt;
+    const auto found = std::ranges::find_if(battle->outcomes, wanted, &RewardData::key);
+    if (found == battle->outcomes.end())
+        return std::nullopt;
+    const TakenOutcome taken{*found, static_cast<int>(found - battle->outcomes.begin())};
+    battle->outcomes.erase(found);
+    return taken;
+}
+
 BattleData* latestBattle() {
     const auto& view = appModel().battleFieldView;
     return view ? view->battleData.get() : nullptr;

@@ -50,4 +50,11 @@ private:
 /// The running battle or, after it, the latest one; null before the first.
 BattleData* latestBattle();
 
+/// A reward of the latest battle, and its place among those that were left.
+struct TakenOutcome : RewardData {
+    int position = 0;
+};
+/// Takes the first of the latest battle's outcomes whose resource type passes the test.
+std::optional<TakenOutcome> takeBattleOutcome(const std::function<bool(int key)>& wanted);
+
 } // namespace client
