@@ -4,6 +4,7 @@
 #include "client/controls/screens/BattleScreen.h"
 #include "client/controls/screens/ChallengesScreen.h"
 #include "client/controls/screens/DashboardScreen.h"
+#include "client/controls/screens/LeaguesScreen.h"
 #include "client/controls/screens/QuestsScreen.h"
 #include "client/controls/screens/ScreenIds.h"
 #include "client/extensions/NativeAbilities.h"
@@ -28,6 +29,7 @@ void addScreens() {
     addScreen<DashboardScreen>(DASHBOARD_SCREEN);
     addScreen<BattleScreen>(BATTLE_SCREEN);
     addScreen<ChallengesScreen>(CHALLENGES_SCREEN);
+    addScreen<LeaguesScreen>(LEAGUES_SCREEN);
     addScreen<QuestsScreen>(QUESTS_SCREEN);
 }
 

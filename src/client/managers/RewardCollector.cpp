@@ -2,6 +2,7 @@
 
 #include "client/Run.h"
 #include "client/controls/StackNavigator.h"
+#include "client/controls/overlays/rewards/EarnOverlay.h"
 #include "client/managers/net/CoreLoader.h"
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "core/Game.h"
@@ -81,7 +82,7 @@ void RewardCollector::collectRoadReward_responseHandler(const ServerObject& repl
     pendingClaims_.pop_front();
     if (!isGranted(reply))
         return reveal(nullptr);
-    const core::IntIntMap outcomes;
+    const core::IntIntMap outcomes = EarnOverlay::getOutcomse(reply.getArray("outcomes"));
     reveal(&outcomes);
     player().addResources(outcomes);
 }

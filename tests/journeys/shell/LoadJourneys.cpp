@@ -16,8 +16,11 @@ constexpr int NEWER_VERSION = 99'000'000;
 TEST_P(Start, AFirstStartGetsAnAccountAndTheAssets) {
     launch();
     std::vector<double> progress;
-    appModel().loadingManager->on(LoadingEvent::PROGRESS, &listener,
-                                  [&](Event& event) { progress.push_back(event.data<double>()); });
+    appModel().loadingManager->on(LoadingEvent::PROGRESS, &listener, [&](Event& event) {
+        // The first battle fetches its own assets.
+        if (!appModel().isLoaded())
+            progress.push_back(event.data<double>());
+    });
     advance(525ms);
     picture("splash");
     waitUntil("the load", [] { return appModel().isLoaded(); });

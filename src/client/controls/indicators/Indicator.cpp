@@ -107,7 +107,7 @@ void Indicator::onAddedToStage() {
     // Whoever adds the indicator may still be setting it up.
     after(0s, [this] {
         initializeNow();
-        if (const auto won = takeBattleOutcome([this](int key) { return key == type(); }))
+        if (const auto won = takeBattleOutcome([this](const RewardData& reward) { return reward.key == type(); }))
             addResourceAnimation({{won->x, won->y}, won->key, won->value, won->position * 0.5s + 0.1s});
     });
 }

@@ -5,7 +5,9 @@
 #include "client/controls/indicators/Indicator.h"
 #include "client/controls/items/SegmentsItemRenderer.h"
 #include "client/controls/items/dashboard/DashboardTabItemRenderer.h"
+#include "client/controls/overlays/rewards/OpenBookOverlay.h"
 #include "client/controls/popups/ConfirmPopup.h"
+#include "client/managers/ExchangeManager.h"
 #include "client/managers/SoundManager.h"
 #include "client/managers/UserPrefs.h"
 #include "client/managers/net/LoadingManager.h"
@@ -50,6 +52,7 @@ void DashboardScreen::initialize() {
 }
 
 void DashboardScreen::loadingManager_loadedHandler() {
+    OpenBookOverlay::createFactory();
     UserData::instance().prefs->setInt(core::PrefsTypes::TUTOR, core::PrefsTypes::T_000_FIRST_RUN);
     if (appModel().loadingManager->serverData.getBool("inBattle"))
         navigator().runBattle(0, {.cancelable = false, .rejoin = true});
@@ -70,6 +73,8 @@ void DashboardScreen::build() {
     addFooter();
     addToolbar();
     setVisible(true);
+    exchangeManager().on(ExchangeManager::END_INTERACTION, this,
+                         &DashboardScreen::exchangeManager_endInteractionHandler);
 
     after(10ms, [this] {
         // The tabs must exist to hear of the change.
@@ -164,6 +169,15 @@ void DashboardScreen::pageList_readyHandler(const Event& event) {
 void DashboardScreen::tabsList_selectHandler() {
     if (player().dashboadTabEnabled(tabsList_->selectedIndex()))
         gotoPage(tabsList_->selectedIndex());
+}
+
+void DashboardScreen::exchangeManager_endInteractionHandler(const Event& event) {
+    // Either may have moved the tutorial on to another tab.
+    const auto* item = event.dataIf<core::ExchangeItem>();
+    if (item && item->category == core::ExchangeType::C110_BATTLES)
+        tabs_->updateAt(S1_DECK);
+    else if (item && item->type == CARD_UPGRADED)
+        tabs_->updateAt(S2_HOME);
 }
 
 void DashboardScreen::backButtonFunction() {

@@ -12,6 +12,8 @@ namespace client {
 class DashboardScreen : public BaseCustomScreen {
 public:
     static constexpr double FOOTER_SIZE = 200;
+    /// The type of the item in the "endInteraction" that ends the tutorial's card upgrade.
+    static constexpr int CARD_UPGRADED = -100;
     /// The page that is shown, or that the next dashboard opens on.
     static inline ClassWide<int> TAB_INDEX{2, Until::NextLoad};
 
@@ -35,6 +37,7 @@ private:
     void pageList_focusInHandler(const Event& event);
     void pageList_readyHandler(const Event& event);
     void tabsList_selectHandler();
+    void exchangeManager_endInteractionHandler(const Event& event);
 
     Ref<ListCollection<TabItemData>> tabs_;
     Ref<List> pageList_;

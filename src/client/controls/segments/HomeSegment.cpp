@@ -5,14 +5,17 @@
 #include "client/controls/buttons/home/BattleButton.h"
 #include "client/controls/buttons/home/CollectableLeaguesButton.h"
 #include "client/controls/buttons/home/CollectableQuestsButton.h"
+#include "client/controls/buttons/home/CollectableStarsButton.h"
 #include "client/controls/groups/HomeBooksLine.h"
 #include "client/controls/groups/Profile.h"
 #include "client/controls/indicators/Indicator.h"
 #include "client/controls/items/dashboard/ChallengeIndexItemRenderer.h"
+#include "client/controls/popups/shop/BundleDetailsPopup.h"
 #include "client/controls/screens/DashboardScreen.h"
 #include "client/controls/screens/ScreenIds.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/controls/tooltips/BaseTooltip.h"
+#include "client/managers/ExchangeManager.h"
 #include "client/managers/TimeManager.h"
 #include "client/managers/TutorialManager.h"
 #include "client/managers/UserPrefs.h"
@@ -99,7 +102,10 @@ void HomeSegment::addBattleControls() {
     onTap(*battleButton_, "battleButton", [] { navigator().runBattle(chosenChallenge()); });
 }
 
-void HomeSegment::addBooksLine() {}
+void HomeSegment::addBooksLine() {
+    const auto line = add<HomeBooksLine>(Anchor{.bottom = 0.015 * stageHeight(), .left = paddingH, .right = paddingH});
+    tween(*line, 0.2s).from(Prop::alpha, 0).to(Prop::alpha, 1);
+}
 
 void HomeSegment::addAdminButton() {
     const auto button = add<SimpleLayoutButton>(
@@ -136,6 +142,12 @@ void HomeSegment::addProgression() {
     onTap(*add<CollectableLeaguesButton>(Anchor{.top = 120, .left = side}), "leaguesButton",
           [] { navigator().pushScreen(LEAGUES_SCREEN); });
 
+    const Anchor stars{.top = STARS_TOP, .right = side, .width = STARS_WIDTH, .height = BUTTON_SIDE};
+    onTap(*add<CollectableStarsButton>(stars), "starsButton", [] {
+        if (const auto chest = exchanger().items.get(core::ExchangeType::C104_STARS))
+            exchangeManager().process(*chest);
+    });
+
     const Anchor quests{.left = side, .centerY = lowerRow, .width = BUTTON_SIDE, .height = BUTTON_SIDE};
     onTap(*add<CollectableQuestsButton>(quests), "questsButton", [] { navigator().pushScreen(QUESTS_SCREEN); });
 
@@ -166,7 +178,10 @@ void HomeSegment::onTap(DisplayObject& part, std::string name, std::function<voi
 void HomeSegment::showOffers() {
     if (*DashboardScreen::TAB_INDEX != core::SegmentType::S2_HOME)
         return;
-    if (googleButton_ && !std::exchange(*OFFER_SOCIAL_AUTH, true))
+    const auto bundle = exchanger().items.get(core::ExchangeType::C31_BUNDLE);
+    if (bundle && bundle->expiredAt > timeManager().now() && !std::exchange(*OFFER_BUNDLE, true))
+        navigator().addPopup(make<BundleDetailsPopup>(bundle));
+    else if (googleButton_ && !std::exchange(*OFFER_SOCIAL_AUTH, true))
         add<BaseTooltip>({.message = loc("socials_signin_warn"), .position = googleButton_->boundsInParent()});
 }
 

@@ -118,11 +118,11 @@ void BattleData::chargeEntry() const {
         base::trace("The battle's entry could not be charged: {}", response);
 }
 
-std::optional<TakenOutcome> takeBattleOutcome(const std::function<bool(int key)>& wanted) {
+std::optional<TakenOutcome> takeBattleOutcome(const std::function<bool(const RewardData&)>& wanted) {
     BattleData* battle = latestBattle();
     if (!battle)
         return std::nullopt;
-    const auto found = std::ranges::find_if(battle->outcomes, wanted, &RewardData::key);
+    const auto found = std::ranges::find_if(battle->outcomes, wanted);
     if (found == battle->outcomes.end())
         return std::nullopt;
     const TakenOutcome taken{*found, static_cast<int>(found - battle->outcomes.begin())};

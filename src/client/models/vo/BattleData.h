@@ -54,7 +54,7 @@ BattleData* latestBattle();
 struct TakenOutcome : RewardData {
     int position = 0;
 };
-/// Takes the first of the latest battle's outcomes whose resource type passes the test.
-std::optional<TakenOutcome> takeBattleOutcome(const std::function<bool(int key)>& wanted);
+/// Takes the first of the latest battle's outcomes that passes the test.
+std::optional<TakenOutcome> takeBattleOutcome(const std::function<bool(const RewardData&)>& wanted);
 
 } // namespace client

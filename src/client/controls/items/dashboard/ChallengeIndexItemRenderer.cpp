@@ -34,8 +34,8 @@ void ChallengeIndexItemRenderer::initialize() {
     if (!options_.inHome)
         return;
     tutorials().on(GameEvent::TUTORIAL_TASKS_FINISH, this, [this](const Event& event) {
-        if (event.data<TutorialData>().name == TUTORIAL && background_)
-            background_->showTutorHint();
+        if (event.data<TutorialData>().name == TUTORIAL)
+            showHand();
     });
 }
 
@@ -68,9 +68,13 @@ void ChallengeIndexItemRenderer::commitData() {
     }
 
     if (owner() && taughtChallenge() == challenge.index)
-        background_->showTutorHint();
+        showHand();
     stopTweens();
     tween(*this, 0.25s).delay(std::log(challenge.index + 1) * 0.1s).from(Prop::alpha, 0).to(Prop::alpha, 1);
+}
+
+void ChallengeIndexItemRenderer::showHand() {
+    hint_.show(*this, {0, 230});
 }
 
 void ChallengeIndexItemRenderer::addBackground(int mode) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/controls/buttons/TutorHint.h"
 #include "client/controls/items/AbstractListItemRenderer.h"
 
 namespace core {
@@ -36,6 +37,7 @@ protected:
     void commitData() override;
 
 private:
+    void showHand();
     void addBackground(int mode);
     void addTexts(const core::Challenge& challenge);
     void addInfoButton(int mode);
@@ -44,6 +46,7 @@ private:
 
     Options options_;
     bool locked_ = false;
+    TutorHint hint_;
     Ref<SimpleLayoutButton> background_;
 };
 

@@ -45,17 +45,8 @@ void bob(DisplayObject& ribbon) {
 
 /// Takes the book that the last battle won for this slot out of the battle's record.
 std::optional<RewardData> claimWonBook(int slot) {
-    BattleData* battle = latestBattle();
-    if (!battle)
-        return {};
-    const auto won = std::ranges::find_if(battle->outcomes, [slot](const RewardData& reward) {
-        return core::ResourceType::isBook(reward.key) && reward.value == slot;
-    });
-    if (won == battle->outcomes.end())
-        return {};
-    const RewardData book = *won;
-    battle->outcomes.erase(won);
-    return book;
+    return takeBattleOutcome(
+        [slot](const RewardData& reward) { return core::ResourceType::isBook(reward.key) && reward.value == slot; });
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+#include "client/controls/buttons/home/CollectableStarsButton.h"
+
+#include "client/controls/StackNavigator.h"
+#include "client/controls/indicators/Indicator.h"
+#include "client/controls/texts/ShadowLabel.h"
+#include "client/models/vo/BattleData.h"
+#include "core/constants/ResourceType.h"
+#include "core/exchanges/Exchanger.h"
+
+namespace client {
+
+using core::ExchangeItem;
+using core::ResourceType::R17_STARS;
+
+void CollectableStarsButton::initialize() {
+    CollectableExchangeButton::initialize();
+    // Stars won while the chest takes none must not fly into it later.
+    navigator().on(StackNavigator::ACHIEVE_RESOURCE, this, [this] {
+        if (state_ != ExchangeItem::CHEST_STATE_WAIT)
+            takeBattleOutcome([](const RewardData& reward) { return reward.key == R17_STARS; });
+    });
+}
+
+void CollectableStarsButton::update() {
+    exchange_ = exchanger().items.get(core::ExchangeType::C104_STARS);
+    if (!exchange_)
+        return;
+    CollectableExchangeButton::update();
+    iconFactory(getTexture("home/gift"));
+    if (state_ == ExchangeItem::CHEST_STATE_WAIT)
+        sliderFactory();
+    else
+        titleFactory();
+}
+
+void CollectableStarsButton::sliderFactory() {
+    const auto slider = add<Indicator>({.type = R17_STARS, .hasProgressbar = true, .hasIncreaseButton = false},
+                                       Anchor{.left = 76, .right = 140, .centerY = -4, .height = 56});
+    slider->progressBar().formatValueFactory = LabeledProgressBar::formatFraction;
+    slider->setData(0, Indicator::CURRENT, ExchangeItem::FULL_STARS);
+}
+
+void CollectableStarsButton::titleFactory() {
+    if (isReady())
+        add<ShadowLabel>({.text = loc("open_label"), .fontSize = 1.1}, Anchor::center(-60, -6));
+    else
+        add<ShadowLabel>({.text = loc("nextin_label"), .fontSize = 0.6}, Anchor{.top = 4, .centerX = -56});
+}
+
+} // namespace client
