@@ -24,6 +24,11 @@ TEST(Text, CountsUtf16UnitsAndNeverCutsACharacter) {
     EXPECT_EQ(validUtf8("a\xC0\x80س\xED\xA0\x80😀\xE2"), "a��س���😀�");
 }
 
+TEST(Text, APercentEncodedValueStaysInItsPlaceOfAnAddress) {
+    EXPECT_EQ(percentEncode("com.a-b_c~1"), "com.a-b_c~1");
+    EXPECT_EQ(percentEncode("a b&r=/?#%س"), "a%20b%26r%3D%2F%3F%23%25%D8%B3");
+}
+
 TEST(Text, ParsesWholeNumbersOnly) {
     EXPECT_EQ(parseInt(" +12 "), 12);
     EXPECT_EQ(parseReal("-1.5e2"), -150);
