@@ -2,6 +2,11 @@
 
 #include "client/controls/segments/ExchangeSegment.h"
 #include "client/controls/segments/HomeSegment.h"
+#include "client/controls/segments/social/SocialSegment.h"
+#include "client/controls/segments/social/LobbyChatSegment.h"
+#include "client/controls/segments/social/LobbySearchSegment.h"
+#include "client/controls/segments/social/LobbyCreateSegment.h"
+#include "client/controls/segments/social/LobbyBaseChatSegment.h"
 #include "core/constants/SegmentType.h"
 
 namespace client {
@@ -13,13 +18,13 @@ Ref<Segment> makeSegment(int id) {
     case S0_SHOP: return make<ExchangeSegment>();
     case S1_DECK: return make<Segment>();
     case S2_HOME: return make<HomeSegment>();
-    case S3_SOCIALS: return make<Segment>();
+    case S3_SOCIALS: return make<SocialSegment>();
     case S4_INBOX: return make<Segment>();
-    case S10_LOBBY_MAIN: return make<Segment>();
-    case S11_LOBBY_SEARCH: return make<Segment>();
-    case S12_LOBBY_CREATE: return make<Segment>();
+    case S10_LOBBY_MAIN: return make<LobbyChatSegment>();
+    case S11_LOBBY_SEARCH: return make<LobbySearchSegment>();
+    case S12_LOBBY_CREATE: return make<LobbyCreateSegment>();
     case S13_FRIENDS: return make<Segment>();
-    case S14_LOBBY_PUBLIC: return make<Segment>();
+    case S14_LOBBY_PUBLIC: return make<LobbyBaseChatSegment>();
     default: return nullptr;
     }
 }

@@ -8,6 +8,7 @@
 #include "client/managers/UserPrefs.h"
 #include "client/managers/VideoAdsManager.h"
 #include "client/managers/net/CoreLoader.h"
+#include "client/managers/net/sfs/LobbyManager.h"
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "client/models/AppModel.h"
 #include "client/models/Shared.h"
@@ -216,6 +217,7 @@ void LoadingManager::loadCore() {
 
 void LoadingManager::finish() {
     state = STATE_LOADED;
+    SFSConnection::instance().lobbyManager = base::make<LobbyManager>();
     dispatch(LoadingEvent::LOADED);
     if (appModel().platform == AppModel::PLATFORM_ANDROID) {
         sendPushToken();

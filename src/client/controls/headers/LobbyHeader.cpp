@@ -1,0 +1,58 @@
+#include "client/controls/headers/LobbyHeader.h"
+
+#include "client/controls/StackNavigator.h"
+#include "client/controls/buttons/IndicatorButton.h"
+#include "client/controls/popups/social/LobbyDetailsPopup.h"
+#include "client/controls/texts/ShadowLabel.h"
+#include "client/managers/net/sfs/LobbyManager.h"
+#include "client/managers/net/sfs/SFSConnection.h"
+#include "client/themes/MainTheme.h"
+#include "platform/toolkit/ImageLoader.h"
+
+namespace client {
+
+void LobbyHeader::initialize() {
+    SimpleLayoutButton::initialize();
+    setHeight(HEIGHT);
+    setQuickHitArea(true);
+    add<ImageLoader>({.source = MainTheme::roundSmallSkin(), .scale9Grid = MainTheme::ROUND_SMALL_SCALE9_GRID, .color = 0x14204A},
+                     Anchor::fill(16));
+    nameDisplay_ = add<ShadowLabel>({.fontSize = 1.1, .truncate = true}, Anchor{.start = 52, .end = 170, .centerY = -38});
+    pointDisplay_ = add<RTLLabel>({.fontSize = 0.7}, Anchor{.start = 54, .centerY = 38});
+    usersDisplay_ = add<RTLLabel>({.color = 0x6CC4FF, .fontSize = 0.7}, Anchor{.end = 170, .centerY = 38});
+    add<IndicatorButton>({StrUtils::getNumber("?"), MainTheme::STYLE_BUTTON_SMALL_NEUTRAL},
+                         Anchor{.end = 48, .centerY = -2, .width = 88, .height = 88});
+
+    updateTexts();
+    connection().lobbyManager->on(Event::READY, this, &LobbyHeader::updateTexts);
+    for (const auto news : {ServerEvent::ROOM_VARIABLES_UPDATE, ServerEvent::USER_ENTER_ROOM, ServerEvent::USER_EXIT_ROOM})
+        connection().on(news, this, &LobbyHeader::updateTexts);
+}
+
+void LobbyHeader::updateTexts() {
+    const LobbyManager& manager = *connection().lobbyManager;
+    if (!manager.lobby)
+        return;
+    nameDisplay_->setText(manager.lobby->name);
+    pointDisplay_->setText(loc("lobby_sum") + ": " + StrUtils::getNumber(manager.point));
+    usersDisplay_->setText(loc("lobby_onlines", {manager.lobby->userCount(), manager.members.size()}));
+}
+
+void LobbyHeader::trigger() {
+    SimpleLayoutButton::trigger();
+    const LobbyManager& manager = *connection().lobbyManager;
+    // Without an id the clan's data has yet to come.
+    if (manager.id == 0)
+        return;
+    const auto popup = make<LobbyDetailsPopup>(LobbyData{.id = manager.id,
+                                                         .name = manager.lobby->name,
+                                                         .emblem = manager.emblem,
+                                                         .numMembers = static_cast<int>(manager.members.size()),
+                                                         .maxMembers = manager.lobby->maxUsers,
+                                                         .point = manager.point,
+                                                         .members = manager.members});
+    popup->once(Event::UPDATE, this, [this](const Event& event) { bubble(Event::UPDATE, event.data<bool>()); });
+    navigator().addPopup(popup);
+}
+
+} // namespace client

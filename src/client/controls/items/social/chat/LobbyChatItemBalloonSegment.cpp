@@ -1,0 +1,49 @@
+#include "client/controls/items/social/chat/LobbyChatItemBalloonSegment.h"
+
+#include "client/controls/texts/ShadowLabel.h"
+#include "client/managers/TimeManager.h"
+#include "client/models/vo/ChatMessage.h"
+
+namespace client {
+
+namespace {
+
+constexpr double NEAR_MARGIN = 12;
+constexpr double FAR_MARGIN = 120;
+
+} // namespace
+
+void LobbyChatItemBalloonSegment::init() {
+    LobbyChatItemSegment::init();
+    skin_ = add<ImageLoader>(Texture{}, BALLOON_RECT);
+    inside_ = add<LayoutGroup>();
+    dateDisplay_ = inside_->add<RTLLabel>({.fontSize = 0.5}, Anchor{.top = 26, .left = 0});
+    senderDisplay_ = inside_->add<ShadowLabel>({.align = TextAlign::Right, .fontSize = 0.65, .truncate = true},
+                                               Anchor{.top = 16, .left = 170, .right = 0});
+}
+
+void LobbyChatItemBalloonSegment::commitData(const ChatMessage& message) {
+    LobbyChatItemSegment::commitData(message);
+    skin_->setSource(getTexture(itsMe_ ? "socials/balloon-me" : "socials/balloon-who"));
+    Anchor outline = placement(0);
+    outline.bottom = 0;
+    skin_->setAnchor(outline);
+    inside_->setAnchor(placement(44));
+
+    senderDisplay_->setText(message.sender);
+    senderDisplay_->setColor(itsMe_ ? WHITE : 0x9FD8FF);
+    dateDisplay_->setText(StrUtils::toElapsed(timeManager().now() - message.time));
+    dateDisplay_->setColor(itsMe_ ? 0x2F6418 : 0x9AA9D6);
+}
+
+Anchor LobbyChatItemBalloonSegment::placement(double inset) const {
+    Anchor anchor{.top = 0};
+    (itsMe_ ? anchor.right : anchor.left) = NEAR_MARGIN + inset;
+    if (balloonWidth_)
+        anchor.width = *balloonWidth_ - 2 * inset;
+    else
+        (itsMe_ ? anchor.left : anchor.right) = FAR_MARGIN + inset;
+    return anchor;
+}
+
+} // namespace client

@@ -1,0 +1,153 @@
+#include "client/controls/segments/social/SocialSegment.h"
+
+#include "client/controls/headers/TabsHeader.h"
+#include "client/controls/items/SegmentsItemRenderer.h"
+#include "client/controls/items/TabsHeaderItemRenderer.h"
+#include "client/controls/texts/ShadowLabel.h"
+#include "client/managers/net/sfs/LobbyManager.h"
+#include "client/managers/net/sfs/SFSConnection.h"
+#include "client/models/vo/TabItemData.h"
+#include "client/themes/MainTheme.h"
+#include "core/Player.h"
+#include "core/constants/SegmentType.h"
+#include "platform/toolkit/ImageLoader.h"
+#include "platform/toolkit/LinearLayout.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace client {
+
+namespace {
+
+constexpr double tabsHeight = 100;
+
+Tab tabOf(int page) {
+    if (page == core::SegmentType::S11_LOBBY_SEARCH)
+        return {.icon = "search-icon", .iconWidth = 60, .width = 110};
+    return {.label = loc(fmt::format("tab-{}", page)), .width = 310};
+}
+
+} // namespace
+
+void SocialSegment::initialize() {
+    Segment::initialize();
+    add<ImageLoader>(MainTheme::popupInsideBackgroundSkinTexture(), MainTheme::POPUP_INSIDE_SCALE9_GRID,
+                     Anchor{.top = tabsHeight, .bottom = 0, .left = 0, .right = 0});
+}
+
+void SocialSegment::init() {
+    if (initializeCompleted)
+        return;
+    Segment::init();
+    if (notice_)
+        notice_->dispose();
+    if (!player().unlocked_social())
+        return showLeagueNotice();
+
+    pageList_ = add<List>(Anchor{.top = tabsHeight, .bottom = 0, .left = paddingH, .right = paddingH});
+    pageList_->setLayout<HorizontalLayout>({.vAlign = VAlign::Justify});
+    pageList_->setVirtualLayout(false);
+    pageList_->setSnapToPages(true);
+    pageList_->setScrollBarVisible(false);
+    pageList_->setScrollEnabled(false);
+    pageList_->setRenderer<SegmentsItemRenderer>();
+    pageList_->on(SegmentsItemRenderer::FOCUS_IN, this, &SocialSegment::pageList_focusInHandler);
+    pageList_->on(Event::READY, this, &SocialSegment::pageList_readyHandler);
+    pageList_->on(Event::UPDATE, this, &SocialSegment::rebuildTabs);
+
+    tabsList_ = add<TabsHeader>(Anchor{.top = 0, .centerX = 0, .height = tabsHeight});
+    tabsList_->setName("social-tabs");
+    tabsList_->on(Event::CHANGE, this, &SocialSegment::tabsList_changeHandler);
+
+    // The wait lets a reply that follows the notice reach the page that asked for it.
+    for (const auto notice : {ServerEvent::ROOM_JOIN, ServerEvent::USER_EXIT_ROOM})
+        connection().on(notice, this, [this] { after(200ms, [this] { followClan(); }); });
+
+    refreshListData();
+    initializeCompleted = true;
+}
+
+void SocialSegment::focus() {
+    followClan();
+    if (!rebuilding_.isActive())
+        showSavedTab();
+}
+
+void SocialSegment::showLeagueNotice() {
+    const std::string league = loc("arena_text") + " " + loc("num_2");
+    notice_ = add<ShadowLabel>(
+        {.text = loc("availableat_messeage", {loc("tab-3"), league}), .align = TextAlign::Center, .wordWrap = true},
+        Anchor{.left = paddingH + 48, .right = paddingH + 48, .centerY = 0});
+}
+
+void SocialSegment::refreshListData() {
+    LobbyManager& clan = *connection().lobbyManager;
+    clan.initialize();
+    room_ = clan.lobby;
+
+    std::vector<TabItemData> pages;
+    std::vector<Tab> tabs;
+    for (const int page : core::SegmentType::getSocialSegments(room_ != nullptr)) {
+        pages.emplace_back(page);
+        tabs.push_back(tabOf(page));
+    }
+    pageList_->setItems(std::move(pages));
+    tabsList_->setItems(std::move(tabs));
+    // The pages' hosts must exist to hear of the change.
+    validate();
+    showSavedTab();
+}
+
+void SocialSegment::showSavedTab() {
+    const int index = std::clamp(*TAB_INDEX, 0, tabsList_->itemCount() - 1);
+    if (index != tabsList_->selectedIndex())
+        tabsList_->setSelectedIndex(index);
+    else // A page that was made while out of view has yet to come to rest.
+        pageList_->scrollToPage(index);
+}
+
+void SocialSegment::rebuildTabs() {
+    pageList_->items()->clear();
+    tabsList_->items()->clear();
+    // The page that held the lock is gone.
+    if (!tabsList_->isEnabled())
+        pageList_->bubble(Event::READY, true);
+    rebuilding_.cancel();
+    rebuilding_ = after(100ms, [this] {
+        *TAB_INDEX = 0;
+        scrollTime_ = 0.01s;
+        refreshListData();
+    });
+}
+
+void SocialSegment::followClan() {
+    if (!rebuilding_.isActive() && room_ != connection().getLobby())
+        rebuildTabs();
+}
+
+void SocialSegment::tabsList_changeHandler() {
+    const int index = tabsList_->selectedIndex();
+    if (index < 0 || (player().inTutorial() && index != 1))
+        return;
+    *TAB_INDEX = index;
+    pageList_->setSelectedIndex(index);
+    pageList_->scrollToPage(index, std::exchange(scrollTime_, 0.5s));
+    playSound("tab");
+}
+
+void SocialSegment::pageList_focusInHandler(const Event& event) {
+    // After a swipe the header follows.
+    if (const int index = event.data<int>(); index != pageList_->selectedIndex())
+        tabsList_->setSelectedIndex(index);
+}
+
+void SocialSegment::pageList_readyHandler(const Event& event) {
+    const bool ready = event.data<bool>();
+    tabsList_->setEnabled(ready);
+    tabsList_->setDesaturated(!ready);
+    pageList_->setScrollEnabled(ready);
+}
+
+} // namespace client
