@@ -25,14 +25,16 @@ void LobbyForm::setUp() {
         nameInput_ = addInput("name", {});
     bioInput_ = addInput("bio", initial_.bio);
 
-    emblemButton_ = addRow("pic", 150)->add<EmblemButton>(initial_.emblem, Anchor{.end = 0, .width = 142, .height = 150});
+    emblemButton_ =
+        addRow("pic", 150)->add<EmblemButton>(initial_.emblem, Anchor{.end = 0, .width = 142, .height = 150});
     emblemButton_->setName("pic");
     emblemButton_->on(Event::TRIGGERED, this, &LobbyForm::emblemButton_triggeredHandler);
 
     maxSwitcher_ = addSwitcher("max", 10, initial_.maxMembers, 50, 20);
     minSwitcher_ = addSwitcher("min", 0, initial_.minPoint, 3000, 200);
     privacySwitcher_ = addSwitcher("pri", LobbyData::OPEN, initial_.privacy, LobbyData::BY_REQUEST, 1);
-    errorDisplay_ = add<ShadowLabel>({.color = 0xFF8A80, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.7});
+    errorDisplay_ =
+        add<ShadowLabel>({.color = 0xFF8A80, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.7});
 }
 
 Ref<CustomTextInput> LobbyForm::addInput(const std::string& field, const std::string& text) {
@@ -51,8 +53,8 @@ Ref<LayoutGroup> LobbyForm::addRow(const std::string& field, double height) {
 
 Ref<Switcher> LobbyForm::addSwitcher(const std::string& field, int min, int value, int max, int step) {
     const auto label = [field](int shown) { return LobbyFeature{field, shown}.valueText(); };
-    auto switcher = addRow(field, 100)->add<Switcher>({min, value, max, step, label},
-                                                      Anchor{.end = 0, .width = 450, .height = 100});
+    auto switcher = addRow(field, 100)
+                        ->add<Switcher>({min, value, max, step, label}, Anchor{.end = 0, .width = 450, .height = 100});
     switcher->setName(field);
     return switcher;
 }

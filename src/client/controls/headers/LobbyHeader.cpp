@@ -15,9 +15,11 @@ void LobbyHeader::initialize() {
     SimpleLayoutButton::initialize();
     setHeight(HEIGHT);
     setQuickHitArea(true);
-    add<ImageLoader>({.source = MainTheme::roundSmallSkin(), .scale9Grid = MainTheme::ROUND_SMALL_SCALE9_GRID, .color = 0x14204A},
-                     Anchor::fill(16));
-    nameDisplay_ = add<ShadowLabel>({.fontSize = 1.1, .truncate = true}, Anchor{.start = 52, .end = 170, .centerY = -38});
+    add<ImageLoader>(
+        {.source = MainTheme::roundSmallSkin(), .scale9Grid = MainTheme::ROUND_SMALL_SCALE9_GRID, .color = 0x14204A},
+        Anchor::fill(16));
+    nameDisplay_ =
+        add<ShadowLabel>({.fontSize = 1.1, .truncate = true}, Anchor{.start = 52, .end = 170, .centerY = -38});
     pointDisplay_ = add<RTLLabel>({.fontSize = 0.7}, Anchor{.start = 54, .centerY = 38});
     usersDisplay_ = add<RTLLabel>({.color = 0x6CC4FF, .fontSize = 0.7}, Anchor{.end = 170, .centerY = 38});
     add<IndicatorButton>({StrUtils::getNumber("?"), MainTheme::STYLE_BUTTON_SMALL_NEUTRAL},
@@ -25,7 +27,8 @@ void LobbyHeader::initialize() {
 
     updateTexts();
     connection().lobbyManager->on(Event::READY, this, &LobbyHeader::updateTexts);
-    for (const auto news : {ServerEvent::ROOM_VARIABLES_UPDATE, ServerEvent::USER_ENTER_ROOM, ServerEvent::USER_EXIT_ROOM})
+    for (const auto news :
+         {ServerEvent::ROOM_VARIABLES_UPDATE, ServerEvent::USER_ENTER_ROOM, ServerEvent::USER_EXIT_ROOM})
         connection().on(news, this, &LobbyHeader::updateTexts);
 }
 

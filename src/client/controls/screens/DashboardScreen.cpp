@@ -11,6 +11,8 @@
 #include "client/managers/SoundManager.h"
 #include "client/managers/UserPrefs.h"
 #include "client/managers/net/LoadingManager.h"
+#include "client/managers/net/sfs/LobbyManager.h"
+#include "client/managers/net/sfs/SFSConnection.h"
 #include "client/models/AppModel.h"
 #include "client/models/vo/UserData.h"
 #include "client/themes/MainTheme.h"
@@ -75,6 +77,7 @@ void DashboardScreen::build() {
     setVisible(true);
     exchangeManager().on(ExchangeManager::END_INTERACTION, this,
                          &DashboardScreen::exchangeManager_endInteractionHandler);
+    connection().lobbyManager->on(Event::UPDATE, this, &DashboardScreen::lobbyManager_updateHandler);
 
     after(10ms, [this] {
         // The tabs must exist to hear of the change.
@@ -178,6 +181,11 @@ void DashboardScreen::exchangeManager_endInteractionHandler(const Event& event) 
         tabs_->updateAt(S1_DECK);
     else if (item && item->type == CARD_UPGRADED)
         tabs_->updateAt(S2_HOME);
+}
+
+void DashboardScreen::lobbyManager_updateHandler() {
+    tabs_->at(S3_SOCIALS).badgeNumber = connection().lobbyManager->numUnreads();
+    tabs_->updateAt(S3_SOCIALS);
 }
 
 void DashboardScreen::backButtonFunction() {

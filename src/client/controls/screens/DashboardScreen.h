@@ -38,6 +38,7 @@ private:
     void pageList_readyHandler(const Event& event);
     void tabsList_selectHandler();
     void exchangeManager_endInteractionHandler(const Event& event);
+    void lobbyManager_updateHandler();
 
     Ref<ListCollection<TabItemData>> tabs_;
     Ref<List> pageList_;

@@ -2,11 +2,11 @@
 
 #include "client/controls/segments/ExchangeSegment.h"
 #include "client/controls/segments/HomeSegment.h"
-#include "client/controls/segments/social/SocialSegment.h"
-#include "client/controls/segments/social/LobbyChatSegment.h"
-#include "client/controls/segments/social/LobbySearchSegment.h"
-#include "client/controls/segments/social/LobbyCreateSegment.h"
 #include "client/controls/segments/social/LobbyBaseChatSegment.h"
+#include "client/controls/segments/social/LobbyChatSegment.h"
+#include "client/controls/segments/social/LobbyCreateSegment.h"
+#include "client/controls/segments/social/LobbySearchSegment.h"
+#include "client/controls/segments/social/SocialSegment.h"
 #include "core/constants/SegmentType.h"
 
 namespace client {

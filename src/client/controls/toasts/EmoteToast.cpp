@@ -17,7 +17,9 @@ EmoteToast::EmoteToast() {
 void EmoteToast::initialize() {
     BaseToast::initialize();
     // It reaches below the screen, for the band overshoots as it comes in.
-    add<ImageLoader>({.source = MainTheme::backgroundSkinTexture(), .scale9Grid = MainTheme::DEFAULT_BACKGROUND_SCALE9_GRID, .alpha = 0.9},
+    add<ImageLoader>({.source = MainTheme::backgroundSkinTexture(),
+                      .scale9Grid = MainTheme::DEFAULT_BACKGROUND_SCALE9_GRID,
+                      .alpha = 0.9},
                      Anchor{.top = 0, .bottom = -80, .left = -12, .right = -12});
 
     List* list = add<List>(Anchor::fill()).get();

@@ -23,8 +23,8 @@ std::vector<LobbyData> LobbyData::listOf(const platform::ServerArray& records) {
 }
 
 void LobbyData::read(const platform::ServerObject& record) {
-    const std::pair<std::string_view, int&> numbers[]{{"id", id},     {"pic", emblem},   {"num", numMembers},
-                                                      {"max", maxMembers}, {"sum", point}, {"act", activity},
+    const std::pair<std::string_view, int&> numbers[]{{"id", id},          {"pic", emblem}, {"num", numMembers},
+                                                      {"max", maxMembers}, {"sum", point},  {"act", activity},
                                                       {"min", minPoint},   {"pri", privacy}};
     for (const auto& [key, field] : numbers)
         if (record.containsKey(key))

@@ -1,6 +1,8 @@
 #include "client/models/vo/TabItemData.h"
 
 #include "client/managers/TimeManager.h"
+#include "client/managers/net/sfs/LobbyManager.h"
+#include "client/managers/net/sfs/SFSConnection.h"
 #include "client/models/Shared.h"
 #include "core/Game.h"
 #include "core/constants/SegmentType.h"
@@ -30,6 +32,8 @@ TabItemData::TabItemData(int index) : index(index) {
             badgeNumber += card->upgradable();
             newBadgeNumber += card->level == -1;
         }
+    } else if (index == core::SegmentType::S3_SOCIALS) {
+        badgeNumber = connection().lobbyManager->numUnreads();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "client/controls/items/social/LobbyMemberItemRenderer.h"
 
+#include "client/controls/buttons/LeagueButton.h"
 #include "client/models/vo/LobbyData.h"
 #include "client/themes/MainTheme.h"
 #include "core/Game.h"
@@ -44,8 +45,8 @@ void LobbyMemberItemRenderer::commitData() {
     const int league = game().leagueOf(member.point);
     skin_->setColor(member.id == player().id ? 0xAAFFFF : WHITE);
     rankDisplay_->setValue(index() + 1);
-    leagueBackground_->setSource(getTexture(fmt::format("leagues/circle-{}-small", league % 2)));
-    leagueIcon_->setSource(getTexture(fmt::format("leagues/{}", league / 2)));
+    leagueBackground_->setSource(LeagueButton::circleOf(league, "small"));
+    leagueIcon_->setSource(LeagueButton::iconOf(league));
     nameDisplay_->setText(member.name);
     roleDisplay_->setText(loc(fmt::format("lobby_role_{}", member.permission)));
     activityDisplay_->setText(StrUtils::getNumber(member.activity));

@@ -10,14 +10,18 @@ namespace client {
 
 void FriendlyBattleModePopup::initialize() {
     constexpr double margin = 32;
-    constexpr double height = 2 * 410 + 3 * margin;
+    constexpr double tileHeight = 410;
+    constexpr double height = 2 * tileHeight + 3 * margin;
     transitionIn = TransitionData::growInto({48, stageHeight() - height - 360, stageWidth() - 96, height});
     AbstractPopup::initialize();
-    add<ImageLoader>({.source = MainTheme::roundMediumInnerSkin(), .scale9Grid = MainTheme::ROUND_MEDIUM_SCALE9_GRID, .color = 0, .alpha = 0.6},
+    add<ImageLoader>({.source = MainTheme::roundMediumInnerSkin(),
+                      .scale9Grid = MainTheme::ROUND_MEDIUM_SCALE9_GRID,
+                      .color = 0,
+                      .alpha = 0.6},
                      Anchor::fill());
 
     const auto list = add<List>(Anchor::fill(margin));
-    list->setLayout<VerticalLayout>({.gap = margin, .hAlign = HAlign::Justify, .vAlign = VAlign::Middle});
+    list->setLayout<VerticalLayout>({.gap = margin, .hAlign = HAlign::Justify, .typicalItemHeight = tileHeight});
     list->setScrollEnabled(false);
     list->setRenderer<ChallengeIndexItemRenderer>(ChallengeIndexItemRenderer::Options{.isFriendly = true});
     list->setItems(std::vector{0, 1});

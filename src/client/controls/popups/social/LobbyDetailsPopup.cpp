@@ -71,12 +71,14 @@ void LobbyDetailsPopup::showElements() {
     if (waiting_.isActive())
         return;
     addSummary();
-    members_ = content_->add<LobbyMembersPanel>(roomData_, Anchor{.top = MEMBERS_TOP, .bottom = 60, .left = 24, .right = 24});
+    members_ =
+        content_->add<LobbyMembersPanel>(roomData_, Anchor{.top = MEMBERS_TOP, .bottom = 60, .left = 24, .right = 24});
     if (!isReadOnly_)
         addButtons();
 
-    const auto closeButton = content_->add<QorinButton>({.styleName = MainTheme::STYLE_BUTTON_SMALL_DANGER, .name = "close"},
-                                                        Anchor{.top = -10, .right = -10, .width = 88, .height = 74});
+    const auto closeButton =
+        content_->add<QorinButton>({.styleName = MainTheme::STYLE_BUTTON_SMALL_DANGER, .name = "close"},
+                                   Anchor{.top = -10, .right = -10, .width = 88, .height = 74});
     closeButton->setIconTexture(getTexture("theme/icon-cross"));
     closeButton->on(Event::TRIGGERED, this, [this] { dismiss(); });
 }
@@ -93,7 +95,8 @@ void LobbyDetailsPopup::addSummary() {
                                Anchor{.top = 32, .start = 250, .end = 90});
     const auto bio = content_->add<LayoutGroup>(Anchor{.top = 116, .start = 250, .end = padding_, .height = 170});
     bio->setClipContent(true);
-    bio->add<RTLLabel>({.text = roomData_.bio, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.58}, Anchor{.top = 0, .left = 0, .right = 0});
+    bio->add<RTLLabel>({.text = roomData_.bio, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.58},
+                       Anchor{.top = 0, .left = 0, .right = 0});
 
     const auto facts = content_->add<List>(
         Anchor{.top = 296, .left = padding_, .right = padding_, .height = 4 * LobbyFeatureItemRenderer::HEIGHT});
@@ -106,7 +109,8 @@ void LobbyDetailsPopup::addSummary() {
 }
 
 void LobbyDetailsPopup::addButtons() {
-    const auto addButton = [this](const Button::Options& options, const Anchor& anchor, void (LobbyDetailsPopup::*act)()) {
+    const auto addButton = [this](const Button::Options& options, const Anchor& anchor,
+                                  void (LobbyDetailsPopup::*act)()) {
         content_->add<IndicatorButton>(options, anchor)->on(Event::TRIGGERED, this, act);
     };
     if (player().admin)
@@ -119,7 +123,8 @@ void LobbyDetailsPopup::addButtons() {
               &LobbyDetailsPopup::leave);
     addButton({.label = loc("lobby_invite"), .name = "share"}, buttonAt(padding_, {}, 200), &LobbyDetailsPopup::share);
     if (members_->myPermission() > 1 || player().admin)
-        addButton({.label = loc("lobby_edit"), .name = "edit"}, buttonAt(padding_ + 216, {}, 200), &LobbyDetailsPopup::edit);
+        addButton({.label = loc("lobby_edit"), .name = "edit"}, buttonAt(padding_ + 216, {}, 200),
+                  &LobbyDetailsPopup::edit);
 }
 
 void LobbyDetailsPopup::addJoinButton() {
@@ -152,16 +157,18 @@ void LobbyDetailsPopup::join() {
     if (myClan().lobby && !player().admin)
         return navigator().addLog(loc("lobby_join_error_joined", {myClan().lobby->name}));
 
-    joining_ = connection().request(*this, SFSCommands::LOBBY_JOIN, {{"id", roomData_.id}}, [this](const ServerObject& reply) {
-        if (const int code = reply.getInt("response"); code != core::MessageTypes::RESPONSE_SUCCEED)
-            return navigator().addLog(loc(fmt::format("lobby_join_request_{}", code)));
-        dispatch(Event::UPDATE, true);
-        close();
-    });
+    joining_ =
+        connection().request(*this, SFSCommands::LOBBY_JOIN, {{"id", roomData_.id}}, [this](const ServerObject& reply) {
+            if (const int code = reply.getInt("response"); code != core::MessageTypes::RESPONSE_SUCCEED)
+                return navigator().addLog(loc(fmt::format("lobby_join_request_{}", code)));
+            dispatch(Event::UPDATE, true);
+            close();
+        });
 }
 
 void LobbyDetailsPopup::leave() {
-    const auto question = members_->numMembers() <= 1 ? make<SurePopup>("lobby_leave_warning_message") : make<SurePopup>();
+    const auto question =
+        members_->numMembers() <= 1 ? make<SurePopup>("lobby_leave_warning_message") : make<SurePopup>();
     question->on(Event::SELECT, this, [this] {
         myClan().leave();
         dispatch(Event::UPDATE, false);
@@ -173,9 +180,9 @@ void LobbyDetailsPopup::leave() {
 void LobbyDetailsPopup::remove() {
     const auto question = make<SurePopup>("lobby_remove_confirm", "popup_accept_label");
     question->on(Event::SELECT, this, [this] {
-        connection().request(connection(), SFSCommands::LOBBY_REMOVE, {{"id", roomData_.id}}, [](const ServerObject& reply) {
-            navigator().addLog(std::to_string(reply.getInt("response")));
-        });
+        connection().request(
+            connection(), SFSCommands::LOBBY_REMOVE, {{"id", roomData_.id}},
+            [](const ServerObject& reply) { navigator().addLog(std::to_string(reply.getInt("response"))); });
     });
     navigator().addPopup(question);
 }

@@ -2,6 +2,7 @@
 
 #include "client/controls/popups/SimplePopup.h"
 #include "client/models/vo/LobbyData.h"
+#include "platform/wire/ServerObject.h"
 
 namespace client {
 

@@ -46,7 +46,8 @@ void LobbyEditPopup::updateButton_triggeredHandler() {
     if (!form_->checkTexts())
         return;
     LobbyManager& clan = *connection().lobbyManager;
-    connection().sendExtensionRequest(SFSCommands::LOBBY_EDIT, changesBetween(roomData_, form_->value()), clan.lobby.get());
+    connection().sendExtensionRequest(SFSCommands::LOBBY_EDIT, changesBetween(roomData_, form_->value()),
+                                      clan.lobby.get());
     clan.requestData(/*broadcast*/ true, /*skipMessages*/ true);
     close();
 }

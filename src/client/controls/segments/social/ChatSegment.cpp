@@ -8,6 +8,7 @@
 #include "client/themes/MainTheme.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace client {
 
@@ -34,14 +35,17 @@ void ChatSegment::showElements() {
     chatList_->setScrollBarVisible(false);
     chatList_->once(Event::CREATION_COMPLETE, this, &ChatSegment::chatList_createCompleteHandler);
 
-    chatTextInput_ = add<CustomTextInput>(
-        {.name = "chat-input", .textColor = DEFAULT_TEXT_COLOR, .textAlign = appModel().align, .fontSize = 0.85, .maxChars = MAX_CHARS},
-        Anchor{.bottom = padding, .left = padding, .right = padding, .height = footerSize});
+    chatTextInput_ =
+        add<CustomTextInput>({.name = "chat-input",
+                              .textColor = DEFAULT_TEXT_COLOR,
+                              .textAlign = appModel().align,
+                              .fontSize = 0.85,
+                              .maxChars = MAX_CHARS},
+                             Anchor{.bottom = padding, .left = padding, .right = padding, .height = footerSize});
     chatTextInput_->setVisible(false);
     chatTextInput_->on(TextInput::ENTER, this, &ChatSegment::sendButton_triggeredHandler);
-    chatTextInput_->on(TextInput::FOCUS_OUT, this, [this] {
-        after(100ms, [this] { enabledChatting(chatTextInput_->hasFocus()); });
-    });
+    chatTextInput_->on(TextInput::FOCUS_OUT, this,
+                       [this] { after(100ms, [this] { enabledChatting(chatTextInput_->hasFocus()); }); });
 
     chatEnableButton_ = addFooterButton("chat", "socials/icon-text", {.right = padding});
     chatEnableButton_->on(Event::TRIGGERED, this, &ChatSegment::chatButton_triggeredHandler);
@@ -50,7 +54,8 @@ void ChatSegment::showElements() {
 Ref<QorinButton> ChatSegment::addFooterButton(std::string name, std::string_view icon, Anchor anchor) {
     anchor.bottom = padding;
     anchor.width = anchor.height = footerSize;
-    auto button = add<QorinButton>({.styleName = MainTheme::STYLE_BUTTON_SMALL_NEUTRAL, .name = std::move(name)}, anchor);
+    auto button =
+        add<QorinButton>({.styleName = MainTheme::STYLE_BUTTON_SMALL_NEUTRAL, .name = std::move(name)}, anchor);
     button->setIconTexture(getTexture(icon), Size{76, 76});
     return button;
 }

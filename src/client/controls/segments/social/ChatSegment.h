@@ -12,7 +12,8 @@ class QorinButton;
 /// What every chat is built on: a list that keeps to its newest row, over a button named "chat" that turns into a text
 /// input named "chat-input". The rows, and where a text goes, are the subclass's.
 ///
-/// Sends "focusIn" with a `bool` as the input comes and goes, and bubbles "ready" with one as it is locked and released.
+/// Sends "focusIn" with a `bool` as the input comes and goes, and bubbles "ready" with one as it is locked and
+/// released.
 class ChatSegment : public Segment {
 public:
     static constexpr std::string_view FOCUS_IN = "focusIn";

@@ -24,6 +24,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace client {
 
@@ -101,7 +102,8 @@ bool LobbyBaseChatSegment::isBan() {
     notice->add<ShadowLabel>({.text = loc("lobby_banned", {StrUtils::toTimeFormat(ban.getInt("until"))}),
                               .align = TextAlign::Center,
                               .wordWrap = true});
-    notice->add<RTLLabel>({.text = ban.getText("message"), .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.75});
+    notice->add<RTLLabel>(
+        {.text = ban.getText("message"), .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.75});
     return true;
 }
 
@@ -158,9 +160,9 @@ void LobbyBaseChatSegment::chatList_focusInHandler(const Event& event) {
 
 void LobbyBaseChatSegment::showSimpleListPopup(const ChatMessage& message, const AbstractTouchableListItemRenderer& row,
                                                std::vector<std::string> options) {
-    showRowMenu(row, std::move(options), boundsOnStage())->on(Event::SELECT, this, [this, message](const Event& choice) {
-        buttonsPopup_selectHandler(choice.data<std::string>(), message);
-    });
+    showRowMenu(row, std::move(options), boundsOnStage())
+        ->on(Event::SELECT, this,
+             [this, message](const Event& choice) { buttonsPopup_selectHandler(choice.data<std::string>(), message); });
 }
 
 void LobbyBaseChatSegment::buttonsPopup_selectHandler(const std::string& option, const ChatMessage& message) {
@@ -180,8 +182,9 @@ void LobbyBaseChatSegment::report(const ChatMessage& message) {
     const auto showVerdict = [](const ServerObject& reply) {
         navigator().addLog(loc(fmt::format("lobby_report_response_{}", reply.getInt("response"))));
     };
-    connection().request(*this, SFSCommands::LOBBY_REPORT, {{"t", message.text}, {"i", message.senderId}, {"u", message.time}},
-                         showVerdict, manager().lobby.get());
+    connection().request(*this, SFSCommands::LOBBY_REPORT,
+                         {{"t", message.text}, {"i", message.senderId}, {"u", message.time}}, showVerdict,
+                         manager().lobby.get());
 }
 
 void LobbyBaseChatSegment::chatButton_triggeredHandler() {

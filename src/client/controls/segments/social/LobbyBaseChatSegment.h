@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/controls/segments/social/ChatSegment.h"
+#include "platform/wire/ServerObject.h"
 
 namespace client {
 

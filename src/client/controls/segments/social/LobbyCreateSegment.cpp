@@ -47,17 +47,17 @@ void LobbyCreateSegment::createButton_triggeredHandler() {
     const ServerObject params{{"name", clan.name},      {"bio", clan.bio},      {"pri", clan.privacy},
                               {"max", clan.maxMembers}, {"min", clan.minPoint}, {"pic", clan.emblem}};
     // The connection owns the wait, for the price is due even if the page has gone by then.
-    waiting_ = connection().request(
-        connection(), SFSCommands::LOBBY_CREATE, params, [weak = Weak<LobbyCreateSegment>(ref(*this))](const ServerObject& reply) {
-            const int code = reply.getInt("response");
-            if (code == RESPONSE_SUCCEED)
-                game().lobby->create();
-            const auto page = weak.lock();
-            if (page && code == RESPONSE_SUCCEED)
-                page->bubble(Event::UPDATE);
-            else if (page)
-                page->form_->showError(loc(fmt::format("lobby_create_{}", code)));
-        });
+    waiting_ = connection().request(connection(), SFSCommands::LOBBY_CREATE, params,
+                                    [weak = Weak<LobbyCreateSegment>(base::ref(*this))](const ServerObject& reply) {
+                                        const int code = reply.getInt("response");
+                                        if (code == RESPONSE_SUCCEED)
+                                            game().lobby->create();
+                                        const auto page = weak.lock();
+                                        if (page && code == RESPONSE_SUCCEED)
+                                            page->bubble(Event::UPDATE);
+                                        else if (page)
+                                            page->form_->showError(loc(fmt::format("lobby_create_{}", code)));
+                                    });
 }
 
 } // namespace client

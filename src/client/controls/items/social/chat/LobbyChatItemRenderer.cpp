@@ -47,8 +47,9 @@ Ref<LobbyChatItemSegment> LobbyChatItemRenderer::makeSegment(int type) {
     case TYPE_EMOTE: return make<LobbyChatItemBalloonEmoteSegment>();
     case TYPE_CONFIRM: {
         const auto confirm = make<LobbyChatItemConfirmSegment>();
-        confirm->on(Event::TRIGGERED, this,
-                    [this](const Event& event) { owner()->dispatch(ROOT_CREATED, Answer{this, event.data<int>()}); });
+        confirm->on(Event::TRIGGERED, this, [this](const Event& event) {
+            owner()->dispatch(ROOT_CREATED, Answer{this, event.data<int>()});
+        });
         return confirm;
     }
     default: return nullptr;

@@ -13,7 +13,8 @@ void LobbyChatItemSegment::commitData(const ChatMessage& message) {
 }
 
 void LobbyChatItemSegment::backgroundFactory() {
-    add<ImageLoader>(getTexture("socials/balloon"), BALLOON_RECT, Anchor{.top = 0, .bottom = 0, .left = 24, .right = 24});
+    add<ImageLoader>(getTexture("socials/balloon"), BALLOON_RECT,
+                     Anchor{.top = 0, .bottom = 0, .left = 24, .right = 24});
 }
 
 } // namespace client

@@ -1,0 +1,219 @@
+#include "client/managers/net/sfs/LobbyManager.h"
+#include "client/managers/net/sfs/SFSConnection.h"
+#include "journeys/social/ClanJourney.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/List.h"
+
+namespace tests {
+namespace {
+
+using client::loc;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+constexpr std::string_view MESSAGE = SFSCommands::LOBBY_PUBLIC_MESSAGE;
+
+class Chat : public ClanJourney {
+protected:
+    TestPlayer& inPublic(TestPlayer& player) {
+        player.ask(SFSCommands::LOBBY_PUBLIC);
+        return player;
+    }
+    /// Ann and Bob take turns, so that each text is a row.
+    void chatter(TestPlayer& bob, int from, int to) {
+        for (int line = from; line < to; ++line)
+            say(line % 2 ? ann : bob, {{"t", "line " + std::to_string(line)}});
+    }
+};
+using ChatInBothLanguages = Bilingual<Chat>;
+IN_BOTH_LANGUAGES(ChatInBothLanguages);
+
+TEST_P(ChatInBothLanguages, CarriesTextsEmotesRepliesAndReports) {
+    startAsMember();
+    const std::string greeting = "Welcome to the clan, Mia! 🎉";
+    say(ann, {{"t", greeting}});
+    write("سلام به همه 👋");
+    write("Glad to be here");
+    waitFor("سلام به همه 👋\nGlad to be here");
+    pressBack();
+
+    tap("emotes");
+    reach("emote-3");
+    picture("chat-emote-picker");
+    tap("emote-3");
+    waitFor("messages > emote");
+    EXPECT_EQ(ann.last(MESSAGE).getInt("e"), 3);
+    say(ann, {{"m", 51}, {"e", 1}});
+
+    tap(greeting);
+    reach(loc("lobby_reply"));
+    picture("chat-menu");
+    tapText("lobby_reply");
+    waitFor("chat-input");
+    write("Thanks!");
+    EXPECT_EQ(ann.last(MESSAGE).getText("t"), "@Ann: Welcome to the clan,... :\nThanks!");
+    picture("chat-clan");
+    pressBack();
+
+    for (const char* verdict : {"lobby_report_response_0", "lobby_report_response_-3"}) {
+        tap(greeting);
+        tapText("lobby_report");
+        tap("accept");
+        waitForText(verdict);
+    }
+}
+
+TEST_P(ChatInBothLanguages, KeepsHostileTextInsideItsBalloon) {
+    const std::vector<std::string> texts{"<font color=\"#FF0000\">red</font><br>&amp;",
+                                         "'; DROP TABLE chats; -- \"# %s {0}", "\u202Egnp.exe \u2066open",
+                                         std::string(160, 'W')};
+    TestPlayer& bob = inPublic(named("WWWWWWWWWWWW"));
+    inPublic(ann);
+    for (std::size_t index = 0; index < texts.size(); ++index)
+        say(index % 2 ? ann : bob, {{"t", texts[index]}}, "publics");
+    startOutside();
+    openTab(3, "page-14");
+    write("Behave, please.");
+    EXPECT_EQ(ann.last(MESSAGE).getText("s"), "Mia");
+    for (const std::string& words : texts) {
+        const auto label = std::dynamic_pointer_cast<Label>(waitFor(words));
+        EXPECT_FALSE(label->format().markup);
+        EXPECT_LE(label->textSize().width, label->parent()->width());
+        EXPECT_LT(label->y() + label->textSize().height, label->parent()->height());
+    }
+    picture("chat-public");
+}
+
+TEST_P(ChatInBothLanguages, ShowsABanInPlaceOfBothChats) {
+    startAsMember(mia().banned(2));
+    EXPECT_TRUE(shows("page-10 > Mind your words."));
+    EXPECT_FALSE(shows("chat"));
+    picture("chat-banned");
+    openTab(3, "page-14 > Mind your words.");
+}
+
+TEST_P(ChatInBothLanguages, LeadsToAClanBattle) {
+    startAsMember();
+    tap("clan-battle");
+    reach("challenge-1");
+    picture("clan-battle-modes");
+    tap("challenge-1");
+    waitForText("lobby_battle_me");
+    advance(0.5s);
+    picture("clan-battle-waiting");
+    say(ann, {{"m", 30}, {"st", 0}, {"bid", ann.last(MESSAGE).getInt("bid")}});
+    waitForHand();
+    EXPECT_EQ(ann.last(SFSCommands::BATTLE_START).getInt("mode"), 1);
+}
+
+TEST_F(Chat, AClanMatesBattleIsAcceptedAndAnotherWatched) {
+    startAsMember();
+    say(ann, {{"m", 30}, {"st", 0}});
+    tapText("lobby_battle_accept");
+    waitForHand();
+    topple(1);
+    leaveBattle();
+    waitForText("lobby_battle_ended", {"Ann", "Mia"});
+
+    TestPlayer& bob = enrol(named("Bob"));
+    say(bob, {{"m", 30}, {"st", 0}, {"bid", say(ann, {{"m", 30}, {"st", 0}}).getInt("bid")}});
+    reach(loc("lobby_battle_spectate"));
+    advance(5s);
+    picture("clan-battle-rows");
+    tapText("lobby_battle_spectate");
+    reach("leave", 20s);
+    EXPECT_THAT(text(), HasSubstr("Bob"));
+}
+
+TEST_F(Chat, TheOwnBattleRequestLocksThePageUntilItIsWithdrawn) {
+    startAsMember();
+    const auto askForBattle = [this] {
+        tap("clan-battle");
+        tap("challenge-0");
+        waitForText("lobby_battle_me");
+        tapAt(waitFor("social-tabs > tab-3")->boundsOnStage().center());
+        advance(1s);
+        EXPECT_FALSE(shows("page-14"));
+    };
+    askForBattle();
+    tap("battle-action");
+    waitUntilGone("battle-action");
+
+    askForBattle();
+    application.setActive(false);
+    client::connection().sendExtensionRequest(MESSAGE, {{"m", 30}, {"st", 0}, {"bid", ann.last(MESSAGE).getInt("bid")}},
+                                              client::connection().getLobby().get());
+    advance(1s);
+    application.setActive(true);
+    openTab(3, "page-14");
+}
+
+TEST_F(Chat, AFullRowWaitsForSomebodyElse) {
+    startAsMember();
+    for (int line = 0; line < 6; ++line)
+        write("again");
+    waitForText("lobby_message_limit");
+    EXPECT_THAT(local.requests(MESSAGE), SizeIs(5));
+    say(ann, {{"t", "Yes?"}});
+    advance(0.1s);
+    pressKey(Key::Enter);
+    waitFor("messages > again");
+}
+
+TEST_F(Chat, FollowsNewRowsUnlessThePlayerReadsOlderOnes) {
+    startAsMember();
+    TestPlayer& bob = enrol(named("Bob"));
+    chatter(bob, 0, 30);
+    reach("line 29");
+    drag({540, 500}, {540, 1400});
+    chatter(bob, 30, 31);
+    advance(1s);
+    EXPECT_FALSE(shows("line 30"));
+    reach("clan-header");
+
+    scrollTo("line 30");
+    drag({540, 1400}, {540, 900});
+    advance(1s);
+    chatter(bob, 31, 36);
+    reach("line 35");
+}
+
+TEST_F(Chat, CountsUnreadRowsAndSurvivesARestartOfTheServer) {
+    startAsMember();
+    TestPlayer& bob = enrol(named("Bob"));
+    restart();
+    advance(2s);
+    chatter(bob, 0, 3);
+    waitFor("dash-tab-3 > 3");
+
+    quit();
+    local.restart();
+    launch();
+    waitUntilLoaded();
+    openSocial("clan-header > Night Owls");
+    reach("line 2");
+}
+
+TEST_F(Chat, ABanSinceTheLoginShowsInThePublicChat) {
+    startOutside();
+    join(account().veteran().admin())
+        .ask(SFSCommands::BAN, {{"id", me.id}, {"mode", 2}, {"len", 3}, {"msg", "Cool down."}});
+    openTab(3, "page-14 > Cool down.");
+}
+
+TEST_F(Chat, RowsThatMakeNoSenseShowNothing) {
+    startAsMember();
+    const std::string before = text();
+    for (const ServerObject& record : {ServerObject{{"m", 20}}, ServerObject{{"m", 19}}, ServerObject{{"m", 77}}})
+        client::connection().lobbyManager->messages->add(client::ChatMessage(record));
+    advance(1s);
+    EXPECT_EQ(text(), before);
+    // The fixture fails on a missing animation.
+    for (const ServerObject& record : {ServerObject{{"m", 51}, {"e", 9}}, ServerObject{}})
+        client::connection().lobbyManager->messages->add(client::ChatMessage(record));
+    write("Still here");
+    waitFor("Still here");
+}
+
+} // namespace
+} // namespace tests
