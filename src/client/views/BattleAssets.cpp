@@ -1,5 +1,6 @@
 #include "client/views/BattleAssets.h"
 
+#include "client/managers/ParticleManager.h"
 #include "client/managers/SoundManager.h"
 #include "client/models/AppModel.h"
 #include "client/models/AssetsManager.h"
@@ -24,7 +25,13 @@ bool isMapOf(const AssetEntry& entry, int mode) {
     return entry.name.starts_with(fmt::format("map-{}.", mode));
 }
 
-void loadSounds() {
+void loadEffects() {
+    // The HUD shares these with the dashboard, which may not have used them yet.
+    ParticleManager::getParticleData("explode");
+    ParticleManager::getTextureByBitmap("explode");
+    for (const char* id : {"button", "scoreboard-0", "whoosh"})
+        appModel().sounds->addSound(id);
+
     constexpr std::array TUNES{"battle-0", "battle-120", "battle-180"};
     for (const auto& entry : appModel().syncData.entries()) {
         const std::filesystem::path file(entry->name);
@@ -49,7 +56,7 @@ void BattleAssets::fetchCommon(Callback callback) {
           [callback = std::move(callback)] {
               if (const auto rules = appModel().assets->getObject("arts-rules"); rules && !appModel().artRules)
                   appModel().artRules = std::make_shared<ArtRules>(*rules);
-              loadSounds();
+              loadEffects();
               callback();
           });
 }

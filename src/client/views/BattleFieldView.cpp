@@ -104,7 +104,8 @@ void BattleFieldView::start() {
 
     field.state = BattleField::STATE_2_STARTED;
     responseSender.emplace(*battleData);
-    timeManager().on(Event::UPDATE, this, [this](const Event& event) { step(event.data<int>()); });
+    steppedTo_ = timeManager().millis();
+    timeManager().on(Event::UPDATE, this, &BattleFieldView::step);
     summonUnits(battleData->sfsData.getArray("units"), battleData->sfsData.getDouble("now"), true);
     dispatch(Event::TRIGGERED);
 }
@@ -114,9 +115,11 @@ void BattleFieldView::followStage() {
     setPosition(center);
 }
 
-void BattleFieldView::step(int elapsed) {
+void BattleFieldView::step() {
     BattleField& field = *battleData->battleField;
-    field.update(elapsed);
+    // A tick does not carry the time that a summon has sampled from the clock in between, so go by the clock itself.
+    const double now = timeManager().millis();
+    field.update(base::roundToInt(now - std::exchange(steppedTo_, now)));
     // The field itself announces neither the break after a touchdown nor the end, and units would walk on the spot.
     if (std::exchange(announcedState_, field.state) != field.state)
         field.fireEvent(0, core::BattleEvent::PAUSE, field.state);

@@ -58,10 +58,12 @@ protected:
 private:
     void start();
     void followStage();
-    void step(int elapsed);
+    void step();
     void crossField(int colorIndex, Point from, double toX);
 
     Ref<BattleAssets> assets_;
+    /// The game clock's milliseconds at the last step.
+    double steppedTo_ = 0;
     /// The field's state as the units last heard it.
     int announcedState_ = core::BattleField::STATE_2_STARTED;
     Handle shaking_;

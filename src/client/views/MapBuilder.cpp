@@ -34,7 +34,8 @@ Ref<ShadowLabel> makeHintLabel(int mode) {
     label->setWidth(stageWidth() * 0.8);
     label->validate();
     label->alignPivot();
-    label->setPosition(core::BattleField::WIDTH / 2, stageHeight() * (isHeadquarters ? 0.15 : 0.12));
+    // Just in front of what it speaks of.
+    label->setPosition(core::BattleField::WIDTH / 2, isHeadquarters ? 390 : 230);
     return label;
 }
 

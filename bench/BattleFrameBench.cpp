@@ -1,0 +1,123 @@
+#include "OffscreenWindow.h"
+#include "base/Random.h"
+#include "client/managers/TimeManager.h"
+#include "client/models/AppModel.h"
+#include "client/views/BattleFieldView.h"
+#include "journeys/BattleJourney.h"
+#include "platform/display/Renderer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace tests;
+
+constexpr int VIEW_WIDTH = 540;
+constexpr int VIEW_HEIGHT = 960;
+constexpr int FRAMES = 1200;
+/// By side. Sixteen different atlases are the worst that two decks can do to the batching.
+constexpr std::array<std::array<int, 8>, 2> DECKS{
+    {{101, 102, 103, 104, 105, 106, 107, 108}, {109, 110, 111, 112, 114, 115, 117, 118}}};
+
+/// The whole client in a battle that no server steps, in which every fallen troop is replaced at once.
+class Melee final : public BattleJourney {
+public:
+    explicit Melee(int troops) : troops_(troops) {
+        start();
+        stage.setViewSize(VIEW_WIDTH, VIEW_HEIGHT);
+        navigator().runBattle(0, {.friendlyMode = 1});
+        local.push(player().id, SFSCommands::BATTLE_START,
+                   {{"startAt", now()},
+                    {"now", timeManager().millis()},
+                    {"p0", sideRecord(0)},
+                    {"p1", sideRecord(1)},
+                    {"units", buildings()}});
+        waitForHand();
+        for (int frame = 0; frame < 200; ++frame) {
+            step();
+            render();
+        }
+    }
+
+    /// Everything up to the list of draws.
+    void step() {
+        reinforce();
+        advance(25ms);
+        stage.record(list_);
+    }
+
+    int render() {
+        Renderer& renderer = offscreenWindow().renderer();
+        renderer.draw(list_, VIEW_WIDTH, VIEW_HEIGHT);
+        renderer.finish();
+        return static_cast<int>(list_.batches.size());
+    }
+
+    using BattleJourney::picture;
+
+private:
+    static constexpr int BUILDINGS = 6;
+
+    void TestBody() override {}
+
+    static ServerObject sideRecord(int side) {
+        return {{"id", player().id + side},
+                {"name", "Bench"},
+                {"deck", fmt::format("{}:1", fmt::join(DECKS[side], ":1,"))}};
+    }
+
+    static ServerObject unitRecord(int id, int type, int side, Point place) {
+        return {{"i", id}, {"t", type}, {"l", 1}, {"s", side}, {"x", place.x}, {"y", place.y}};
+    }
+
+    static ServerArray buildings() {
+        constexpr std::array<Point, BUILDINGS> places{
+            {{450, 1075}, {450, 125}, {710, 925}, {710, 275}, {190, 925}, {190, 275}}};
+        ServerArray records;
+        for (int id = 0; id < BUILDINGS; ++id)
+            records.add(unitRecord(id, id < 2 ? 201 : 222, id % 2, places[id]));
+        return records;
+    }
+
+    void reinforce() {
+        std::array<int, 2> standing{};
+        for (core::Unit& unit : field().units.values()) {
+            if (unit.id < BUILDINGS)
+                unit.health = std::max(unit.health, unit.cardHealth / 2);
+            else if (!unit.disposed())
+                ++standing[unit.side];
+        }
+        ServerArray records;
+        for (const int side : {0, 1})
+            for (int count = standing[side]; count < troops_ / 2; ++count) {
+                const Point place{random_.real(60, 840), 600 + random_.real(90, 250) * (side == 0 ? 1 : -1)};
+                records.add(unitRecord(nextId_++, DECKS[side][random_.below(8)], side, place));
+            }
+        appModel().battleFieldView->summonUnits(records, timeManager().millis(), true);
+    }
+
+    int troops_;
+    int nextId_ = BUILDINGS;
+    base::Random random_{1};
+    DrawList list_;
+};
+
+/// `own_ms` is the mean of a frame without its rasterising, and `draw_calls` the most of any frame.
+void BattleFrame(benchmark::State& state) {
+    Melee melee(static_cast<int>(state.range()));
+    std::chrono::duration<double, std::milli> own{};
+    int drawCalls = 0;
+    for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
+        melee.step();
+        own += std::chrono::steady_clock::now() - began;
+        drawCalls = std::max(drawCalls, melee.render());
+    }
+    state.counters["own_ms"] = {own.count(), benchmark::Counter::kAvgIterations};
+    state.counters["draw_calls"] = drawCalls;
+    melee.picture("battle-crowd");
+}
+
+BENCHMARK(BattleFrame)->Arg(60)->Iterations(FRAMES)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

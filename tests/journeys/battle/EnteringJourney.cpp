@@ -1,0 +1,177 @@
+#include "client/controls/screens/BattleScreen.h"
+#include "client/controls/screens/ScreenIds.h"
+#include "client/managers/net/LoadingManager.h"
+#include "client/models/AppModel.h"
+#include "journeys/BattleJourney.h"
+#include "server/Server.h"
+#include "server/battle/BattleArea.h"
+
+#include <gmock/gmock.h>
+
+namespace tests {
+namespace {
+
+using testing::HasSubstr;
+
+class EnteringBattle : public BattleJourney {
+protected:
+    static AccountBuilder ticketHolder() { return account().veteran().tickets(10); }
+    static bool isInBattleScreen() { return navigator().activeScreenId() == BATTLE_SCREEN; }
+    int tickets() { return player().getResource(R6_TICKET); }
+
+    void reconnect() {
+        local.dropConnections();
+        tap(loc("reconnect_button"));
+    }
+};
+
+TEST_F(EnteringBattle, NeedsTheTickets) {
+    start(account().veteran().tickets(0));
+    navigator().runBattle(1);
+    advance(500ms);
+    EXPECT_FALSE(isInBattleScreen());
+    EXPECT_THAT(text(), HasSubstr(loc("log_not_enough", {loc("resource_title_6")})));
+}
+
+TEST_F(EnteringBattle, TheWaitCanBeGivenUp) {
+    start(ticketHolder());
+    navigator().runBattle(1);
+    advance(1500ms);
+    pressBack();
+    tap("cancel");
+    waitUntilGone("battle-waiting");
+    advance(5s);
+    EXPECT_FALSE(isInBattleScreen());
+    EXPECT_EQ(tickets(), 10);
+    expectServerAgrees();
+}
+
+TEST_F(EnteringBattle, ARefusalLeadsBackToTheDashboard) {
+    start(ticketHolder());
+    navigator().runBattle(3);
+    waitUntilGone("battle-waiting");
+    EXPECT_THAT(text(), HasSubstr(loc("error_-1")));
+    EXPECT_FALSE(isInBattleScreen());
+
+    local.settings().maintenanceUntil = now() + 600;
+    tap("battleButton");
+    waitUntilGone("battle-waiting");
+    EXPECT_EQ(navigator().popups().size(), 1);
+    EXPECT_FALSE(isInBattleScreen());
+}
+
+TEST_F(EnteringBattle, ABattleWithoutAMapIsGivenUp) {
+    start(ticketHolder());
+    const auto reported = setMissingAssetHandler([](std::string_view, std::string_view) {});
+    navigator().runBattle(0, {.friendlyMode = 1});
+    local.push(player().id, SFSCommands::BATTLE_START, {{"mode", 9}, {"index", 1}});
+    waitUntilGone("battle-waiting");
+    setMissingAssetHandler(reported);
+    EXPECT_THAT(text(), HasSubstr(loc("error_-5")));
+    EXPECT_EQ(tickets(), 10);
+}
+
+TEST_F(EnteringBattle, AFriendlyBattleIsStartedByTheServerAtEqualLevels) {
+    start();
+    const int friendId = join().id;
+    navigator().runBattle(0, {.cancelable = false, .friendlyMode = 2});
+    local.edit(friendId, [&](server::Account&) {
+        local.server().area<server::BattleArea>().startFriendly(player().id, friendId, 2, 2);
+    });
+    waitForHand();
+    EXPECT_THAT(local.requests(SFSCommands::BATTLE_START), testing::IsEmpty());
+    EXPECT_EQ(field().field->mode, core::Challenge::MODE_2_BAZAAR);
+    playCard(0, {200, 800});
+    EXPECT_EQ(field().units.get(6)->card->level, 9);
+    topple(1);
+    leaveBattle();
+    expectServerAgrees();
+}
+
+TEST_F(EnteringBattle, WhatHappensWhileTheBattleLoadsIsKept) {
+    start();
+    TestPlayer& rival = join();
+    rival.ask(SFSCommands::BATTLE_START, {{"index", 0}, {"friendlyMode", 0}});
+    tap("battleButton");
+    waitUntil("the match", [&] { return !rival.received(SFSCommands::BATTLE_START).empty(); });
+    rival.sendRequest(SFSCommands::BATTLE_SUMMON, {{"t", 102}, {"x", 700.0}, {"y", 800.0}});
+    advance(50ms);
+    serverBattle().field().units.get(1)->hit(100);
+    advance(50ms);
+    ASSERT_FALSE(shows("Time left"));
+
+    waitFor("ok");
+    EXPECT_TRUE(field().units.exists(6));
+    leaveBattle();
+    advance(3s);
+    expectServerAgrees();
+}
+
+TEST_F(EnteringBattle, APlayerComesBackAfterALostConnectionWithoutPayingAgain) {
+    start(ticketHolder());
+    navigator().runBattle(1);
+    waitForHand();
+    const int paid = tickets();
+    EXPECT_LT(paid, 10);
+    playCard(0, {450, 1100});
+    advance(2s);
+
+    local.dropConnections();
+    advance(100ms);
+    EXPECT_FALSE(*BattleScreen::IN_BATTLE);
+    tap(loc("reconnect_button"));
+    waitFor("battle-waiting", 20s);
+    waitForHand();
+    EXPECT_EQ(tickets(), paid);
+    EXPECT_EQ(field().units.keys(), serverBattle().field().units.keys());
+    fight();
+    leaveBattle();
+    advance(5s);
+    EXPECT_FALSE(isInBattleScreen());
+    expectServerAgrees();
+}
+
+TEST_F(EnteringBattle, ARefusedReturnIsNotTriedForEver) {
+    start();
+    tap("battleButton");
+    waitForHand();
+    local.faults.lostReplies.emplace(SFSCommands::BATTLE_START);
+    reconnect();
+    waitFor("battle-waiting", 20s);
+    advance(1s);
+    local.faults.lostReplies.clear();
+    local.push(player().id, SFSCommands::BATTLE_START, {{"response", MessageTypes::RESPONSE_NOT_FOUND}});
+    advance(5s);
+    EXPECT_FALSE(isInBattleScreen());
+    EXPECT_EQ(local.requests(SFSCommands::BATTLE_START).size(), 2);
+}
+
+TEST_F(EnteringBattle, ASpectatorPaysNothingAndMayLeave) {
+    start(ticketHolder().admin());
+    TestPlayer& first = join(ticketHolder().card(115, 3).with(
+        [](server::Server&, server::Account& other) { other.player().getSelectedDeck().set(0, 115); }));
+    first.ask(SFSCommands::BATTLE_START, {{"index", 1}, {"friendlyMode", 0}});
+    const int roomId =
+        join(ticketHolder()).ask(SFSCommands::BATTLE_START, {{"index", 1}, {"friendlyMode", 0}}).getInt("roomId");
+    first.sendRequest(SFSCommands::BATTLE_SUMMON, {{"t", 115}, {"x", 450.0}, {"y", 1100.0}});
+
+    navigator().runBattle(roomId, {.cancelable = false, .spectatedUser = player().nickName});
+    waitFor("battle-start");
+    waitUntilGone("battle-start");
+    picture("battle-watching");
+    EXPECT_EQ(field().units.size(), 6);
+    EXPECT_FALSE(shows("next-card"));
+
+    // Nobody dies when the field is taken down.
+    device.playedSounds.clear();
+    pressBack();
+    EXPECT_THAT(device.playedSounds, testing::Not(testing::Contains(testing::StartsWith("die-"))));
+    EXPECT_FALSE(isInBattleScreen());
+    EXPECT_FALSE(*BattleScreen::IN_BATTLE);
+    EXPECT_EQ(local.requests(SFSCommands::BATTLE_LEAVE).size(), 1);
+    EXPECT_EQ(tickets(), 10);
+    expectServerAgrees();
+}
+
+} // namespace
+} // namespace tests

@@ -1,0 +1,157 @@
+#include "client/controls/sliders/battle/HealthBarDetailed.h"
+#include "client/managers/TimeManager.h"
+#include "client/models/AppModel.h"
+#include "client/views/ArtRules.h"
+#include "client/views/BattleFieldView.h"
+#include "client/views/MapBuilder.h"
+#include "client/views/units/elements/UnitBody.h"
+#include "journeys/BattleJourney.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace tests {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+
+/// A battle against somebody who does nothing, into which the test puts units that the server does not know.
+class FieldView : public BattleJourney {
+protected:
+    FieldView() {
+        start();
+        tap("battleButton");
+        advance(1s);
+        join().ask(SFSCommands::BATTLE_START, {{"index", 0}, {"friendlyMode", 0}});
+        waitForHand();
+        local.faults.lostReplies.emplace(SFSCommands::BATTLE_UNIT_CHANGE);
+    }
+
+    static BattleFieldView& view() { return *appModel().battleFieldView; }
+
+    static ServerObject record(int id, int type, int side, double x, double y) {
+        return {{"i", id}, {"t", type}, {"l", 1}, {"s", side}, {"x", x}, {"y", y}};
+    }
+
+    void summon(ServerArray units, double millisAgo = 0) {
+        local.push(player().id, SFSCommands::BATTLE_SUMMON,
+                   {{"units", std::move(units)}, {"time", timeManager().millis() - millisAgo}});
+        advance(25ms);
+    }
+
+    static UnitBody& bodyOf(int id) {
+        for (const auto& child : view().unitsContainer->children())
+            if (auto* body = dynamic_cast<UnitBody*>(child.get()); body && body->unit.lock()->id == id)
+                return *body;
+        throw std::runtime_error("The unit has no body");
+    }
+
+    static bool showsClip(const UnitBody& body, int layer, std::string_view prefix) {
+        return std::ranges::count(getTextures(prefix), static_cast<Image&>(*body.children().at(layer)).texture()) > 0;
+    }
+};
+
+TEST_F(FieldView, UnitsWearTheirSideAndFaceWhatTheyShootAt) {
+    summon({record(6, 108, 0, 350, 740), record(7, 108, 1, 550, 740), record(8, 101, 1, 450, 400)});
+    EXPECT_EQ(bodyOf(6).numChildren(), 1);
+    EXPECT_TRUE(showsClip(bodyOf(6), 0, "108/0/m_000"));
+    EXPECT_TRUE(showsClip(bodyOf(7), 0, "108/0/m_180"));
+    EXPECT_TRUE(showsClip(bodyOf(7), 1, "108/1/m_180"));
+    EXPECT_TRUE(showsClip(bodyOf(8), 0, "101/1/m_180"));
+
+    waitUntil("a shot", [&] { return field().units.get(6)->attackTime > 0; });
+    EXPECT_TRUE(showsClip(bodyOf(6), 0, "108/0/s_090"));
+    EXPECT_LT(bodyOf(6).scaleX(), 0);
+    EXPECT_EQ(bodyOf(6).alpha(), 1);
+    waitUntil("a hit", [&] { return bodyOf(7).color() != WHITE; });
+    EXPECT_EQ(bodyOf(7).color(), 0xFF8888);
+}
+
+TEST_F(FieldView, ALateSummonCatchesUpAndNonsenseIsSkipped) {
+    summon({record(6, 101, 2, 200, 800), record(7, 7, 0, 200, 800), record(8, 101, 0, 1e300, 800),
+            record(9, 101, 0, 200, 800)},
+           300);
+    local.push(player().id, SFSCommands::BATTLE_NEW_ROUND, {{"winner", 5}, {"0", 1}});
+    advance(25ms);
+    EXPECT_THAT(field().units.keys(), ElementsAre(0, 1, 2, 3, 4, 5, 9));
+    EXPECT_NEAR(field().units.get(9)->summonTime - field().now, 1000 - 300, 50);
+    EXPECT_EQ(latestBattle()->allise.score, 0);
+}
+
+TEST_F(FieldView, WhatTheServerHasLostDiesAndLeavesOnlyWreckage) {
+    const int shadows = view().shadowsContainer->numChildren();
+    const int bars = view().guiImagesContainer->numChildren();
+    summon({record(6, 101, 0, 200, 1000)});
+    advance(1500ms);
+    view().updateUnits({{"keys", ServerArray{0, 1, 2, 4, 5}}});
+    advance(100ms);
+    EXPECT_NE(view().position(), view().center);
+    EXPECT_TRUE(shows("summon-right"));
+
+    advance(3s);
+    EXPECT_EQ(view().position(), view().center);
+    EXPECT_FALSE(shows("summon-right"));
+    EXPECT_EQ(view().unitsContainer->numChildren(), 5);
+    EXPECT_EQ(view().shadowsContainer->numChildren(), shadows);
+    EXPECT_EQ(view().guiImagesContainer->numChildren(), bars - 3);
+}
+
+TEST_F(FieldView, AHealthBarShowsOnlyDamage) {
+    const auto bar = make<HealthBarDetailed>(view(), HealthBar::Options{.side = 0, .level = 20, .maximum = 10});
+    const auto& pieces = view().guiImagesContainer->children();
+    const auto& fill = *pieces.end()[-2];
+    const auto& badge = static_cast<Image&>(*pieces.back());
+    EXPECT_EQ(badge.texture(), getTexture("sliders/0/level-13"));
+
+    bar->setValue(2.5);
+    advance(25ms);
+    EXPECT_DOUBLE_EQ(fill.width(), 22.5);
+    EXPECT_TRUE(badge.isVisible());
+    EXPECT_TRUE(shows("1000"));
+    bar->setValue(11);
+    EXPECT_FALSE(fill.isVisible() || badge.isVisible() || shows("1000"));
+}
+
+using Artboard = Journey;
+
+TEST_F(Artboard, IsDrawnAsFarAsItMakesSense) {
+    start();
+    const auto map = make<MapBuilder>();
+    map->init(json::parse(R"({"version": "1.5", "children": [7, {"type": "artboard", "artboard": {"children": [
+        {"type": "group", "visible": false, "group": {"children": [{"type": "shape", "name": "hidden"}]}},
+        {"type": "text", "name": "words"},
+        {"type": "shape", "name": "disc", "shape": {"type": "circle", "cx": 50, "cy": 60, "r": 10},
+         "style": {"opacity": 0.25, "fill": {"type": "solid", "color": {"value": {"r": 1, "g": 2, "b": 3}}}}},
+        {"type": "shape", "name": "box", "shape": {"type": "rect", "x": 5, "width": 40, "height": 30, "r": [8, 2]}},
+        {"type": "shape", "name": "summon-half", "shape": {"x": 1, "y": 2, "width": 90, "height": 60},
+         "transform": {"a": 1, "d": 1, "tx": 30, "ty": 40},
+         "style": {"fill": {"type": "pattern", "pattern": {"meta": {"ux": {"uid": "poster/logo"}}}}}}]}}]})"));
+
+    EXPECT_EQ(map->version, "1.5");
+    EXPECT_FALSE(map->find("hidden") || map->find("words"));
+    EXPECT_EQ(map->find("disc")->alpha(), 0.25);
+    EXPECT_NEAR(map->find("disc")->boundsInParent().center().x, 50, 0.5);
+    EXPECT_NEAR(map->find("box")->boundsInParent().right(), 45, 0.5);
+    const auto shade = map->find("summon-half");
+    EXPECT_EQ(shade->boundsInParent(), (Rect{30, 40, 90, 60}));
+
+    EXPECT_FALSE(shade->isVisible());
+    map->setSummonAreaEnable(true, core::BattleField::SUMMON_AREA_HALF);
+    EXPECT_TRUE(shade->isVisible());
+    map->setSummonAreaEnable(true, core::BattleField::SUMMON_AREA_BOTH);
+    EXPECT_FALSE(shade->isVisible());
+}
+
+TEST(ArtRules, TakeTheLastEntryOfATypeAndNoSoundFromOutsideTheAssets) {
+    const ArtRules rules(json::parse(R"({"units": [{"id": 101, "die": "old", "hit": "old"}, 5,
+        {"id": 101, "die": "poof", "y": 12, "dieSFX": ["thud", "../../secret", "/etc/sound", 3]}]})"));
+    EXPECT_EQ(rules.get(101, ArtRules::DIE), "poof");
+    EXPECT_EQ(rules.get(101, ArtRules::HIT), "");
+    EXPECT_EQ(rules.getInt(101, ArtRules::PIVOT_Y), 12);
+    EXPECT_THAT(rules.getArray(101, ArtRules::DIE_SFX), ElementsAre("thud"));
+    EXPECT_THAT(rules.getArray(999, ArtRules::DIE_SFX), ElementsAre());
+}
+
+} // namespace
+} // namespace tests

@@ -1,0 +1,167 @@
+#include "client/controls/screens/BattleScreen.h"
+#include "client/controls/screens/ScreenIds.h"
+#include "client/models/AppModel.h"
+#include "client/views/BattleFieldView.h"
+#include "core/constants/PrefsTypes.h"
+#include "journeys/BattleJourney.h"
+
+#include <gmock/gmock.h>
+
+namespace tests {
+namespace {
+
+using testing::HasSubstr;
+
+using PicturedBattle = Bilingual<BattleJourney>;
+IN_BOTH_LANGUAGES(PicturedBattle);
+
+TEST_P(PicturedBattle, FromThePosterToTheRewards) {
+    start();
+    tap("battleButton");
+    advance(2s);
+    picture("battle-waiting");
+    waitFor("battle-start");
+    advance(1500ms);
+    picture("battle-start");
+    waitForHand();
+
+    const int units = static_cast<int>(field().units.size());
+    const Point drop = appModel().battleFieldView->fieldToStage({200, 800});
+    drag(reach("hand-0"), drop, false);
+    picture("battle-drag");
+    touch(TouchPhase::Ended, drop);
+    EXPECT_GT(field().units.size(), units);
+
+    for (const int slot : {1, 2, 3})
+        playCard(slot, {200, 700});
+    advance(3s);
+    picture("battle-fight");
+
+    pressBack();
+    EXPECT_TRUE(*BattleScreen::IN_BATTLE);
+    const int coins = player().get_softs();
+    topple(1);
+    EXPECT_FALSE(*BattleScreen::IN_BATTLE);
+    advance(5s);
+    picture("battle-end");
+    leaveBattle();
+    EXPECT_GT(player().get_softs(), coins);
+    EXPECT_EQ(local.requests(SFSCommands::BATTLE_LEAVE).size(), 1);
+}
+
+using Battle = BattleJourney;
+
+TEST_F(Battle, ANewPlayerWhoFollowsTheHintsWinsTheTutorial) {
+    start(account());
+    for (int wins = 0; wins < appModel().maxTutorBattles; ++wins) {
+        // The first battle starts by itself; the dashboard's lessons between the others have journeys of their own.
+        if (wins > 0)
+            navigator().runBattle(0);
+        waitFor(loc(fmt::format("tutor_0_{}_start", wins)), 20s);
+        EXPECT_FALSE(shows("battle-start"));
+        waitForHand();
+        EXPECT_THAT(text(), HasSubstr("Trainer"));
+        advance(1500ms);
+        picture(fmt::format("battle-tutorial-{}", wins));
+        fight();
+        ASSERT_EQ(player().get_battleswins(), wins + 1);
+        EXPECT_EQ(player().getTutorStep(), wins * 20 + core::PrefsTypes::T_007_WIN);
+        leaveBattle();
+    }
+    EXPECT_GT(player().get_arena(), 0);
+}
+
+class BattleMode : public BattleJourney, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(, BattleMode, testing::Range(0, core::Challenge::NUM_SCRIPTED));
+
+TEST_P(BattleMode, IsPlayedToItsEnd) {
+    start(account()
+              .veteran()
+              .resource(R7_MAX_POINT, 1000)
+              .tickets(50)
+              .pref(core::PrefsTypes::CHALLENGE_INDEX, std::to_string(GetParam())));
+    tap("battleButton");
+    waitForHand();
+    EXPECT_EQ(field().field->mode, GetParam());
+    playCard(0, {700, 900});
+    playCard(1, {700, 900});
+    advance(4s);
+    picture(fmt::format("battle-mode-{}", GetParam()));
+    fight();
+    leaveBattle();
+    advance(5s);
+    EXPECT_EQ(player().get_battlesCount(), 7);
+    expectServerAgrees();
+}
+
+TEST_F(Battle, TheSecondPlayerSeesTheFieldTurned) {
+    start();
+    TestPlayer& rival = join();
+    rival.ask(SFSCommands::BATTLE_START, {{"index", 0}, {"friendlyMode", 0}});
+    tap("battleButton");
+    waitForHand();
+    ASSERT_EQ(field().side, 1);
+    EXPECT_EQ(latestBattle()->axis.id, rival.id);
+
+    playCard(0, {100, 1000});
+    const ServerObject summon = local.requests(SFSCommands::BATTLE_SUMMON).at(0);
+    EXPECT_DOUBLE_EQ(summon.getDouble("x"), 800);
+    EXPECT_DOUBLE_EQ(summon.getDouble("y"), 200);
+    rival.sendRequest(SFSCommands::BATTLE_SUMMON, {{"t", 102}, {"x", 700.0}, {"y", 800.0}});
+    advance(8s);
+    picture("battle-side-1");
+
+    // Both bears walk down the player's left lane, and whoever stands lower is drawn later.
+    const auto& bodies = appModel().battleFieldView->unitsContainer->children();
+    EXPECT_EQ(bodies.size(), 8);
+    EXPECT_TRUE(std::ranges::is_sorted(bodies, {}, &DisplayObject::y));
+    EXPECT_LT(field().units.get(6)->getSideX(), 450);
+    EXPECT_LT(field().units.get(7)->getSideX(), 450);
+
+    topple(0);
+    leaveBattle();
+    EXPECT_EQ(player().get_battleswins(), 7);
+    advance(5s);
+    expectServerAgrees();
+}
+
+TEST_F(Battle, ATieGoesIntoExtraTimeWhereTheFirstStarWins) {
+    start();
+    tap("battleButton");
+    advance(1s);
+    join().ask(SFSCommands::BATTLE_START, {{"index", 0}, {"friendlyMode", 0}});
+    waitForHand();
+    waitFor(loc("battle_extratime"), 185s);
+    advance(1s);
+    picture("battle-extra-time");
+    EXPECT_THAT(device.playedSounds, testing::IsSupersetOf({"battle-0", "battle-120", "battle-180"}));
+
+    playCard(0, {200, 700});
+    fight();
+    EXPECT_EQ(latestBattle()->allise.score, 1);
+    EXPECT_LT(field().getDuration(), 240);
+    leaveBattle();
+    advance(3s);
+    EXPECT_EQ(std::ranges::count(device.playedSounds, "main-theme"), 2);
+}
+
+TEST_F(Battle, ATouchdownSweepsTheScorersOffTheOtherHalf) {
+    start(account().veteran().tickets(10).pref(core::PrefsTypes::CHALLENGE_INDEX, "1"));
+    tap("battleButton");
+    advance(1s);
+    join(account().veteran().tickets(10)).ask(SFSCommands::BATTLE_START, {{"index", 1}, {"friendlyMode", 0}});
+    waitForHand();
+    playCard(1, {450, 850});
+    waitUntil(
+        "the touchdown", [] { return latestBattle()->allise.score == 1; }, 30s);
+    EXPECT_EQ(field().state, core::BattleField::STATE_3_PAUSED);
+    advance(1900ms);
+    picture("battle-touchdown");
+    EXPECT_EQ(std::ranges::count(device.playedSounds, "car-passing-by"), 2);
+    advance(1s);
+    EXPECT_EQ(field().state, core::BattleField::STATE_2_STARTED);
+    EXPECT_EQ(appModel().battleFieldView->unitsContainer->numChildren(), 0);
+}
+
+} // namespace
+} // namespace tests
