@@ -1,5 +1,6 @@
 #include "client/controls/groups/Profile.h"
 
+#include "client/controls/popups/dashboard/SettingsPopup.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/buttons/QorinButton.h"
 #include "client/controls/indicators/IndicatorPoint.h"
@@ -31,7 +32,11 @@ void Profile::initialize() {
     add<IndicatorXP>(TextDirection::Ltr, Anchor{.bottom = 20, .left = 440, .width = 200, .height = 54});
 
     addButton("profile", 140, [] {});
-    addButton("settings", 20, [] {});
+    addButton("settings", 20, [this] {
+        const auto popup = make<SettingsPopup>();
+        popup->on(Event::CLOSE, this, [this] { dispatch(NAME_UPDATE); });
+        navigator().addPopup(popup);
+    });
 }
 
 void Profile::addButton(const std::string& subject, double right, std::function<void()> action) {

@@ -1,5 +1,6 @@
 #include "client/controls/screens/SplashScreen.h"
 
+#include "client/controls/popups/dashboard/BanPopup.h"
 #include "client/Main.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/popups/MessagePopup.h"
@@ -152,7 +153,7 @@ void SplashScreen::showFailure(Event& event) {
     if (type == UNDER_MAINTENANCE)
         return navigator().addBlockingPopup(make<UnderMaintenancePopup>(event.data<ServerObject>().getInt("umt")));
     if (type == LOGIN_USER_BANNED)
-        return ask({event.data<ServerObject>().getObject("ban").getText("message"), loc("popup_ok_label"), quit});
+        return navigator().addBlockingPopup(make<BanPopup>(event.data<ServerObject>().getObject("ban")));
 
     const Action reloadAction = [this] { reload(); };
     const Action resumeAction = [this] { resumeLoad(); };

@@ -1,5 +1,6 @@
 #include "client/controls/segments/HomeSegment.h"
 
+#include "client/controls/popups/dashboard/SelectNamePopup.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/buttons/IconButton.h"
 #include "client/controls/buttons/home/BattleButton.h"
@@ -201,6 +202,13 @@ void HomeSegment::checkTutorial() {
                           .tasks = {{.message = fmt::format("tutor_challenge_{}", step)}}});
 }
 
-void HomeSegment::askForNickname() {}
+void HomeSegment::askForNickname() {
+    const auto popup = make<SelectNamePopup>();
+    popup->once(Event::COMPLETE, this, [] {
+        recordStep(T_72_NAME_SELECTED);
+        navigator().pushScreen(LEAGUES_SCREEN);
+    });
+    navigator().addPopup(popup);
+}
 
 } // namespace client

@@ -1,5 +1,6 @@
 #include "client/controls/segments/SegmentFactory.h"
 
+#include "client/controls/segments/CardsSegment.h"
 #include "client/controls/segments/ExchangeSegment.h"
 #include "client/controls/segments/HomeSegment.h"
 #include "client/controls/segments/social/LobbyBaseChatSegment.h"
@@ -16,7 +17,7 @@ using namespace core::SegmentType;
 Ref<Segment> makeSegment(int id) {
     switch (id) {
     case S0_SHOP: return make<ExchangeSegment>();
-    case S1_DECK: return make<Segment>();
+    case S1_DECK: return make<CardsSegment>();
     case S2_HOME: return make<HomeSegment>();
     case S3_SOCIALS: return make<SocialSegment>();
     case S4_INBOX: return make<Segment>();

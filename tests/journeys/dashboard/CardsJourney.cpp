@@ -1,0 +1,227 @@
+#include "platform/toolkit/Label.h"
+#include "core/constants/PrefsTypes.h"
+#include "journeys/Journey.h"
+
+#include <gmock/gmock.h>
+
+namespace tests {
+namespace {
+
+using namespace core::PrefsTypes;
+using testing::HasSubstr;
+using testing::Not;
+
+class Cards : public Journey {
+protected:
+    void openPage(const AccountBuilder& builder) {
+        start(builder);
+        tap("dash-tab-1");
+        reach("deck-0");
+        advance(0.5s);
+    }
+
+    void openDetails(std::string_view card) {
+        tap(card);
+        tap("details");
+        reach("upgrade");
+    }
+
+    void pickUp(std::string_view card) {
+        tap(card);
+        tap("use");
+        advance(0.7s);
+    }
+
+    /// The number in the badge of a slot.
+    int shownLevel(std::string_view slot) {
+        return std::stoi(dynamic_cast<Label&>(*find(fmt::format("{} > card-level", slot))).text());
+    }
+
+    int inSlot(int slot) { return player().getSelectedDeck().get(slot); }
+    Point middleOf(std::string_view target) { return waitFor(target)->boundsOnStage().center(); }
+
+    void expectKeptAfterNewLogin() {
+        const core::IntIntMap deck = player().getSelectedDeck();
+        const core::IntIntMap resources = player().resources;
+        expectServerAgrees();
+        restart();
+        EXPECT_EQ(player().getSelectedDeck(), deck);
+        for (const auto& [type, amount] : resources)
+            EXPECT_EQ(player().getResource(type), amount) << "resource " << type;
+    }
+};
+
+class CardsInEachLanguage : public Bilingual<Cards> {};
+IN_BOTH_LANGUAGES(CardsInEachLanguage);
+
+TEST_P(CardsInEachLanguage, ACardIsDraggedIntoTheDeck) {
+    openPage(account().veteran().card(109, 3, 1).card(112, 7, 9).card(151, 3, 0));
+    picture("cards-page");
+    tap("card-112");
+    reach("use");
+    picture("card-select");
+    tap("use");
+
+    drag(reach("floating-card"), middleOf("deck-5"), false);
+    picture("deck-editing");
+    touch(TouchPhase::Ended, middleOf("deck-5"));
+    EXPECT_EQ(inSlot(5), 112);
+    reach("card-106");
+    EXPECT_FALSE(shows("card-112"));
+    expectKeptAfterNewLogin();
+}
+
+TEST_P(CardsInEachLanguage, AnUpgradeIsPaidWithGemsAfterAQuestion) {
+    openPage(account().veteran().card(104, 4, 25).coins(50).gems(50));
+    openDetails("deck-1");
+    EXPECT_FALSE(shows("use"));
+    picture("card-details-short");
+    tap("upgrade");
+    tap("decline");
+    EXPECT_EQ(player().cards.at(104).level, 4);
+
+    openDetails("deck-1");
+    tap("upgrade");
+    reach("accept");
+    picture("upgrade-with-gems");
+    tap("accept");
+    tap("dismiss-upgrade");
+    reach("deck-1");
+    EXPECT_EQ(player().get_hards(), 45);
+    EXPECT_EQ(player().get_softs(), 0);
+    expectKeptAfterNewLogin();
+    EXPECT_EQ(player().cards.at(104).level, 5);
+}
+
+TEST_P(CardsInEachLanguage, AnUpgradeShowsWhatItGains) {
+    openPage(account().veteran().card(115, 2, 4).coins(500));
+    openDetails("card-115");
+    advance(0.5s);
+    EXPECT_TRUE(shows("feature-3"));
+    picture("card-details");
+    tap("upgrade");
+    advance(1s);
+    tapAt({540, 960});
+    advance(1.3s);
+    picture("card-upgrade");
+    EXPECT_FALSE(shows("feature-3"));
+    EXPECT_THAT(text(), HasSubstr("+ " + StrUtils::getNumber(4))) << "a tenth of the first level's damage of 42";
+    tap("dismiss-upgrade");
+    reach("card-115");
+    EXPECT_EQ(local.requests("cardUpgrade").at(0), (ServerObject{{"type", 115}, {"confirmedHards", 0}}));
+    expectServerAgrees();
+}
+
+TEST_P(CardsInEachLanguage, EveryCardHasItsDetails) {
+    AccountBuilder collector = account().veteran();
+    const std::vector types{109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 151, 152, 153, 154};
+    for (const int type : types)
+        collector.card(type, 7);
+    openPage(collector);
+    EXPECT_FALSE(shows(loc("unavailable_cards")));
+
+    std::vector<std::string> tiles;
+    for (int slot = 0; slot < 8; ++slot)
+        tiles.push_back(fmt::format("deck-{}", slot));
+    for (const int type : types)
+        tiles.push_back(fmt::format("card-{}", type));
+    for (const std::string& tile : tiles) {
+        scrollTo(tile, Point{540, 1500});
+        openDetails(tile);
+        advance(0.5s);
+        if (tile == "card-153")
+            picture("card-details-spell");
+        pressBack();
+    }
+}
+
+TEST_F(Cards, ATappedSlotTakesTheCardOnceAndATapElsewhereChangesNothing) {
+    openPage(account().veteran().card(109, 3));
+    pickUp("card-109");
+    tapAt({540, 1650});
+    waitUntilGone("floating-card");
+    pickUp("card-109");
+    drag(middleOf("floating-card"), {540, 160});
+    waitUntilGone("floating-card");
+    EXPECT_TRUE(local.requests("changeDeck").empty());
+
+    pickUp("card-109");
+    tapAt(middleOf("deck-2"));
+    ASSERT_TRUE(shows("floating-card"));
+    tapAt(middleOf("deck-3"));
+    advance(1s);
+    EXPECT_EQ(inSlot(2), 109);
+    EXPECT_EQ(inSlot(3), 101);
+    EXPECT_EQ(shownLevel("deck-2"), 3);
+    EXPECT_EQ(local.requests("changeDeck").size(), 1U);
+
+    tap("dash-tab-2");
+    reach("battleButton");
+}
+
+TEST_F(Cards, AnUpgradeNeedsTheCardsAndSendsAPoorPlayerToTheShop) {
+    openPage(account().veteran().card(104, 4, 25).coins(0).gems(1));
+    openDetails("deck-0");
+    tap("upgrade");
+    waitFor("Collect more Big Bramble cards first!");
+    tap("close");
+
+    openDetails("deck-1");
+    EXPECT_THAT(text(), Not(HasSubstr(" + ")));
+    tap("upgrade");
+    tap("accept");
+    waitFor("Not enough Coins!");
+    waitFor("page-0");
+    EXPECT_TRUE(local.requests("cardUpgrade").empty());
+}
+
+TEST_F(Cards, TheDeckLeavesWithTheCollectionAndComesBackAtOnce) {
+    openPage(account().veteran().card(109, core::Card::UNSEEN));
+    drag({540, 1600}, {540, 300});
+    advance(1s);
+    EXPECT_FALSE(shows("deck-7"));
+    picture("cards-collection");
+    tap("card-118");
+    advance(0.5s);
+    EXPECT_FALSE(shows("details"));
+    drag({540, 900}, {540, 1100});
+    EXPECT_TRUE(shows("deck-7"));
+}
+
+TEST_F(Cards, AnUnseenCardIsRaisedToTheFirstLevelForNothing) {
+    openPage(account().veteran().card(109, core::Card::UNSEEN, 2).coins(100));
+    tap("card-109");
+    tap("details");
+    tap("dismiss-upgrade");
+    EXPECT_EQ(player().cards.at(109).level, 1);
+    EXPECT_EQ(player().get_softs(), 100);
+    expectServerAgrees();
+}
+
+TEST_F(Cards, TheDeckTutorialEndsEvenIfTheShowIsCutShort) {
+    openPage(account().wins(1).tutorStep(T_015_DECK_FOCUS).card(102, 1, 2));
+    waitFor("deck-0 > hand");
+    advance(1s);
+    picture("deck-tutorial");
+    tap("deck-0");
+    waitFor("details > hand");
+    tap("details");
+    waitFor("upgrade > hand");
+    EXPECT_EQ(player().getTutorStep(), T_017_CARD_OPENED);
+    tap("upgrade");
+    advance(0.3s);
+    pressBack();
+    advance(2.5s);
+    EXPECT_EQ(player().getTutorStep(), T_018_CARD_UPGRADED);
+    EXPECT_EQ(shownLevel("deck-0"), 2);
+}
+
+TEST_F(Cards, QuittingDuringTheTutorialsUpgradeDoesNotStrandThePlayer) {
+    openPage(account().wins(1).tutorStep(T_017_CARD_OPENED).card(102, 2, 0));
+    EXPECT_EQ(player().getTutorStep(), T_018_CARD_UPGRADED);
+    tap("dash-tab-2");
+    reach("battleButton");
+}
+
+} // namespace
+} // namespace tests

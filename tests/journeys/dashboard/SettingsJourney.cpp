@@ -1,0 +1,198 @@
+#include "client/controls/screens/DashboardScreen.h"
+#include "client/managers/SoundManager.h"
+#include "client/models/AppModel.h"
+#include "core/constants/PrefsTypes.h"
+#include "journeys/Journey.h"
+
+#include <gmock/gmock.h>
+
+namespace tests {
+namespace {
+
+using namespace core::PrefsTypes;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AccountSettings : public Journey {
+protected:
+    Credentials openSettings(const AccountBuilder& builder = account().veteran()) {
+        const Credentials me = start(builder);
+        tap("settingsButton");
+        reach("setting-1");
+        return me;
+    }
+
+    std::string_view styleOf(std::string_view button) {
+        advance(0.5s);
+        return dynamic_cast<Control&>(*waitFor(button)).styleName();
+    }
+
+    void submitName(std::string name) {
+        type("name-input", std::move(name));
+        tap("accept");
+    }
+};
+
+class AccountInEachLanguage : public Bilingual<AccountSettings> {};
+IN_BOTH_LANGUAGES(AccountInEachLanguage);
+
+TEST_P(AccountInEachLanguage, SwitchesAreKeptAndTheMusicFollows) {
+    const Credentials me = openSettings();
+    advance(0.3s);
+    picture("settings");
+    EXPECT_TRUE(shows(fmt::format("v. 1.0.0 for direct in local, User: {}", 2 * me.id)));
+    tap("setting-1");
+    EXPECT_FALSE(appModel().sounds->isPlaying("main-theme"));
+    tap("setting-5");
+    advance(0.5s);
+
+    restart();
+    EXPECT_FALSE(player().prefs.getAsBool(SETTINGS_5_ADS));
+    tap("settingsButton");
+    tap("setting-1");
+    waitUntil("the music plays", [] { return appModel().sounds->isPlaying("main-theme"); });
+}
+
+TEST_F(AccountSettings, TheSignInSwitchIsOnOnlyAfterASuccess) {
+    device.standIns.gameServices.player = {"g-1", "Robin", ""};
+    device.standIns.gameServices.fails = true;
+    openSettings();
+    tap("setting-41");
+    EXPECT_EQ(styleOf("setting-41"), "small-dark-button");
+    device.standIns.gameServices.fails = false;
+    tap("setting-41");
+    EXPECT_EQ(styleOf("setting-41"), "small-normal-button");
+    tap("setting-41");
+    EXPECT_EQ(styleOf("setting-41"), "small-dark-button");
+}
+
+TEST_F(AccountSettings, TheLanguageChangesWhileTheGameRuns) {
+    openSettings();
+    tap("setting-22");
+    tap("setting-4");
+    reach("fa_IR");
+    picture("languages");
+    tap("fa_IR");
+    waitFor("تنظیمات");
+    tap("setting-22");
+    EXPECT_THAT(device.openedLinks, ElementsAre("https://qorin.example/en/help", "https://qorin.example/fa/help"));
+    picture("settings-after-change");
+    tap("close");
+    waitFor(loc("button_battle"));
+
+    restart();
+    EXPECT_FALSE(appModel().isLTR);
+}
+
+TEST_P(AccountInEachLanguage, AGuestMustChooseAnAllowedName) {
+    local.create(account().veteran().name("Robin"));
+    start(account().wins(3).tutorStep(47).points(5).gems(50));
+    reach("name-input");
+    picture("nickname-first");
+    pressBack();
+    tapAt({540, 1700});
+
+    submitName("Al");
+    waitFor(loc("popup_select_name_-5", {3, 12}));
+    submitName("xRootx");
+    waitFor(loc("popup_select_name_-1"));
+    EXPECT_TRUE(local.requests("selectName").empty());
+    submitName("Robin");
+    waitFor(loc("popup_select_name_-3"));
+    picture("nickname-refused");
+
+    type("name-input", "Marian");
+    pressKey(Key::Enter);
+    waitUntilGone("name-input");
+    EXPECT_GE(player().getTutorStep(), T_72_NAME_SELECTED);
+    restart();
+    EXPECT_EQ(player().nickName, "Marian");
+    EXPECT_EQ(player().get_hards(), 50);
+}
+
+TEST_P(AccountInEachLanguage, RenamesGetDearerAndADoubleTapPaysOnce) {
+    openSettings(account().veteran().gems(50));
+    tap("setting-12");
+    waitFor(loc("popup_select_name_title_warned"));
+    submitName("Marian");
+    waitUntilGone("name-input");
+    EXPECT_EQ(player().get_hards(), 50);
+
+    tap("setting-12");
+    type("name-input", "Scarlet");
+    picture("rename");
+    local.faults.latency = 500ms;
+    tap("accept");
+    type("name-input", "Tuck");
+    tap("accept");
+    pressBack();
+    waitUntilGone("name-input");
+    local.faults.latency = 0ms;
+    EXPECT_EQ(player().nickName, "Scarlet");
+    EXPECT_EQ(player().get_hards(), 30);
+
+    tap("setting-12");
+    submitName("Tuck");
+    waitFor(loc("popup_select_name_2"));
+    EXPECT_EQ(*DashboardScreen::TAB_INDEX, 0);
+    tap("close");
+    waitFor("profile > Scarlet");
+    expectServerAgrees();
+}
+
+TEST_P(AccountInEachLanguage, AnAccountMovesToAnotherDevice) {
+    const Credentials me = openSettings(account().veteran().gems(777));
+    tap("setting-10");
+    reach("get-code");
+    picture("link-device");
+    tap("get-code");
+    reach("accept");
+    picture("link-code");
+    const std::string code = application.clipboard().text();
+    tap("decline");
+    EXPECT_THAT(application.clipboard().text(), HasSubstr(code)) << "the shared text keeps the code's digits";
+    type("code-input", code);
+    tap("redeem");
+    waitFor(loc("popup_link_new_invalid"));
+    picture("link-refused");
+
+    quit();
+    device.wipe();
+    openSettings();
+    tap("setting-10");
+    type("code-input", code);
+    tap("redeem");
+    waitUntil("the account has moved", [&] { return appModel().isLoaded() && player().id == me.id; });
+    restart();
+    EXPECT_EQ(player().get_hards(), 777);
+}
+
+TEST_F(AccountSettings, AReplyWithoutACodeIsAnError) {
+    const Credentials me = openSettings();
+    tap("setting-10");
+    local.faults.latency = 1s;
+    tap("get-code");
+    local.push(me.id, "restore", {{"response", -5}});
+    waitFor(loc("popup_link_old_error"));
+    advance(2s);
+    EXPECT_FALSE(shows("accept"));
+    EXPECT_EQ(application.clipboard().text(), "");
+}
+
+TEST_P(AccountInEachLanguage, ABannedPlayerMayOnlyProtestOrLeave) {
+    device.id = "a&b c";
+    storeAccount(local.create(account().veteran().banned(3, 25h + 30min)));
+    launch();
+    reach("accept");
+    picture("ban");
+    EXPECT_TRUE(shows(loc("popup_ban_title", {"1d 1h"})));
+    tapAt({540, 100});
+    advance(0.5s);
+    EXPECT_FALSE(application.isExiting());
+    tap("accept");
+    EXPECT_THAT(device.openedLinks, ElementsAre("mailto:support@qorin.example?subject=ban%28udid%3Aa%26b%20c%29"));
+    EXPECT_TRUE(application.isExiting());
+}
+
+} // namespace
+} // namespace tests
