@@ -1,6 +1,6 @@
-#include "platform/toolkit/Label.h"
 #include "core/constants/PrefsTypes.h"
 #include "journeys/Journey.h"
+#include "platform/toolkit/Label.h"
 
 #include <gmock/gmock.h>
 
@@ -24,6 +24,7 @@ protected:
         tap(card);
         tap("details");
         reach("upgrade");
+        advance(0.5s);
     }
 
     void pickUp(std::string_view card) {
@@ -59,6 +60,7 @@ TEST_P(CardsInEachLanguage, ACardIsDraggedIntoTheDeck) {
     picture("cards-page");
     tap("card-112");
     reach("use");
+    advance(0.2s);
     picture("card-select");
     tap("use");
 
@@ -96,7 +98,6 @@ TEST_P(CardsInEachLanguage, AnUpgradeIsPaidWithGemsAfterAQuestion) {
 TEST_P(CardsInEachLanguage, AnUpgradeShowsWhatItGains) {
     openPage(account().veteran().card(115, 2, 4).coins(500));
     openDetails("card-115");
-    advance(0.5s);
     EXPECT_TRUE(shows("feature-3"));
     picture("card-details");
     tap("upgrade");
@@ -128,7 +129,6 @@ TEST_P(CardsInEachLanguage, EveryCardHasItsDetails) {
     for (const std::string& tile : tiles) {
         scrollTo(tile, Point{540, 1500});
         openDetails(tile);
-        advance(0.5s);
         if (tile == "card-153")
             picture("card-details-spell");
         pressBack();

@@ -125,7 +125,7 @@ TEST_P(AccountInEachLanguage, RenamesGetDearerAndADoubleTapPaysOnce) {
     tap("accept");
     type("name-input", "Tuck");
     tap("accept");
-    pressBack();
+    tapAt({540, 1700});
     waitUntilGone("name-input");
     local.faults.latency = 0ms;
     EXPECT_EQ(player().nickName, "Scarlet");

@@ -1,10 +1,11 @@
 #include "client/controls/groups/Profile.h"
 
-#include "client/controls/popups/dashboard/SettingsPopup.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/buttons/QorinButton.h"
 #include "client/controls/indicators/IndicatorPoint.h"
 #include "client/controls/indicators/IndicatorXP.h"
+#include "client/controls/popups/dashboard/ProfilePopup.h"
+#include "client/controls/popups/dashboard/SettingsPopup.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/themes/MainTheme.h"
 #include "core/Player.h"
@@ -31,7 +32,9 @@ void Profile::initialize() {
     add<IndicatorPoint>(TextDirection::Rtl, Anchor{.bottom = 20, .left = 96, .width = 200, .height = 54});
     add<IndicatorXP>(TextDirection::Ltr, Anchor{.bottom = 20, .left = 440, .width = 200, .height = 54});
 
-    addButton("profile", 140, [] {});
+    addButton("profile", 140, [] {
+        navigator().addPopup(make<ProfilePopup>(ProfilePopup::User{.id = player().id, .name = player().nickName}));
+    });
     addButton("settings", 20, [this] {
         const auto popup = make<SettingsPopup>();
         popup->on(Event::CLOSE, this, [this] { dispatch(NAME_UPDATE); });

@@ -26,7 +26,8 @@ void DeckHeader::addSlot(int type) {
     button->setName(fmt::format("deck-{}", slot));
     button->setPosition(Point{32.0 + 256 * (slot % columns), 220 + 260 * CardView::VERICAL_SCALE * row} +
                         button->pivot());
-    button->on(Event::TRIGGERED, this, [this, slot] { dispatch(Event::SELECT, base::ref(cards[slot]->iconDisplay())); });
+    button->on(Event::TRIGGERED, this,
+               [this, slot] { dispatch(Event::SELECT, base::ref(cards[slot]->iconDisplay())); });
     // An earlier slot lies above the later ones, so that they do not cover its tutorial hand.
     addChildAt(button, numChildren() - 1 - slot);
     cards.push_back(button);

@@ -1,10 +1,10 @@
 #include "client/controls/screens/SplashScreen.h"
 
-#include "client/controls/popups/dashboard/BanPopup.h"
 #include "client/Main.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/popups/MessagePopup.h"
 #include "client/controls/popups/UnderMaintenancePopup.h"
+#include "client/controls/popups/dashboard/BanPopup.h"
 #include "client/controls/screens/SplashMovie.h"
 #include "client/managers/BillingManager.h"
 #include "client/managers/net/LoadingManager.h"

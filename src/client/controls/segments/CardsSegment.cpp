@@ -1,12 +1,12 @@
 #include "client/controls/segments/CardsSegment.h"
 
-#include "client/managers/ExchangeManager.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/overlays/CardUpgradeOverlay.h"
 #include "client/controls/popups/RequirementConfirmPopup.h"
 #include "client/controls/popups/cards/CardDetailsPopup.h"
 #include "client/controls/popups/cards/CardSelectPopup.h"
 #include "client/controls/segments/DeckEditor.h"
+#include "client/managers/ExchangeManager.h"
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "core/Game.h"
 #include "platform/toolkit/List.h"
@@ -129,9 +129,8 @@ void CardsSegment::showCardDetails(int type) {
 
 /// Either of the two card popups.
 void CardsSegment::showPopup(const Ref<AbstractPopup>& popup) {
-    popup->on(Event::SELECT, this, [this](const Event& event) {
-        after(10ms, [this, type = event.data<int>()] { enterEditMode(type); });
-    });
+    popup->on(Event::SELECT, this,
+              [this](const Event& event) { after(10ms, [this, type = event.data<int>()] { enterEditMode(type); }); });
     popup->on(AbstractPopup::ONLY_CLOSE, this, [this] {
         if (!deckHeader_->cards.empty())
             deckHeader_->cards.front()->showHint();

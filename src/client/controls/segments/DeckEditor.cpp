@@ -48,9 +48,9 @@ void DeckEditor::release(Point place) {
     if (touchId_ || slot == DeckHeader::NO_SLOT)
         return dispatch(Event::COMPLETE, slot);
     draggableCard_->stopTweens();
-    tween(*draggableCard_, 0.2s)
-        .moveTo(globalToLocal(header_->cardsBounds[slot].center()))
-        .onComplete([this, slot] { dispatch(Event::COMPLETE, slot); });
+    tween(*draggableCard_, 0.2s).moveTo(globalToLocal(header_->cardsBounds[slot].center())).onComplete([this, slot] {
+        dispatch(Event::COMPLETE, slot);
+    });
 }
 
 void DeckEditor::onDispose() {

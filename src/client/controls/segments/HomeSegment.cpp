@@ -1,6 +1,5 @@
 #include "client/controls/segments/HomeSegment.h"
 
-#include "client/controls/popups/dashboard/SelectNamePopup.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/buttons/IconButton.h"
 #include "client/controls/buttons/home/BattleButton.h"
@@ -11,6 +10,8 @@
 #include "client/controls/groups/Profile.h"
 #include "client/controls/indicators/Indicator.h"
 #include "client/controls/items/dashboard/ChallengeIndexItemRenderer.h"
+#include "client/controls/popups/dashboard/RankingPopup.h"
+#include "client/controls/popups/dashboard/SelectNamePopup.h"
 #include "client/controls/popups/shop/BundleDetailsPopup.h"
 #include "client/controls/screens/DashboardScreen.h"
 #include "client/controls/screens/ScreenIds.h"
@@ -152,7 +153,8 @@ void HomeSegment::addProgression() {
     const Anchor quests{.left = side, .centerY = lowerRow, .width = BUTTON_SIDE, .height = BUTTON_SIDE};
     onTap(*add<CollectableQuestsButton>(quests), "questsButton", [] { navigator().pushScreen(QUESTS_SCREEN); });
 
-    onTap(*addIconButton("home/ranking", {.right = side, .centerY = lowerRow}), "rankButton", [] {});
+    onTap(*addIconButton("home/ranking", {.right = side, .centerY = lowerRow}), "rankButton",
+          [] { navigator().addPopup(make<RankingPopup>()); });
 
     if (player().get_battleswins() > 6 && !player().prefs.getAsBool(AUTH_41_GOOGLE))
         addSignInButton();

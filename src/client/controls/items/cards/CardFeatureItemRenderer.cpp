@@ -77,22 +77,23 @@ void CardFeatureItemRenderer::commitData() {
 }
 
 void CardFeatureItemRenderer::highlight() {
-    background_->setColor(0xAAFFAA);
+    background_->setColor(0x17583C);
     const auto sweep = add<GradientHilight>({.direction = GradientHilight::Direction::Right,
                                              .loopMode = GradientHilight::LOOP_MODE_DIRECTIONAL,
-                                             .loopDelay = 0s},
+                                             .loopDelay = 0s,
+                                             .alpha = 0.5},
                                             Anchor::fill(4));
     addChildAt(sweep, 0);
 }
 
 Ref<DisplayObject> CardFeatureItemRenderer::backgroundFactory() {
-    background_ = makeSkin(MainTheme::roundSmallInnerSkin(), MainTheme::ROUND_SMALL_SCALE9_GRID);
+    background_ = makeSkin(MainTheme::roundSmallInnerSkin(), MainTheme::ROUND_SMALL_SCALE9_GRID, 0x24488F);
     background_->setAlpha(options_.inDetails ? 1 : 0.6);
     return background_;
 }
 
 Ref<Label> CardFeatureItemRenderer::keyLabelFactory() {
-    return add<ShadowLabel>({.fontSize = 0.52}, Anchor{.left = TEXT_LEFT, .centerY = -21});
+    return add<ShadowLabel>({.fontSize = 0.56}, Anchor{.left = TEXT_LEFT, .centerY = -21});
 }
 
 Ref<Label> CardFeatureItemRenderer::valueLabelFactory() {

@@ -42,11 +42,11 @@ void CardSelectPopup::transitionInCompleted() {
 
     const core::Card& card = player().cards.at(cardType);
     const bool enoughCards = core::Card::get_upgradeCards(card.level, card.rarity) <= card.count();
-    const auto details = addButton({.label = loc(enoughCards ? "upgrade_label" : "info_label"),
-                                    .styleName = enoughCards ? MainTheme::STYLE_BUTTON_NORMAL
-                                                             : MainTheme::STYLE_BUTTON_NEUTRAL,
-                                    .name = "details"},
-                                   inDeck_ ? 0 : BUTTON_STEP, Event::OPEN);
+    const auto details =
+        addButton({.label = loc(enoughCards ? "upgrade_label" : "info_label"),
+                   .styleName = enoughCards ? MainTheme::STYLE_BUTTON_NORMAL : MainTheme::STYLE_BUTTON_NEUTRAL,
+                   .name = "details"},
+                  inDeck_ ? 0 : BUTTON_STEP, Event::OPEN);
     tween(*details, 0.1s).from(Prop::alpha, 0).to(Prop::alpha, 1);
     if (player().inDeckTutorial() && cardType == core::CardTypes::INITIAL)
         details->showTutorHint();

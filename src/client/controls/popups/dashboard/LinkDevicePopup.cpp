@@ -47,8 +47,9 @@ void LinkDevicePopup::addOldDevicePart() {
             awaitsCode_ = true;
             connection().sendExtensionRequest(SFSCommands::RESTORE);
         });
-    add<RTLLabel>({.text = loc("popup_link_old_message"), .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.7},
-                  Anchor{.top = 7.5 * UNIT, .left = UNIT, .right = UNIT})
+    add<RTLLabel>(
+        {.text = loc("popup_link_old_message"), .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.7},
+        Anchor{.top = 7.5 * UNIT, .left = UNIT, .right = UNIT})
         ->setAlpha(0.7);
 }
 

@@ -1,9 +1,9 @@
 #include "client/controls/popups/dashboard/SelectNamePopup.h"
 
-#include "client/controls/segments/ExchangeSegment.h"
 #include "base/Text.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/screens/DashboardScreen.h"
+#include "client/controls/segments/ExchangeSegment.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "client/themes/MainTheme.h"

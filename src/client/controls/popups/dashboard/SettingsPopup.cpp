@@ -49,9 +49,7 @@ void switchMusic(bool on) {
 /// The dashboard is built anew in the language even if the settings have been closed before it has loaded.
 void changeLanguage(const std::string& locale) {
     UserPrefs& prefs = *UserData::instance().prefs;
-    Handle rebuild = prefs.once(Event::COMPLETE, &navigator(), [] {
-        navigator().setRootScreenId(DASHBOARD_SCREEN);
-    });
+    Handle rebuild = prefs.once(Event::COMPLETE, &navigator(), [] { navigator().setRootScreenId(DASHBOARD_SCREEN); });
     prefs.once(UserPrefs::FATAL_ERROR, &navigator(), [rebuild]() mutable { rebuild.cancel(); });
     prefs.changeLocale(locale);
 }
@@ -132,8 +130,7 @@ void SettingsPopup::press(int code) {
     case SettingsData::RENAME: return navigator().addPopup(make<SelectNamePopup>());
     case SettingsData::LINK_DEVICE: return navigator().addPopup(make<LinkDevicePopup>());
     case SettingsData::RATING: return BillingManager::instance().rate();
-    case SettingsData::BUG_REPORT:
-        return close();
+    case SettingsData::BUG_REPORT: return close();
     default: return openLinkOf(code);
     }
 }

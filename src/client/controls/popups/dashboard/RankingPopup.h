@@ -1,0 +1,35 @@
+#pragma once
+
+#include "client/controls/popups/SimpleHeaderPopup.h"
+#include "client/models/vo/LobbyData.h"
+#include "client/models/vo/RankData.h"
+#include "platform/toolkit/List.h"
+
+namespace client {
+
+/// The best players and the best clans, on two tabs that are each fetched once. A row opens its profile or its clan.
+class RankingPopup : public SimpleHeaderPopup {
+protected:
+    void initialize() override;
+    void showElements() override;
+
+private:
+    enum RankType { PLAYERS, CLANS };
+
+    void requestPlayers();
+    void requestClans();
+    void addTabs();
+    void showPlayers();
+    void showClans();
+    void replaceList();
+
+    RankType rankType_ = PLAYERS;
+    /// Each is absent until its reply has come.
+    std::optional<std::vector<RankData>> players_;
+    std::optional<std::vector<LobbyData>> clans_;
+    Handle clansRequest_;
+    Ref<LayoutGroup> panel_;
+    Ref<List> list_;
+};
+
+} // namespace client
