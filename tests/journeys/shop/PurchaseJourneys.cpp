@@ -1,0 +1,203 @@
+#include "core/constants/PrefsTypes.h"
+#include "journeys/shop/ShopJourney.h"
+
+namespace tests {
+namespace {
+
+using testing::ElementsAre;
+
+class Shop : public ShopJourney {
+protected:
+    static int tickets() { return player().getResource(R6_TICKET); }
+};
+
+using ShopLooks = Bilingual<Shop>;
+IN_BOTH_LANGUAGES(ShopLooks);
+
+TEST_P(ShopLooks, SomethingIsBoughtFromEveryLine) {
+    start(seasoned().gems(2000).coins(1000));
+    waitFor("bundle-details");
+    advance(1s);
+    picture("bundle-details");
+    openShop();
+    picture("shop-bundles");
+
+    tapTile(32);
+    waitUntilGone("line-30");
+    EXPECT_EQ(tickets(), 15);
+    tapTile(22);
+    waitFor("item-22 > " + loc("achieved_label"));
+    advance(3s);
+    picture("shop-specials");
+
+    tapTile(121);
+    advance(1.5s);
+    picture("book-details-magic");
+    tap("book-details > accept");
+    tapThroughReveal();
+
+    tapTile(82);
+    advance(1s);
+    picture("emote-details");
+    tap("emote-details > accept");
+    waitFor("item-82 > " + loc("achieved_label"));
+
+    tapTile(72);
+    tap("accept");
+    advance(3s);
+    picture("shop-emotes-tickets");
+    EXPECT_EQ(tickets(), 25);
+
+    const int before = gems();
+    tapTile(5);
+    tapTile(12);
+    tap("accept");
+    EXPECT_EQ(gems(), before + 1000 - 100);
+    advance(3s);
+    tap("line-10 > info");
+    waitFor(loc("tooltip_exchange_10"));
+    advance(1s);
+    picture("shop-gems-coins");
+    EXPECT_EQ(exchangesSent(), 7);
+    expectServerAgrees();
+}
+
+TEST_F(Shop, TheOfferOnTheHomePageOpensItsBookWithAllElse) {
+    start(seasoned().gems(0));
+    reach("bundle-details > accept");
+    pressBack();
+    tap("bundle-details > accept");
+    tapThroughReveal();
+    EXPECT_EQ(gems(), 100);
+    expectServerAgrees();
+
+    tap("dash-tab-0");
+    tap("item-31");
+    advance(1s);
+    picture("shop-bundle-bought");
+    EXPECT_EQ(exchangesSent(), 1);
+}
+
+TEST_F(Shop, WorksAfterABattle) {
+    start(customer());
+    openShop();
+    tap("dash-tab-2");
+    tap("battleButton");
+    waitForHand();
+    topple(1);
+    leaveBattle();
+    waitUntilGone("won-book");
+    tap("dash-tab-0");
+    tap("item-21");
+    waitFor("item-21 > " + loc("achieved_label"));
+    expectServerAgrees();
+}
+
+TEST_P(ShopLooks, IsClosedInTheFirstLeague) {
+    start(customer().points(0));
+    tap("dash-tab-0");
+    advance(2s);
+    picture("shop-closed");
+    EXPECT_THAT(text(), testing::HasSubstr(loc("arena_text")));
+    EXPECT_FALSE(shows("line-0"));
+}
+
+TEST_F(Shop, WhatIsSoldOnceIsNotChargedAgain) {
+    start(customer().gems(100));
+    openShop();
+    tapTile(21);
+    tapTile(21);
+    tapTile(81);
+    tap("emote-details > accept");
+    tapTile(81);
+    advance(1s);
+    EXPECT_FALSE(shows("emote-details"));
+    EXPECT_EQ(exchangesSent(), 2);
+    EXPECT_EQ(gems(), 90);
+    expectServerAgrees();
+}
+
+TEST_F(Shop, ATileWorksAgainAfterEveryRefusal) {
+    start(customer().gems(0));
+    openShop();
+    tapTile(11);
+    waitFor(lacking(R4_CURRENCY_HARD));
+    tapTile(1);
+    tapTile(11);
+    tap("decline");
+    tapTile(11);
+    tap("accept");
+    expectServerAgrees();
+
+    const auto& events = device.standIns.analytics.resourceEvents;
+    EXPECT_THAT(events, ElementsAre(Analytics::ResourceEvent{Analytics::Flow::Source, "Gems", 40, "Gems", "GemsI"},
+                                    Analytics::ResourceEvent{Analytics::Flow::Sink, "Gems", 25, "Coins", "CoinsI"}));
+}
+
+TEST_F(Shop, ASecondTapWaitsForTheFirstOnesReply) {
+    start(customer().gems(0));
+    openShop();
+    local.faults.lateReplies["exchange"] = 2s;
+    for (const int type : {1, 1, 2})
+        tapTile(type);
+    EXPECT_EQ(gems(), 40 + 85);
+    advance(3s);
+    EXPECT_TRUE(item(1).enabled && item(2).enabled);
+    expectServerAgrees();
+}
+
+TEST_F(Shop, APlusButtonLeadsToItsLine) {
+    start(seasoned());
+    tap("bundle-details > close");
+    for (const auto& [resource, tile] : {std::pair{3, 11}, {4, 1}, {6, 71}}) {
+        tap(fmt::format("indicator-{} > increase", resource));
+        reach(fmt::format("item-{}", tile));
+        tap("dash-tab-2");
+        advance(1s);
+    }
+}
+
+TEST_F(Shop, ACountdownStopsWhenItsOfferEnds) {
+    start(customer());
+    item(21).expiredAt = now() + 5;
+    openShop();
+    advance(10s);
+    waitFor("line-20 > 00 : 00");
+}
+
+TEST_P(ShopLooks, AWatchedVideoEarnsTicketsAndAnAbandonedOneDoesNot) {
+    start(customer());
+    openShop();
+    tapTile(71);
+    advance(1s);
+    picture("ad-confirm");
+    tap("ad-confirm > close");
+
+    device.standIns.locationAds.reward = 0;
+    tapTile(71);
+    tap("ad-confirm > accept");
+    advance(1s);
+    EXPECT_EQ(exchangesSent(), 0);
+
+    device.standIns.locationAds.reward = 1;
+    tapTile(71);
+    tap("ad-confirm > accept");
+    advance(1s);
+    EXPECT_EQ(tickets(), 7);
+    expectServerAgrees();
+}
+
+TEST_F(Shop, TellsWhyThereIsNoVideo) {
+    device.standIns.locationAds.fails = true;
+    start(customer());
+    openShop();
+    tapTile(71);
+    waitFor(loc("popup_ad_not_available"));
+    player().prefs.set(core::PrefsTypes::SETTINGS_5_ADS, "false");
+    advance(1s);
+    tapTile(71);
+    waitFor(loc("popup_ad_disabled"));
+}
+
+} // namespace
+} // namespace tests
