@@ -86,8 +86,9 @@ TEST_F(Shop, WorksAfterABattle) {
     waitForHand();
     topple(1);
     leaveBattle();
-    waitUntilGone("won-book");
+    waitFor("won-book");
     tap("dash-tab-0");
+    waitUntilGone("won-book");
     tap("item-21");
     waitFor("item-21 > " + loc("achieved_label"));
     expectServerAgrees();

@@ -23,7 +23,7 @@ using core::ExchangeItem;
 
 namespace {
 
-constexpr double BOOK_IN_SLOT = 0.68;
+constexpr double BOOK_IN_SLOT = 0.62;
 constexpr double BOOK_IN_FLIGHT = 1.9;
 
 bool needsHand(int state) {
@@ -124,6 +124,7 @@ void ExBookSlotItemRenderer::addRibbon() {
 void ExBookSlotItemRenderer::showOpening() {
     content_->add<GradientHilight>({.alpha = 0.5}, Anchor{.top = 10, .bottom = 10, .left = 12, .right = 12});
     countdownDisplay_ = content_->add<CountdownLabel>(Anchor{.top = 8, .left = 4, .right = 12, .height = 66});
+    countdownDisplay_->textScale = 1.35;
 
     const auto cost = content_->add<LayoutGroup>(Anchor{.top = 66, .centerX = 0});
     cost->setLayout<HorizontalLayout>({.gap = 6, .vAlign = VAlign::Middle});

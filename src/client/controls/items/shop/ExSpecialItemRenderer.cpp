@@ -15,9 +15,9 @@ std::string_view ExSpecialItemRenderer::refreshEvent() const {
 }
 
 void ExSpecialItemRenderer::iconFactory() {
-    constexpr double cardWidth = 164;
+    constexpr double cardWidth = 144;
     constexpr double rim = 7;
-    const auto frame = add<LayoutGroup>(Anchor{.top = 30,
+    const auto frame = add<LayoutGroup>(Anchor{.top = 20,
                                                .centerX = 0,
                                                .width = cardWidth + 2 * rim,
                                                .height = cardWidth * CardView::VERICAL_SCALE + 2 * rim});
@@ -33,7 +33,7 @@ void ExSpecialItemRenderer::iconFactory() {
 }
 
 void ExSpecialItemRenderer::titleFactory() {
-    titleDisplay_ = add<ShadowLabel>({}, Anchor{.top = 226, .centerX = 0});
+    titleDisplay_ = add<ShadowLabel>({.fontSize = 0.85}, Anchor{.top = 238, .centerX = 0});
 }
 
 Texture ExSpecialItemRenderer::iconSourceProvider() const {

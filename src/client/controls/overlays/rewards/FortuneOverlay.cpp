@@ -39,7 +39,8 @@ void FortuneOverlay::initialize() {
 
     shadow_ = add<ImageLoader>({.source = getTexture("radial-gradient-shadow"),
                                 .scale9Grid = Rect{2, 2, 12, 12},
-                                .alpha = 0,
+                                .color = 0x9A4CFF,
+.alpha = 0,
                                 .touchable = false},
                                Anchor::fill());
     flicker(1s, false);
@@ -68,6 +69,9 @@ void FortuneOverlay::turnWheel() {
         spinner.display->setScale(spinner.order * spinner.scaleFactor);
     }
     std::ranges::sort(spinners_, {}, &Spinner::order);
+    // The wheel clicks as another book comes to the front.
+    if (wheel_->numChildren() > 0 && wheel_->children().back() != spinners_.back().display)
+        restartSound("button");
     for (const Spinner& spinner : spinners_)
         wheel_->addChild(spinner.display);
 }

@@ -9,6 +9,8 @@
 #include "core/Game.h"
 #include "platform/skeleton/ArmatureEvent.h"
 
+#include <algorithm>
+
 namespace client {
 
 namespace {
@@ -17,8 +19,23 @@ ClassWide<std::optional<SkeletonFactory>> packs{std::nullopt, Until::NextLoad};
 
 /// Where the book comes to rest, as a share of the stage's height.
 constexpr double BOOK_LEVEL = 0.85;
-/// From the book to the middle of the card that it throws.
-constexpr Point CARD_OFFSET{-192, -580};
+
+/// Where the book's animation leaves the card that it throws.
+Point cardMiddle() {
+    return {stageWidth() / 2 - 192, BOOK_LEVEL * stageHeight() - 580};
+}
+
+/// Where the reward with this index is laid down. The rows move together until two of them fit above the next card.
+Rect gridCell(int index, int count) {
+    const int columns = count > 6 ? 4 : 3;
+    const double gap = count > 6 ? 40 : 80;
+    const double width = std::floor((stageWidth() - (columns + 1) * gap) / columns);
+    const double height = width * CardView::VERICAL_SCALE;
+    const double room = cardMiddle().y - RewardCard::HEIGHT / 2;
+    const double rowGap = std::clamp((room - 2 * height) / 3, 16.0, gap);
+    const int row = index / columns;
+    return {gap + index % columns * (width + gap), rowGap + row * (height + rowGap), width, height};
+}
 
 } // namespace
 
@@ -40,15 +57,6 @@ Ref<Armature> OpenBookOverlay::buildBook(int type, double factor) {
     return book;
 }
 
-Rect OpenBookOverlay::gridCell(int index, int count, double stageWidth) {
-    const int columns = count > 6 ? 4 : 3;
-    const double gap = count > 6 ? 40 : 80;
-    const double width = std::floor((stageWidth - (columns + 1) * gap) / columns);
-    const double height = width * CardView::VERICAL_SCALE;
-    const int row = index / columns;
-    return {gap + index % columns * (width + gap), gap + row * (height + 1.2 * gap), width, height};
-}
-
 void OpenBookOverlay::initialize() {
     EarnOverlay::initialize();
     setName("open-book");
@@ -57,7 +65,7 @@ void OpenBookOverlay::initialize() {
     book_->setPosition(stageWidth() / 2, stageHeight() / 2);
     book_->on(Event::COMPLETE, this, &OpenBookOverlay::book_completeHandler);
     book_->on(ArmatureEvent::SOUND_EVENT, this, &OpenBookOverlay::book_soundHandler);
-    book_->play("appear", 1, 0s);
+    book_->play("appear", 1);
     addChild(book_);
     tween(*book_, 0.4s, Ease::In).delay(0.2s).to(Prop::y, BOOK_LEVEL * stageHeight());
 }
@@ -118,8 +126,7 @@ void OpenBookOverlay::pullReward() {
         book_->addChildAt(burst, 3);
     });
 
-    const Point middle = Point{stageWidth() / 2, BOOK_LEVEL * stageHeight()} + CARD_OFFSET;
-    rewardItems_.push_back(add<RewardCard>(reward, outcomes()->get(reward), middle));
+    rewardItems_.push_back(add<RewardCard>(reward, outcomes()->get(reward), cardMiddle()));
     justPulled_.cancel();
     justPulled_ = after(600ms, [] {});
 }
@@ -129,7 +136,7 @@ void OpenBookOverlay::layDownLastReward() {
         return;
     book_->stopAt("open", 0);
     const int index = static_cast<int>(rewardItems_.size()) - 1;
-    rewardItems_.back()->layDown(gridCell(index, static_cast<int>(rewardKeys_.size()), stageWidth()));
+    rewardItems_.back()->layDown(gridCell(index, static_cast<int>(rewardKeys_.size())));
 }
 
 void OpenBookOverlay::hideBook() {

@@ -27,9 +27,6 @@ public:
     /// A closed, untouchable book at `factor` times its own scale.
     static Ref<Armature> buildBook(int type, double factor);
 
-    /// Where the reward with this index is laid down among `count`, on a stage of that width.
-    static Rect gridCell(int index, int count, double stageWidth);
-
 protected:
     void initialize() override;
     Ref<DisplayObject> defaultOverlayFactory() override { return makePattern(0x35206E); }

@@ -9,12 +9,15 @@ namespace client {
 
 namespace {
 
-constexpr double CARD_WIDTH = 328;
-constexpr double CARD_HEIGHT = CARD_WIDTH * CardView::VERICAL_SCALE;
 /// From the card's middle to where the details start from, and to where they stand.
 constexpr double DETAILS_FROM = 52;
 constexpr double DETAILS_TO = 204;
 constexpr double DETAILS_WIDTH = 500;
+
+/// Halfway to white, so that a dark colour can be read on the dark backdrop.
+constexpr Color lighten(Color color) {
+    return ((color >> 1) & 0x7F7F7F) + 0x808080;
+}
 
 } // namespace
 
@@ -26,9 +29,9 @@ void RewardCard::setUp() {
     setTouchable(false);
     setVisible(false);
     details_ = add<LayoutGroup>();
-    card_ = add<CardView>({.type = type_, .quantity = count_}, Anchor{.width = CARD_WIDTH, .height = CARD_HEIGHT});
+    card_ = add<CardView>({.type = type_, .quantity = count_}, Anchor{.width = WIDTH, .height = HEIGHT});
     card_->setAvailablity(core::CardTypes::AVAILABLITY_EXISTS);
-    card_->setPivot(CARD_WIDTH / 2, CARD_HEIGHT / 2);
+    card_->setPivot(WIDTH / 2, HEIGHT / 2);
     card_->setIncludeInLayout(false);
     card_->setPosition(middle_);
 }
@@ -48,7 +51,7 @@ void RewardCard::present() {
         return;
 
     slideIn(*details_->add<ShadowLabel>({.text = loc(fmt::format("card_rarity_{}", rarity)),
-                                         .color = core::CardTypes::getRarityColor(rarity),
+                                         .color = lighten(core::CardTypes::getRarityColor(rarity)),
                                          .fontSize = 0.9}),
             -62, 0.2s);
     addSparkles();
@@ -59,7 +62,7 @@ void RewardCard::layDown(const Rect& cell) {
     details_->dispose();
     if (sparkles_)
         sparkles_->dispose();
-    tween(*card_, 0.5s, Ease::OutBack).moveTo(cell.center()).to(Prop::scale, cell.width / CARD_WIDTH);
+    tween(*card_, 0.5s, Ease::OutBack).moveTo(cell.center()).to(Prop::scale, cell.width / WIDTH);
 }
 
 void RewardCard::leave(Seconds delay) {

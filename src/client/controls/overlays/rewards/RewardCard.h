@@ -7,6 +7,9 @@ namespace client {
 /// One reward out of a book, in the units of the whole overlay. It stays hidden while the book throws it.
 class RewardCard : public VornsLayout {
 public:
+    static constexpr double WIDTH = 328;
+    static constexpr double HEIGHT = WIDTH * CardView::VERICAL_SCALE;
+
     RewardCard(int type, int count, Point middle);
 
     /// Shows the card with its name, its rarity and the player's progress beside it.

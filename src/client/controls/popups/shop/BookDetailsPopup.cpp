@@ -152,6 +152,7 @@ void BookDetailsPopup::offerSkip() {
     clock->setBackgroundSkin(
         makeSkin(MainTheme::roundMediumInnerSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID, 0x24661C));
     countdownDisplay_ = clock->add<CountdownLabel>(Anchor{.left = -24, .right = 0, .centerY = 0, .height = 120});
+    countdownDisplay_->textScale = 1.2;
     addButton(MainTheme::STYLE_BUTTON_NORMAL, false);
     button_->setMessage(loc("skip_label"));
     timeManager().on(Event::CHANGE, footer_.get(), [this] { timeManager_changeHandler(); });
@@ -190,6 +191,7 @@ void BookDetailsPopup::addButton(std::string_view style, bool centered) {
     Anchor place{.centerY = 0, .width = 390, .height = 164};
     (centered ? place.centerX : place.right) = centered ? 0 : 20;
     button_ = footer_->add<QorinButton>({.styleName = style, .name = "accept"}, place);
+    button_->setPaddingTop(14);
     button_->on(Event::TRIGGERED, this, &BookDetailsPopup::button_triggeredHandler);
 }
 

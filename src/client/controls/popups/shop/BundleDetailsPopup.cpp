@@ -107,12 +107,13 @@ void BundleDetailsPopup::showOldPrice(QorinButton& button, int worth) {
         const auto line = label->add<Devider>(0xF01C38);
         line->setRotation(-0.1);
         label->on(Event::RESIZE, line.get(), [label = label.get(), line = line.get()] {
-            constexpr Size stroke{150, 6};
+            constexpr Size stroke{150, 5};
             line->setSize(stroke.width, stroke.height);
             line->setPosition((label->width() - stroke.width) / 2, label->height() / 2 + stroke.height);
         });
         return label;
     };
+    button.setPaddingTop(0.08 * button.height());
     button.setMessagePosition(QorinButton::MessagePosition::Top);
     button.setMessage(QorinButton::getLabel(worth));
 }
