@@ -99,7 +99,7 @@ TEST_P(ShopLooks, IsClosedInTheFirstLeague) {
     tap("dash-tab-0");
     advance(2s);
     picture("shop-closed");
-    EXPECT_THAT(text(), testing::HasSubstr(loc("arena_text")));
+    EXPECT_THAT(text(), testing::HasSubstr(loc("num_2")));
     EXPECT_FALSE(shows("line-0"));
 }
 

@@ -44,7 +44,7 @@ void ExchangeSegment::init() {
 }
 
 void ExchangeSegment::showNotice() {
-    add<ShadowLabel>({.text = loc("availableat_messeage", {loc("tab-0"), loc("arena_text") + " " + loc("num_2")}),
+    add<ShadowLabel>({.text = loc("availableat_messeage", {loc("tab-0"), loc("arena_text", {loc("num_2")})}),
                       .align = TextAlign::Center,
                       .wordWrap = true,
                       .lastAlign = TextAlign::Center},

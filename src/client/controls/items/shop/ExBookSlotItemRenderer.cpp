@@ -112,12 +112,12 @@ void ExBookSlotItemRenderer::showWaiting() {
 void ExBookSlotItemRenderer::addRibbon() {
     const auto ribbon = content_->add<Sprite>();
     ribbon->setPosition(width() / 2, -4);
-    const Size size{width() - 16, 68};
+    const Size size{width() - 8, 60};
     const auto band = ribbon->add<LayoutGroup>();
     band->setBackgroundSkin(makeSkin(getTexture("home/open-ribbon"), {24, 0, 3, 0}));
     band->setSize(size.width, size.height);
     band->setPosition(-size.width / 2, -size.height / 2 + 10);
-    band->add<ShadowLabel>({.text = loc("tap_label"), .fontSize = 0.6}, Anchor::center(0, -6));
+    band->add<ShadowLabel>({.text = loc("tap_label"), .fontSize = 0.6}, Anchor::center(0, -5));
     bob(*ribbon);
 }
 

@@ -14,7 +14,7 @@ using namespace core::ExchangeType;
 
 std::string ExDefaultItemRenderer::titleFormatter(int type, int count) {
     if (core::ResourceType::isBook(type))
-        return loc("arena_text") + " " + loc(fmt::format("num_{}", count + 1));
+        return loc("arena_text", {loc(fmt::format("num_{}", count + 1))});
     return "x" + StrUtils::getNumber(count);
 }
 

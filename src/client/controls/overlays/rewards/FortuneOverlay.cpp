@@ -40,7 +40,7 @@ void FortuneOverlay::initialize() {
     shadow_ = add<ImageLoader>({.source = getTexture("radial-gradient-shadow"),
                                 .scale9Grid = Rect{2, 2, 12, 12},
                                 .color = 0x9A4CFF,
-.alpha = 0,
+                                .alpha = 0,
                                 .touchable = false},
                                Anchor::fill());
     flicker(1s, false);

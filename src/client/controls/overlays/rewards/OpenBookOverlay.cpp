@@ -79,7 +79,7 @@ void OpenBookOverlay::reveal() {
 
 void OpenBookOverlay::book_completeHandler(const ArmatureEvent& event) {
     if (event.animation == "hide")
-        return close();
+        return fadeAway();
     readyToWait_ = true;
     if (!outcomes())
         return;

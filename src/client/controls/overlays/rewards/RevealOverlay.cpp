@@ -60,7 +60,8 @@ void RevealOverlay::initialize() {
         .to(Prop::alpha, 1)
         .onStart([this] { transitionInStarted(); })
         .onComplete([this] {
-            hush_->showScreen(false);
+            if (hush_)
+                hush_->showScreen(false);
             transitionInCompleted();
         });
 }
@@ -74,6 +75,11 @@ Ref<DisplayObject> RevealOverlay::makePattern(Color background) {
         TileBackground::Options{.image = "home/tamblete-tile", .movingSpeed = 0.3, .backgroundColor = background});
     pattern->setAnchor(Anchor::fill());
     return pattern;
+}
+
+void RevealOverlay::fadeAway() {
+    hush_.reset();
+    tween(*this, 0.2s).to(Prop::alpha, 0).onComplete([this] { close(); });
 }
 
 void RevealOverlay::onDispose() {

@@ -193,6 +193,8 @@ void BookDetailsPopup::addButton(std::string_view style, bool centered) {
     button_ = footer_->add<QorinButton>({.styleName = style, .name = "accept"}, place);
     button_->setPaddingTop(14);
     button_->on(Event::TRIGGERED, this, &BookDetailsPopup::button_triggeredHandler);
+    if (isBeginner() && transitionState() == TransitionData::STATE_IN_COMPLETED)
+        button_->after(100ms, [this] { button_->showTutorHint(); });
 }
 
 void BookDetailsPopup::showPrice(int gems) {
@@ -217,8 +219,6 @@ void BookDetailsPopup::button_triggeredHandler() {
     if (state() != ExchangeItem::CHEST_STATE_BUSY)
         return close();
     footerFactory();
-    if (isBeginner())
-        button_->after(100ms, [this] { button_->showTutorHint(); });
 }
 
 } // namespace client
