@@ -1,7 +1,5 @@
 #include "client/controls/indicators/IndicatorCard.h"
 
-#include "base/Numbers.h"
-#include "client/utils/StrUtils.h"
 #include "core/Player.h"
 
 namespace client {
@@ -16,11 +14,8 @@ IndicatorCard::IndicatorCard(TextDirection direction, int type, bool autoApdate)
 void IndicatorCard::setUp() {
     Indicator::setUp();
     progressBar().clampValue = false;
-    progressBar().formatValueFactory = [](double value, double, double maximum) {
-        if (value >= maximum)
-            return loc("upgrade_label");
-        // The slash is kept from the conversion, which would make a decimal mark of it.
-        return StrUtils::getNumber(base::roundToInt(value)) + "/" + StrUtils::getNumber(base::roundToInt(maximum));
+    progressBar().formatValueFactory = [](double value, double minimum, double maximum) {
+        return value >= maximum ? loc("upgrade_label") : LabeledProgressBar::formatFraction(value, minimum, maximum);
     };
 }
 

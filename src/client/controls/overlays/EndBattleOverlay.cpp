@@ -18,36 +18,45 @@ namespace {
 
 constexpr double UNIT = 48;
 constexpr double OWN_RIBBON_TOP = 21 * UNIT;
-constexpr Size BUTTON{300, 140};
+/// What the content needs.
+constexpr double CONTENT_HEIGHT = 37 * UNIT;
 
 } // namespace
 
 void EndBattleOverlay::initialize() {
     EndOverlay::initialize();
     setName("end-overlay");
+    content_ = add<LayoutGroup>();
+    fitContent();
+    on(Event::RESIZE, this, &EndBattleOverlay::fitContent);
+
     if (isFriendly() || lead() == 0)
-        add<ShadowLabel>({.text = loc(isFriendly() ? "buddy_battle" : "draw_label"), .fontSize = 1.4},
+        content_->add<ShadowLabel>({.text = loc(isFriendly() ? "buddy_battle" : "draw_label"), .fontSize = 1.4},
                          Anchor{.top = 3.5 * UNIT, .centerX = 0});
     addRibbons();
 
     if (score > 0 && !isFriendly())
-        battleData_->outcomes.push_back({stageWidth() / 2, OWN_RIBBON_TOP, core::ResourceType::R17_STARS, score});
+        battleData_->outcomes.push_back({stageWidth() / 2, OWN_RIBBON_TOP * content_->scaleY(), core::ResourceType::R17_STARS, score});
     const std::vector<RewardRow> rows = getRewardsCollection();
     if (!rows.empty())
         addRewards(rows);
 
-    // In a squat window the button comes up, so that it can be reached.
-    const double top = std::min((rows.empty() ? 28 : 33) * UNIT, stageHeight() - BUTTON.height);
-    const auto ok =
-        add<Button>({.label = loc("popup_ok_label"), .styleName = MainTheme::STYLE_BUTTON_NEUTRAL, .name = "ok"},
-                    Anchor{.top = top, .centerX = 0, .width = BUTTON.width, .height = BUTTON.height});
+    const auto ok = content_->add<Button>(
+        {.label = loc("popup_ok_label"), .styleName = MainTheme::STYLE_BUTTON_NEUTRAL, .name = "ok"},
+        Anchor{.top = (rows.empty() ? 28 : 33) * UNIT, .centerX = 0, .width = 300, .height = 140});
     ok->on(Event::TRIGGERED, this, [this] { close(); });
     tween(*ok, 0.5s).delay(0.9s).from(Prop::alpha, 0).to(Prop::alpha, 1);
 }
 
+void EndBattleOverlay::fitContent() {
+    const double scale = std::min(1.0, height() / CONTENT_HEIGHT);
+    content_->setScale(scale);
+    content_->setSize(width() / scale, CONTENT_HEIGHT);
+}
+
 void EndBattleOverlay::addRibbons() {
     const auto addRibbon = [this](const ServerObject& record, std::string name, double top) {
-        return add<BattleHeader>(std::move(name), record.getInt("id") == player().id, record.getInt("score"),
+        return content_->add<BattleHeader>(std::move(name), record.getInt("id") == player().id, record.getInt("score"),
                                  Anchor{.top = top, .left = 100, .right = 100});
     };
     // This battle's win has been counted already.
@@ -61,7 +70,7 @@ void EndBattleOverlay::addRibbons() {
 void EndBattleOverlay::addRewards(std::vector<RewardRow> rows) {
     // Five tiles fit only when they move closer.
     const double spare = stageWidth() / static_cast<double>(rows.size()) - BattleOutcomeRewardItemRenderer::SIZE;
-    const auto list = add<List>(Anchor{.top = 26 * UNIT, .left = 0, .right = 0, .height = 280});
+    const auto list = content_->add<List>(Anchor{.top = 26 * UNIT, .left = 0, .right = 0, .height = 280});
     list->setBackgroundSkin(make<Quad>(1, 1, 0));
     list->backgroundSkin()->setAlpha(0.6);
     list->setLayout<HorizontalLayout>(

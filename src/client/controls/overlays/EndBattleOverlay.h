@@ -23,9 +23,13 @@ private:
     bool isFriendly() const;
     /// How far the own score is ahead of the opponent's.
     int lead() const;
+    /// Shrinks the content in a squat window.
+    void fitContent();
     void addRibbons();
     void addRewards(std::vector<RewardRow> rows);
     void recordFlight(const ItemRenderer& tile);
+
+    Ref<LayoutGroup> content_;
 };
 
 } // namespace client
