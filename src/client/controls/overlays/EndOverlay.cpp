@@ -3,21 +3,13 @@
 #include "client/models/vo/BattleData.h"
 #include "client/views/effects/UIParticleSystem.h"
 #include "core/Player.h"
-
-#include <charconv>
+#include "core/utils/TextForm.h"
 
 namespace client {
 
 using namespace core::ResourceType;
 
 namespace {
-
-/// The resource that a key of an outcome record names; 0 for its other keys.
-int resourceOf(std::string_view key) {
-    int type = 0;
-    std::from_chars(key.data(), key.data() + key.size(), type);
-    return type;
-}
 
 double ratioOf(int score, int opponentScore) {
     if (opponentScore != 0)
@@ -62,7 +54,7 @@ std::vector<RewardRow> EndOverlay::getRewardsCollection() const {
     if (isSpectator())
         return rows;
     for (const auto& [key, value] : ownRecord()) {
-        const RewardRow row{.type = resourceOf(key), .count = value.asInt()};
+        const RewardRow row{.type = core::TextForm::readInt(key), .count = value.asInt()};
         // The first league does not speak of points yet.
         const bool points = row.type == R2_POINT && player().get_arena(player().get_point() - row.count) > 0;
         if (points || isBook(row.type) || row.type == R1_XP || row.type == R3_CURRENCY_SOFT)

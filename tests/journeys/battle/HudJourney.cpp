@@ -1,0 +1,319 @@
+#include "client/controls/CardView.h"
+#include "client/controls/battle/BattleDeckCard.h"
+#include "client/controls/battle/StarCheck.h"
+#include "client/controls/sliders/battle/ElixirBar.h"
+#include "client/models/AppModel.h"
+#include "client/views/BattleFieldView.h"
+#include "journeys/BattleJourney.h"
+#include "platform/toolkit/Label.h"
+
+namespace tests {
+namespace {
+
+using namespace std::string_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+const ServerObject FIRST_CHALLENGE{{"index", 0}, {"friendlyMode", 0}};
+
+/// A battle against a rival who does nothing unless told to.
+class Hud : public BattleJourney {
+protected:
+    void enterBattle(const AccountBuilder& builder = account().veteran()) {
+        start(builder);
+        rival = &join(account().veteran().name("Hazel"));
+        navigator().runBattle(0);
+        rival->ask(SFSCommands::BATTLE_START, FIRST_CHALLENGE);
+        waitForHand();
+        waitUntilGone("battle-start");
+    }
+
+    template <class T>
+    T& the(std::string_view target) {
+        return dynamic_cast<T&>(*waitFor(target));
+    }
+    BattleDeckCard& slot(int index) { return the<BattleDeckCard>(fmt::format("hand-{}", index)); }
+    Point onField(Point point) { return appModel().battleFieldView->fieldToStage(point); }
+    std::vector<ServerObject> summons() { return local.requests(SFSCommands::BATTLE_SUMMON); }
+    void waitForSecond(double second) {
+        waitUntil("the battle's clock", [&] { return field().getDuration() >= second; }, 250s);
+    }
+    void waitForFullElixir() {
+        waitUntil("full elixir", [&] { return the<ElixirBar>("elixir").value() == 10; }, 60s);
+    }
+
+    /// What the last summon asked for, with its point as the player sees it.
+    std::tuple<int, double, double> lastSummon() {
+        const ServerObject summon = summons().at(summons().size() - 1);
+        const core::Point2 point = server::seenFrom(field().side, {summon.getDouble("x"), summon.getDouble("y")});
+        return {summon.getInt("t"), point.x, point.y};
+    }
+
+    TestPlayer* rival = nullptr;
+};
+
+class PicturedHud : public Bilingual<Hud> {};
+IN_BOTH_LANGUAGES(PicturedHud);
+
+TEST_P(PicturedHud, ADraggedCardIsPaidPlayedAndReplaced) {
+    enterBattle();
+    waitForFullElixir();
+    const int played = slot(0).type(), cost = slot(0).elixir(), next = the<CardView>("next-card").type();
+    const Point card = reach("hand-0");
+
+    drag(card, card + Point{60, -90}, false);
+    EXPECT_TRUE(shows("dragged-card"));
+    EXPECT_FALSE(shows("summon-preview"));
+    EXPECT_FALSE(shows("hand-0"));
+    picture("hud-drag-in-hand");
+
+    // Beyond the middle the preview stays at the edge of the own half.
+    touch(TouchPhase::Moved, onField({300, 200}));
+    advance(500ms);
+    EXPECT_FALSE(shows("dragged-card"));
+    EXPECT_EQ(waitFor("summon-preview")->position(), onField({300, 632}));
+    picture("hud-drag-over-field");
+
+    local.faults.latency = 300ms;
+    touch(TouchPhase::Ended, onField({300, 200}));
+    EXPECT_EQ(the<ElixirBar>("elixir").value(), 10 - cost);
+    EXPECT_EQ(latestBattle()->getAlliseEllixir(), 10);
+    advance(200ms);
+    picture("hud-next-card-flies");
+    advance(1s);
+    EXPECT_EQ(lastSummon(), std::tuple(played, 300, 632));
+    EXPECT_EQ(slot(0).type(), next);
+    EXPECT_EQ(latestBattle()->getAlliseDeck()._queue.back(), played);
+    EXPECT_LT(latestBattle()->getAlliseEllixir(), 11 - cost);
+}
+
+TEST_F(Hud, ASecondTouchDuringADragIsIgnored) {
+    enterBattle();
+    waitForFullElixir();
+    const int first = slot(0).type();
+    const Point other = reach("hand-1");
+    drag(reach("hand-0"), onField({450, 900}), false);
+    touch(TouchPhase::Began, other, 1);
+    touch(TouchPhase::Moved, onField({100, 700}), 1);
+    touch(TouchPhase::Ended, onField({100, 700}), 1);
+    EXPECT_TRUE(shows("hand-1"));
+    EXPECT_THAT(summons(), ElementsAre());
+
+    touch(TouchPhase::Ended, onField({450, 900}));
+    advance(500ms);
+    EXPECT_EQ(summons().size(), 1);
+    EXPECT_EQ(lastSummon(), std::tuple(first, 450, 900));
+    EXPECT_TRUE(shows("hand-0"));
+}
+
+TEST_F(Hud, ACardThatWentBackIsPlayedByATapOnTheField) {
+    enterBattle();
+    waitForFullElixir();
+    const int type = slot(2).type();
+    tap("hand-2");
+    EXPECT_TRUE(shows("hand-2"));
+    drag(reach("hand-2"), onField({450, 900}), false);
+    touch(TouchPhase::Cancelled, onField({450, 900}));
+    EXPECT_TRUE(shows("hand-2"));
+    EXPECT_FALSE(shows("summon-preview"));
+    EXPECT_THAT(summons(), ElementsAre());
+
+    tapAt(onField({890, 1000}));
+    EXPECT_EQ(lastSummon(), std::tuple(type, 868, 1000));
+    tapAt(onField({450, 1000}));
+    EXPECT_EQ(summons().size(), 1);
+}
+
+TEST_F(Hud, CardsThatCostTooMuchStayInTheHand) {
+    enterBattle();
+    waitForFullElixir();
+    const auto drain = [&] { local.push(player().id, SFSCommands::BATTLE_ELIXIR_UPDATE, {{std::to_string(field().side), 0}}); };
+    const Point card = reach("hand-0");
+    drag(card, onField({450, 900}), false);
+    drain();
+    advance(100ms);
+    touch(TouchPhase::Ended, onField({450, 900}));
+    EXPECT_FALSE(slot(0).isEnabled());
+    EXPECT_EQ(the<ElixirBar>("elixir").value(), 0);
+
+    drag(card, onField({450, 900}), false);
+    EXPECT_FALSE(shows("summon-preview"));
+    advance(1s);
+    picture("hud-no-elixir");
+    touch(TouchPhase::Ended, onField({450, 900}));
+    EXPECT_THAT(summons(), ElementsAre());
+}
+
+TEST_F(Hud, AForcedHintPutsTheCardAtItsOwnPoint) {
+    start(account());
+    if (!appModel().battleFieldView)
+        navigator().runBattle(0);
+    waitForHand();
+    advance(2500ms);
+    picture("hud-hint");
+    const int type = slot(0).type();
+    playCard(0, {100, 1100});
+    EXPECT_EQ(lastSummon(), std::tuple(type, 700, 760));
+    EXPECT_EQ(waitFor("summon-preview")->position(), onField({700, 760}));
+    EXPECT_TRUE(shows(loc("trainer_label")));
+}
+
+TEST_P(PicturedHud, StickersGoBothWays) {
+    enterBattle();
+    tap("stickers");
+    reach("sticker-16");
+    EXPECT_FALSE(shows("sticker-7"));
+    picture("hud-sticker-picker");
+    tapAt({540, 600});
+    waitUntilGone("sticker-16");
+
+    tap("stickers");
+    tap("sticker-3");
+    EXPECT_EQ(rival->last(SFSCommands::BATTLE_SEND_STICKER).getInt("t"), 3);
+    EXPECT_THAT(device.standIns.analytics.designEvents, Contains("sticker:st3"));
+    rival->sendRequest(SFSCommands::BATTLE_SEND_STICKER, {{"t", 1}});
+    advance(1s);
+    EXPECT_TRUE(shows("own-bubble > " + loc("sticker_3")));
+    EXPECT_TRUE(shows("enemy-bubble > " + loc("sticker_1")));
+    EXPECT_FALSE(shows("stickers"));
+    picture("hud-sticker-bubbles");
+
+    // A new sticker has its full time, and the same one can be sent again.
+    rival->sendRequest(SFSCommands::BATTLE_SEND_STICKER, {{"t", 6}});
+    waitUntilGone("own-bubble");
+    EXPECT_TRUE(shows("enemy-bubble > " + loc("sticker_6")));
+    tap("stickers");
+    tap("sticker-3");
+    EXPECT_EQ(rival->received(SFSCommands::BATTLE_SEND_STICKER).size(), 2);
+}
+
+TEST_P(PicturedHud, TheClockAnnouncesEachPeriodUpToADraw) {
+    enterBattle();
+    waitForSecond(120.2);
+    EXPECT_EQ(the<Label>("time-left").text(), StrUtils::getNumber("01 : 00"));
+    EXPECT_TRUE(shows(loc("battle_remaining")));
+    EXPECT_THAT(device.playedSounds, Contains("battle-120"));
+    picture("hud-double-elixir");
+
+    waitForSecond(176.6);
+    EXPECT_EQ(the<Label>("last-seconds").text(), StrUtils::getNumber(3));
+    EXPECT_TRUE(shows("double-elixir"));
+    picture("hud-last-seconds");
+
+    waitForSecond(181.2);
+    EXPECT_FALSE(shows("last-seconds"));
+    EXPECT_TRUE(shows(loc("battle_extratime")));
+    EXPECT_EQ(the<Label>("time-left").text(), StrUtils::getNumber("00 : 59"));
+    picture("hud-extra-time");
+
+    waitFor("end-overlay", 70s);
+    advance(3s);
+    EXPECT_EQ(std::ranges::count(device.playedSounds, "battle-cd"), 2);
+    EXPECT_THAT(device.playedSounds, Contains("outcome-defeat"));
+    EXPECT_TRUE(shows(loc("draw_label")));
+    for (const std::string& gone : {loc("winner_label"), "double-elixir"s, "time-left"s, "next-card"s})
+        EXPECT_FALSE(shows(gone)) << gone;
+    picture("hud-end-draw");
+}
+
+TEST_P(PicturedHud, StarsAreAnnouncedAndAWinShowsItsRewards) {
+    enterBattle();
+    const auto score = [&](int building) {
+        serverBattle().field().units.get(building)->hit(BattleFieldView::FATAL_HIT);
+        advance(1600ms);
+    };
+    const auto litStars = [&] {
+        return std::ranges::count_if(the<Sprite>("round-toast").children(), [](const auto& child) {
+            const auto* star = dynamic_cast<const StarCheck*>(child.get());
+            return star && star->actived();
+        });
+    };
+    const int own = field().side, enemy = 1 - own;
+    score(2 + own);
+    EXPECT_TRUE(shows("round-toast > " + loc("enemy_label")));
+    EXPECT_EQ(litStars(), 1);
+    picture("hud-round-lost");
+    waitUntilGone("round-toast");
+    score(2 + enemy);
+    waitUntilGone("round-toast");
+    score(4 + enemy);
+    EXPECT_TRUE(shows("round-toast > " + loc("guest_label")));
+    EXPECT_EQ(litStars(), 2);
+    EXPECT_EQ(the<Label>("own-score").text(), StrUtils::getNumber(2));
+    EXPECT_EQ(the<Label>("enemy-score").text(), StrUtils::getNumber(1));
+    picture("hud-round-won");
+
+    topple(enemy);
+    waitFor("end-overlay");
+    advance(3s);
+    EXPECT_THAT(device.playedSounds, Contains("outcome-victory"));
+    picture("hud-end-victory");
+
+    // The stars fly first, and then each reward from its tile.
+    const std::vector<RewardData>& flights = latestBattle()->outcomes;
+    ASSERT_GE(flights.size(), 4);
+    EXPECT_EQ(std::pair(flights[0].key, flights[0].value), std::pair(R17_STARS, 3));
+    for (const RewardData& flight : std::span(flights).subspan(1))
+        EXPECT_EQ(Point(flight.x, flight.y), waitFor(fmt::format("reward-{}", flight.key))->boundsOnStage().center());
+    EXPECT_TRUE(isBook(flights.back().key));
+    leaveBattle();
+}
+
+TEST_P(PicturedHud, AWinWithoutAFreeSlotSaysSoEvenInASquatWindow) {
+    stage.setViewSize(540, 720);
+    enterBattle(account().veteran().waitingBook(111, 52).waitingBook(112, 52).waitingBook(113, 52).waitingBook(114, 52));
+    picture("hud-squat");
+    topple(1 - field().side);
+    waitFor(loc("battle_no_book"));
+    advance(3s);
+    picture("hud-end-no-book");
+    leaveBattle();
+}
+
+TEST_P(PicturedHud, LostPointsAreShownButDoNotFly) {
+    enterBattle();
+    const int points = player().get_point();
+    topple(field().side);
+    waitFor("end-overlay");
+    advance(3s);
+    ASSERT_LT(player().get_point(), points);
+    EXPECT_TRUE(shows("reward-2 > " + StrUtils::getNumber(player().get_point() - points)));
+    EXPECT_THAT(latestBattle()->outcomes, Not(Contains(testing::Field(&RewardData::key, R2_POINT))));
+    picture("hud-end-defeat");
+    pressBack();
+    EXPECT_EQ(local.requests(SFSCommands::BATTLE_LEAVE).size(), 1);
+}
+
+TEST_P(PicturedHud, ASpectatorSeesBothPlayersAndNoRewards) {
+    start(account().veteran().admin());
+    TestPlayer& first = join(account().veteran().name("Wilhelmina Wombat").points(250));
+    first.ask(SFSCommands::BATTLE_START, FIRST_CHALLENGE);
+    const int roomId = join(account().veteran().name("کوروش بزرگ")).ask(SFSCommands::BATTLE_START, FIRST_CHALLENGE).getInt("roomId");
+    const auto watch = [&] {
+        navigator().runBattle(roomId, {.cancelable = false, .spectatedUser = player().nickName});
+        waitFor("battle-start");
+        waitUntilGone("battle-start");
+    };
+    watch();
+    first.sendRequest(SFSCommands::BATTLE_SEND_STICKER, {{"t", 0}});
+    advance(1s);
+    EXPECT_TRUE(shows("enemy-bubble"));
+    EXPECT_TRUE(shows("Wilhelmina Wombat > " + StrUtils::getNumber(250)));
+    picture("hud-spectator");
+    tap("leave");
+    EXPECT_EQ(local.requests(SFSCommands::BATTLE_LEAVE).size(), 1);
+
+    advance(1s);
+    watch();
+    topple(1);
+    waitFor("end-overlay");
+    advance(3s);
+    EXPECT_FALSE(shows("reward-3"));
+    EXPECT_TRUE(latestBattle()->outcomes.empty());
+    picture("hud-end-spectator");
+    leaveBattle();
+}
+
+} // namespace
+} // namespace tests
