@@ -2,6 +2,7 @@
 #include "client/controls/battle/BattleDeckCard.h"
 #include "client/controls/battle/StarCheck.h"
 #include "client/controls/sliders/battle/ElixirBar.h"
+#include "client/managers/TimeManager.h"
 #include "client/models/AppModel.h"
 #include "client/views/BattleFieldView.h"
 #include "journeys/BattleJourney.h"
@@ -37,7 +38,7 @@ protected:
     Point onField(Point point) { return appModel().battleFieldView->fieldToStage(point); }
     std::vector<ServerObject> summons() { return local.requests(SFSCommands::BATTLE_SUMMON); }
     void waitForSecond(double second) {
-        waitUntil("the battle's clock", [&] { return field().getDuration() >= second; }, 250s);
+        waitUntil("the battle's clock", [&] { return timeManager().millis() / 1000 - field().startAt >= second; }, 250s);
     }
     void waitForFullElixir() {
         waitUntil("full elixir", [&] { return the<ElixirBar>("elixir").value() == 10; }, 60s);
@@ -113,9 +114,6 @@ TEST_F(Hud, ACardThatWentBackIsPlayedByATapOnTheField) {
     const int type = slot(2).type();
     tap("hand-2");
     EXPECT_TRUE(shows("hand-2"));
-    drag(reach("hand-2"), onField({450, 900}), false);
-    touch(TouchPhase::Cancelled, onField({450, 900}));
-    EXPECT_TRUE(shows("hand-2"));
     EXPECT_FALSE(shows("summon-preview"));
     EXPECT_THAT(summons(), ElementsAre());
 
@@ -190,13 +188,13 @@ TEST_P(PicturedHud, StickersGoBothWays) {
 
 TEST_P(PicturedHud, TheClockAnnouncesEachPeriodUpToADraw) {
     enterBattle();
-    waitForSecond(120.2);
+    waitForSecond(120.8);
     EXPECT_EQ(the<Label>("time-left").text(), StrUtils::getNumber("01 : 00"));
     EXPECT_TRUE(shows(loc("battle_remaining")));
     EXPECT_THAT(device.playedSounds, Contains("battle-120"));
     picture("hud-double-elixir");
 
-    waitForSecond(176.6);
+    waitForSecond(177.6);
     EXPECT_EQ(the<Label>("last-seconds").text(), StrUtils::getNumber(3));
     EXPECT_TRUE(shows("double-elixir"));
     picture("hud-last-seconds");

@@ -1,6 +1,5 @@
 #include "client/controls/battle/BattleHUD.h"
 
-#include "base/Numbers.h"
 #include "base/Random.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/battle/BattleFooter.h"
@@ -29,8 +28,6 @@
 #include "core/constants/StickerType.h"
 #include "core/socials/Challenge.h"
 #include "platform/device/Analytics.h"
-
-#include <utility>
 
 namespace client {
 namespace {
@@ -116,13 +113,8 @@ void BattleHUD::end(const Ref<EndOverlay>& overlay) {
 
 void BattleHUD::timeManager_changeHandler() {
     showTimeLeft();
-    // The field's clock is not in step with the ticks: near a whole second it may repeat one, or pass over one.
-    const int second = base::toInt(battleData_->battleField->getDuration() + 1);
-    const std::optional<int> previous = std::exchange(announced_, second);
-    if (previous == second - 2)
-        announce(second - 1);
-    if (previous != second)
-        announce(second);
+    // Not by the field's time: that trails by as long as the battle took to load, and may pass over a second.
+    announce(timeManager().now() - battleData_->battleField->startAt);
 }
 
 void BattleHUD::showTimeLeft() {

@@ -55,8 +55,6 @@ private:
     /// Holds the last seconds and the badge of double elixir.
     Ref<Sprite> notices_;
     Handle tick_;
-    /// The last second of the battle whose marks have been announced.
-    std::optional<int> announced_;
 };
 
 } // namespace client

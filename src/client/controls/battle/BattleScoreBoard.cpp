@@ -9,8 +9,8 @@ namespace client {
 void BattleScoreBoard::setUp() {
     IBattleBoard::setUp();
     setSize(80, 500);
-    alliseLabel_ = addScore("own-score", 0x017FDA, 1);
-    axisLabel_ = addScore("enemy-score", 0xFF3333, -1);
+    alliseLabel_ = addScore("own-score", 0x4FB4FF, 1);
+    axisLabel_ = addScore("enemy-score", 0xFF5555, -1);
     update(0, 0);
 }
 

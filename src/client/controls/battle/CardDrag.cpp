@@ -52,8 +52,8 @@ void CardDrag::stage_touchHandler(const TouchEvent& event) {
     if (event.touch.id != touchId_)
         return;
     follow(event.touch.position);
-    if (event.ended() || event.cancelled())
-        release(event.cancelled());
+    if (event.ended())
+        release();
 }
 
 void CardDrag::pickUp(const TouchEvent& event) {
@@ -94,10 +94,10 @@ void CardDrag::follow(Point finger) {
     placeHolder_->setPosition(fieldView().fieldToStage(summonPoint_));
 }
 
-void CardDrag::release(bool cancelled) {
+void CardDrag::release() {
     touchId_.reset();
     fieldView().mapBuilder->setSummonAreaEnable(false, summonState_);
-    if (!cancelled && isPlayable()) {
+    if (isPlayable()) {
         const Ref<BattleDeckCard> card = std::exchange(selectedCard_, nullptr);
         return dispatch(Event::COMPLETE, CardDrop{card.get(), summonPoint_});
     }

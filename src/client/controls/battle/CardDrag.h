@@ -36,7 +36,7 @@ private:
     void stage_touchHandler(const TouchEvent& event);
     void pickUp(const TouchEvent& event);
     void follow(Point finger);
-    void release(bool cancelled);
+    void release();
     bool isPlayable() const;
 
     const DisplayObject& footer_;

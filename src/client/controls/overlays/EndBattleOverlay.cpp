@@ -78,8 +78,8 @@ void EndBattleOverlay::addRewards(std::vector<RewardRow> rows) {
     list->setVirtualLayout(false);
     list->setRenderer<BattleOutcomeRewardItemRenderer>();
     list->setItems(std::move(rows));
-    // Only once the overlay has placed the list do its tiles know where they lie.
-    once(Event::CREATION_COMPLETE, list.get(), [this, &list = *list] {
+    // Only once the list has been placed do its tiles know where they lie.
+    content_->once(Event::CREATION_COMPLETE, list.get(), [this, &list = *list] {
         for (int index = 0; index < list.itemCount(); ++index)
             recordFlight(*list.rendererAt(index));
     });
