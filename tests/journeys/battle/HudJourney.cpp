@@ -38,10 +38,12 @@ protected:
     Point onField(Point point) { return appModel().battleFieldView->fieldToStage(point); }
     std::vector<ServerObject> summons() { return local.requests(SFSCommands::BATTLE_SUMMON); }
     void waitForSecond(double second) {
-        waitUntil("the battle's clock", [&] { return timeManager().millis() / 1000 - field().startAt >= second; }, 250s);
+        waitUntil(
+            "the battle's clock", [&] { return timeManager().millis() / 1000 - field().startAt >= second; }, 250s);
     }
     void waitForFullElixir() {
-        waitUntil("full elixir", [&] { return the<ElixirBar>("elixir").value() == 10; }, 60s);
+        waitUntil(
+            "full elixir", [&] { return the<ElixirBar>("elixir").value() == 10; }, 60s);
     }
 
     /// What the last summon asked for, with its point as the player sees it.
@@ -126,7 +128,9 @@ TEST_F(Hud, ACardThatWentBackIsPlayedByATapOnTheField) {
 TEST_F(Hud, CardsThatCostTooMuchStayInTheHand) {
     enterBattle();
     waitForFullElixir();
-    const auto drain = [&] { local.push(player().id, SFSCommands::BATTLE_ELIXIR_UPDATE, {{std::to_string(field().side), 0}}); };
+    const auto drain = [&] {
+        local.push(player().id, SFSCommands::BATTLE_ELIXIR_UPDATE, {{std::to_string(field().side), 0}});
+    };
     const Point card = reach("hand-0");
     drag(card, onField({450, 900}), false);
     drain();
@@ -145,8 +149,6 @@ TEST_F(Hud, CardsThatCostTooMuchStayInTheHand) {
 
 TEST_F(Hud, AForcedHintPutsTheCardAtItsOwnPoint) {
     start(account());
-    if (!appModel().battleFieldView)
-        navigator().runBattle(0);
     waitForHand();
     advance(2500ms);
     picture("hud-hint");
@@ -260,7 +262,8 @@ TEST_P(PicturedHud, StarsAreAnnouncedAndAWinShowsItsRewards) {
 
 TEST_P(PicturedHud, AWinWithoutAFreeSlotSaysSoEvenInASquatWindow) {
     stage.setViewSize(540, 720);
-    enterBattle(account().veteran().waitingBook(111, 52).waitingBook(112, 52).waitingBook(113, 52).waitingBook(114, 52));
+    enterBattle(
+        account().veteran().waitingBook(111, 52).waitingBook(112, 52).waitingBook(113, 52).waitingBook(114, 52));
     picture("hud-squat");
     topple(1 - field().side);
     waitFor(loc("battle_no_book"));
@@ -287,7 +290,8 @@ TEST_P(PicturedHud, ASpectatorSeesBothPlayersAndNoRewards) {
     start(account().veteran().admin());
     TestPlayer& first = join(account().veteran().name("Wilhelmina Wombat").points(250));
     first.ask(SFSCommands::BATTLE_START, FIRST_CHALLENGE);
-    const int roomId = join(account().veteran().name("کوروش بزرگ")).ask(SFSCommands::BATTLE_START, FIRST_CHALLENGE).getInt("roomId");
+    const int roomId =
+        join(account().veteran().name("کوروش بزرگ")).ask(SFSCommands::BATTLE_START, FIRST_CHALLENGE).getInt("roomId");
     const auto watch = [&] {
         navigator().runBattle(roomId, {.cancelable = false, .spectatedUser = player().nickName});
         waitFor("battle-start");

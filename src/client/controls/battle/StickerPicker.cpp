@@ -28,47 +28,49 @@ void StickerPicker::setUp() {
         hide();
         dispatch(Event::CANCEL);
     });
-    cover_ = cover;
+    stickerCloserOveraly_ = cover;
 
-    list_ = add<List>(Anchor{.height = HEIGHT});
-    list_->setLayout<TiledRowsLayout>({.columns = COLUMNS,
-                                       .gap = GAP,
-                                       .padding = Insets::all(GAP),
-                                       .typicalItemWidth = tileLength(stageWidth() - 2 * MARGIN, COLUMNS),
-                                       .typicalItemHeight = tileLength(HEIGHT, ROWS)});
-    list_->setScrollEnabled(false);
-    list_->setRenderer<StickerItemRenderer>();
-    list_->setItems(stickers_);
-    list_->on(Event::CHANGE, this, &StickerPicker::list_changeHandler);
+    stickerList_ = add<List>(Anchor{.height = HEIGHT});
+    stickerList_->setLayout<TiledRowsLayout>({.columns = COLUMNS,
+                                              .gap = GAP,
+                                              .padding = Insets::all(GAP),
+                                              .typicalItemWidth = tileLength(stageWidth() - 2 * MARGIN, COLUMNS),
+                                              .typicalItemHeight = tileLength(HEIGHT, ROWS)});
+    stickerList_->setScrollEnabled(false);
+    stickerList_->setRenderer<StickerItemRenderer>();
+    stickerList_->setItems(stickers_);
+    stickerList_->on(Event::CHANGE, this, &StickerPicker::stickerList_changeHandler);
 }
 
 void StickerPicker::open() {
     setVisible(true);
     setTouchable(true);
-    cover_->setVisible(true);
+    stickerCloserOveraly_->setVisible(true);
     slide(-HEIGHT, 0, Ease::Out);
 }
 
-void StickerPicker::list_changeHandler() {
-    const int* chosen = list_->selectedItem<int>();
+void StickerPicker::stickerList_changeHandler() {
+    const int* chosen = stickerList_->selectedItem<int>();
     if (!chosen)
         return;
     hide();
     dispatch(Event::SELECT, *chosen);
-    list_->setSelectedIndex(-1);
+    stickerList_->setSelectedIndex(-1);
 }
 
 void StickerPicker::hide() {
     setTouchable(false);
-    cover_->setVisible(false);
+    stickerCloserOveraly_->setVisible(false);
     slide(0, -HEIGHT, Ease::In).onComplete([this] { setVisible(false); });
 }
 
 Tween& StickerPicker::slide(double fromBottom, double toBottom, Ease ease) {
-    const auto place = [this](double bottom) { list_->setAnchor({.bottom = bottom, .left = MARGIN, .right = MARGIN}); };
+    const auto place = [this](double bottom) {
+        stickerList_->setAnchor({.bottom = bottom, .left = MARGIN, .right = MARGIN});
+    };
     place(fromBottom);
-    list_->stopTweens();
-    return tween(*list_, 0.2s, ease).value(fromBottom, toBottom, place);
+    stickerList_->stopTweens();
+    return tween(*stickerList_, 0.2s, ease).value(fromBottom, toBottom, place);
 }
 
 } // namespace client

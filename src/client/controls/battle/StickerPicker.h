@@ -20,13 +20,13 @@ protected:
     void setUp() override;
 
 private:
-    void list_changeHandler();
+    void stickerList_changeHandler();
     void hide();
     Tween& slide(double fromBottom, double toBottom, Ease ease);
 
     std::vector<int> stickers_;
-    Ref<DisplayObject> cover_;
-    Ref<List> list_;
+    Ref<DisplayObject> stickerCloserOveraly_;
+    Ref<List> stickerList_;
 };
 
 } // namespace client

@@ -15,7 +15,9 @@ using core::ScriptEngine;
 
 SummonHints::SummonHints(Ref<core::BattleField> field, std::vector<Ref<BattleDeckCard>> hand)
     : field_(std::move(field)), hand_(std::move(hand)), mode_(field_->field->mode), wins_(player().get_battleswins()),
-      inTutorial_(wins_ < appModel().maxTutorBattles) {}
+      inTutorial_(wins_ < appModel().maxTutorBattles),
+      numCovers_(ScriptEngine::getInt(ScriptEngine::T62_BATTLE_NUM_COVERS, mode_, wins_)),
+      numRounds_(ScriptEngine::getInt(ScriptEngine::T63_BATTLE_NUM_ROUND, mode_, wins_)) {}
 
 void SummonHints::start() {
     if (inTutorial_)
@@ -23,7 +25,7 @@ void SummonHints::start() {
 }
 
 void SummonHints::newRound(int round) {
-    if (inTutorial_ && round <= ScriptEngine::getInt(ScriptEngine::T63_BATTLE_NUM_ROUND, mode_, wins_))
+    if (inTutorial_ && round <= numRounds_)
         showSummonTutorial("newround", wins_);
 }
 
@@ -33,7 +35,7 @@ void SummonHints::cover() {
     const int summons = field_->numSummonedUnits;
     if (const int pause = ScriptEngine::getInt(ScriptEngine::T64_BATTLE_PAUSE_TIME, mode_, wins_, summons); pause > 0)
         field_->pauseTime = field_->now + pause;
-    if (summons <= ScriptEngine::getInt(ScriptEngine::T62_BATTLE_NUM_COVERS, mode_, wins_))
+    if (summons <= numCovers_)
         showSummonTutorial("cover", wins_ * 10 + summons);
 }
 

@@ -39,6 +39,9 @@ private:
     int mode_;
     int wins_;
     bool inTutorial_;
+    /// The last summon and the last round after which there may be a hint.
+    int numCovers_;
+    int numRounds_;
     std::optional<Point> forcedPoint_;
     Weak<TutorialSwipeOverlay> overlay_;
 };

@@ -32,11 +32,12 @@ void EndBattleOverlay::initialize() {
 
     if (isFriendly() || lead() == 0)
         content_->add<ShadowLabel>({.text = loc(isFriendly() ? "buddy_battle" : "draw_label"), .fontSize = 1.4},
-                         Anchor{.top = 3.5 * UNIT, .centerX = 0});
+                                   Anchor{.top = 3.5 * UNIT, .centerX = 0});
     addRibbons();
 
     if (score > 0 && !isFriendly())
-        battleData_->outcomes.push_back({stageWidth() / 2, OWN_RIBBON_TOP * content_->scaleY(), core::ResourceType::R17_STARS, score});
+        battleData_->outcomes.push_back(
+            {stageWidth() / 2, OWN_RIBBON_TOP * content_->scaleY(), core::ResourceType::R17_STARS, score});
     const std::vector<RewardRow> rows = getRewardsCollection();
     if (!rows.empty())
         addRewards(rows);
@@ -57,7 +58,7 @@ void EndBattleOverlay::fitContent() {
 void EndBattleOverlay::addRibbons() {
     const auto addRibbon = [this](const ServerObject& record, std::string name, double top) {
         return content_->add<BattleHeader>(std::move(name), record.getInt("id") == player().id, record.getInt("score"),
-                                 Anchor{.top = top, .left = 100, .right = 100});
+                                           Anchor{.top = top, .left = 100, .right = 100});
     };
     // This battle's win has been counted already.
     const std::string opponent =
