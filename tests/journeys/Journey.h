@@ -61,6 +61,8 @@ protected:
     void type(std::string_view input, std::string text);
     void pressKey(Key key);
     void pressBack() { pressKey(Key::Back); }
+    /// Taps until the reveal of a book or a reward that is under way has closed.
+    void tapThroughReveal();
 
     /// The topmost match that is drawn, or null.
     Ref<DisplayObject> find(std::string_view target);
