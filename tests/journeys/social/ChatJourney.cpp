@@ -2,7 +2,6 @@
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "journeys/social/ClanJourney.h"
 #include "platform/toolkit/Label.h"
-#include "platform/toolkit/List.h"
 
 namespace tests {
 namespace {
@@ -19,6 +18,12 @@ protected:
         player.ask(SFSCommands::LOBBY_PUBLIC);
         return player;
     }
+    void expectInsideItsBalloon(const std::string& words) {
+        const auto label = std::dynamic_pointer_cast<Label>(waitFor(words));
+        EXPECT_FALSE(label->format().markup);
+        EXPECT_LE(label->textSize().width, label->parent()->width());
+        EXPECT_LT(label->y() + label->textSize().height, label->parent()->height());
+    }
     /// Ann and Bob take turns, so that each text is a row.
     void chatter(TestPlayer& bob, int from, int to) {
         for (int line = from; line < to; ++line)
@@ -34,7 +39,7 @@ TEST_P(ChatInBothLanguages, CarriesTextsEmotesRepliesAndReports) {
     say(ann, {{"t", greeting}});
     write("سلام به همه 👋");
     write("Glad to be here");
-    waitFor("سلام به همه 👋\nGlad to be here");
+    expectInsideItsBalloon("سلام به همه 👋\nGlad to be here");
     pressBack();
 
     tap("emotes");
@@ -47,6 +52,7 @@ TEST_P(ChatInBothLanguages, CarriesTextsEmotesRepliesAndReports) {
 
     tap(greeting);
     reach(loc("lobby_reply"));
+    advance(0.5s);
     picture("chat-menu");
     tapText("lobby_reply");
     waitFor("chat-input");
@@ -75,12 +81,8 @@ TEST_P(ChatInBothLanguages, KeepsHostileTextInsideItsBalloon) {
     openTab(3, "page-14");
     write("Behave, please.");
     EXPECT_EQ(ann.last(MESSAGE).getText("s"), "Mia");
-    for (const std::string& words : texts) {
-        const auto label = std::dynamic_pointer_cast<Label>(waitFor(words));
-        EXPECT_FALSE(label->format().markup);
-        EXPECT_LE(label->textSize().width, label->parent()->width());
-        EXPECT_LT(label->y() + label->textSize().height, label->parent()->height());
-    }
+    for (const std::string& words : texts)
+        expectInsideItsBalloon(words);
     picture("chat-public");
 }
 
@@ -96,6 +98,7 @@ TEST_P(ChatInBothLanguages, LeadsToAClanBattle) {
     startAsMember();
     tap("clan-battle");
     reach("challenge-1");
+    advance(1s);
     picture("clan-battle-modes");
     tap("challenge-1");
     waitForText("lobby_battle_me");
@@ -199,6 +202,46 @@ TEST_F(Chat, ABanSinceTheLoginShowsInThePublicChat) {
     join(account().veteran().admin())
         .ask(SFSCommands::BAN, {{"id", me.id}, {"mode", 2}, {"len", 3}, {"msg", "Cool down."}});
     openTab(3, "page-14 > Cool down.");
+}
+
+TEST_F(Chat, ANewClansHistoryOpensAtItsEnd) {
+    startAsLeader({{"name", "Early Birds"}});
+    found(ann);
+    chatter(enrol(named("Bob")), 0, 30);
+    tap("clan-header");
+    tap("leave");
+    tap("accept");
+    local.faults.lateReplies["lobbyInfo"] = 2s;
+    tap("Night Owls");
+    tap("join");
+    reach("line 29");
+}
+
+TEST_F(Chat, OnlyOfficersSeeWhoAsksToJoin) {
+    startAsMember();
+    ann.sendRequest(SFSCommands::LOBBY_EDIT, {{"pri", 1}}, ann.roomOf("lobbies"));
+    enrol(named("Bob"));
+    advance(1s);
+    EXPECT_FALSE(shows("admit"));
+
+    ann.ask(SFSCommands::LOBBY_MODERATION, {{"id", me.id}, {"pr", 13}}, ann.roomOf("lobbies"));
+    restart();
+    openSocial("requester");
+    tap("requester");
+    tapText("lobby_profile");
+    waitFor("Bob");
+}
+
+TEST_F(Chat, ThePublicOneNeedsTheDevicesId) {
+    device.id = "";
+    startOutside();
+    tap("social-tabs > tab-3");
+    tap("accept");
+    advance(1s);
+    waitForText("lobby_imei_confirm");
+    tap("decline");
+    reach("page-11");
+    EXPECT_THAT(local.requests(SFSCommands::LOBBY_PUBLIC), SizeIs(0));
 }
 
 TEST_F(Chat, RowsThatMakeNoSenseShowNothing) {

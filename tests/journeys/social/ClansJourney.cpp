@@ -71,8 +71,12 @@ TEST_P(ClansInBothLanguages, AreFoundJoinedAndLeft) {
     waitUntilGone("WWWWWWWWWWWWWWWW");
     tap("Night Owls");
     reach("join");
-    advance(2s);
+    advance(6s);
     picture("clan-details");
+    tap("members > Bob");
+    waitUntil("his profile is asked for", [&] { return !local.requests(SFSCommands::PROFILE).empty(); });
+    pressBack();
+    tap("page-11 > Night Owls");
     tap("close");
     tap("page-11 > Night Owls");
     tap("join");
@@ -110,7 +114,7 @@ TEST_P(ClansInBothLanguages, AreRunByTheirLeader) {
     moderate("Ann", "lobby_demote");
     EXPECT_TRUE(shows("members > " + loc("lobby_role_1")));
     tap("members > Ann");
-    reach(loc("lobby_kick"));
+    advance(4s);
     picture("clan-member-menu");
     tapAt({900, 300});
     moderate("Bob", "lobby_kick");

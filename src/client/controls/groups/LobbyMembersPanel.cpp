@@ -4,6 +4,7 @@
 #include "client/controls/headers/TabsHeader.h"
 #include "client/controls/items/TabsHeaderItemRenderer.h"
 #include "client/controls/items/social/LobbyMemberItemRenderer.h"
+#include "client/controls/popups/dashboard/ProfilePopup.h"
 #include "client/controls/popups/social/RowMenu.h"
 #include "client/controls/popups/social/SurePopup.h"
 #include "client/managers/net/sfs/LobbyManager.h"
@@ -88,7 +89,8 @@ void LobbyMembersPanel::membersList_focusInHandler(const Event& event) {
 
 void LobbyMembersPanel::choose(const std::string& option, const LobbyMember& member) {
     if (option == "lobby_profile")
-        return; // PROFILE
+        return navigator().addPopup(make<ProfilePopup>(
+            ProfilePopup::User{.id = member.id, .name = member.name, .clanName = clanName_, .clanEmblem = emblem_}));
     const int action = option == "lobby_promote"  ? M13_COMMENT_PROMOTE
                        : option == "lobby_demote" ? M14_COMMENT_DEMOTE
                                                   : M12_COMMENT_KICK;

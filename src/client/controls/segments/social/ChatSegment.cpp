@@ -19,11 +19,11 @@ constexpr int MAX_LINES = 3;
 /// A longer move towards older rows, in one frame, is the player's wish to stay there.
 constexpr double DELIBERATE_MOVE = 10;
 
-} // namespace
-
-bool ChatSegment::hasAllowedLines(std::string_view text) {
+bool hasAllowedLines(std::string_view text) {
     return std::ranges::count(text, '\n') < MAX_LINES && std::ranges::count(text, '\r') < MAX_LINES;
 }
+
+} // namespace
 
 void ChatSegment::showElements() {
     chatList_ = add<List>(Anchor::fill());

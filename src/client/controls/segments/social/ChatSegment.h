@@ -20,9 +20,6 @@ public:
     static constexpr double padding = 16;
     static constexpr double footerSize = 120;
 
-    /// Whether a text has few enough lines to be sent.
-    static bool hasAllowedLines(std::string_view text);
-
     /// These two are for a page that has been built.
     virtual void enabledChatting(bool value);
     virtual void setButtonsEnabled(bool value);

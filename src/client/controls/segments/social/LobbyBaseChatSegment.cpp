@@ -4,6 +4,7 @@
 #include "client/controls/StackNavigator.h"
 #include "client/controls/buttons/QorinButton.h"
 #include "client/controls/items/social/chat/LobbyChatItemRenderer.h"
+#include "client/controls/popups/dashboard/ProfilePopup.h"
 #include "client/controls/popups/social/RowMenu.h"
 #include "client/controls/popups/social/SurePopup.h"
 #include "client/controls/texts/CustomTextInput.h"
@@ -37,12 +38,12 @@ constexpr int FULL_ROW_LINES = 5;
 constexpr int QUOTED_CHARS = 20;
 constexpr int PHONE_STATE_REQUEST = 1312;
 
-} // namespace
-
-std::string LobbyBaseChatSegment::replyPrefix(const ChatMessage& message) {
+std::string replyPrefix(const ChatMessage& message) {
     const std::string lastLine = base::split(message.text, "\n").back();
     return fmt::format("@{}: {}... :\n", message.sender, base::utf16Prefix(lastLine, QUOTED_CHARS));
 }
+
+} // namespace
 
 LobbyManager& LobbyBaseChatSegment::manager() const {
     Ref<LobbyManager>& manager = connection().publicLobbyManager;
@@ -124,12 +125,19 @@ void LobbyBaseChatSegment::enabledChatting(bool value) {
     emotesButton_->setVisible(!value);
 }
 
+const ChatMessage* LobbyBaseChatSegment::lastRow() const {
+    const auto& rows = *manager().messages;
+    return rows.empty() ? nullptr : &rows.at(rows.size() - 1);
+}
+
 void LobbyBaseChatSegment::manager_updateHandler() {
     setButtonsEnabled(manager().getMyRequestBattleIndex() == -1);
     // In the background nobody reads what comes.
     if (Application::current().frameRate() < 1)
         return;
-    UserData::instance().lastLobbeyMessageTime = timeManager().now();
+    // The server's second may have turned before ours.
+    const ChatMessage* last = lastRow();
+    UserData::instance().lastLobbeyMessageTime = std::max(timeManager().now(), last ? last->time : 0);
     if (autoScroll_)
         scrollToEnd();
 }
@@ -174,7 +182,12 @@ void LobbyBaseChatSegment::buttonsPopup_selectHandler(const std::string& option,
         chatButton_triggeredHandler();
         preText_ = replyPrefix(message);
     } else {
-        // PROFILE
+        ProfilePopup::User user{.id = message.senderId, .name = message.sender};
+        if (const LobbyManager& room = manager(); !room.isPublic && room.lobby) {
+            user.clanName = room.lobby->name;
+            user.clanEmblem = room.emblem;
+        }
+        navigator().addPopup(make<ProfilePopup>(std::move(user)));
     }
 }
 
@@ -203,11 +216,8 @@ void LobbyBaseChatSegment::sendButton_triggeredHandler() {
 bool LobbyBaseChatSegment::isInvalidMessage(const std::string& message) {
     if (ChatSegment::isInvalidMessage(message))
         return true;
-    const auto& rows = *manager().messages;
-    if (rows.empty())
-        return false;
-    const ChatMessage& last = rows.at(rows.size() - 1);
-    if (last.senderId != player().id || std::ranges::count(last.text, '\n') + 1 < FULL_ROW_LINES)
+    const ChatMessage* last = lastRow();
+    if (!last || last->senderId != player().id || std::ranges::count(last->text, '\n') + 1 < FULL_ROW_LINES)
         return false;
     navigator().addLog(loc("lobby_message_limit"));
     return true;

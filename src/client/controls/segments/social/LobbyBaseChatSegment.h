@@ -13,9 +13,6 @@ struct ChatMessage;
 /// the player says appears only when the server relays it.
 class LobbyBaseChatSegment : public ChatSegment {
 public:
-    /// What goes in front of a reply to the message.
-    static std::string replyPrefix(const ChatMessage& message);
-
     void init() override;
     void enabledChatting(bool value) override;
 
@@ -38,6 +35,7 @@ private:
     void askForPhoneState();
     /// Shows the notice too.
     bool isBan();
+    const ChatMessage* lastRow() const;
     void manager_updateHandler();
     void chatList_changeHandler();
     void chatList_focusInHandler(const Event& event);

@@ -43,6 +43,11 @@ void LobbyChatSegment::showElements() {
 
     chatList_->on(LobbyChatItemRenderer::ROOT_CREATED, this, &LobbyChatSegment::chatList_triggeredHandler);
     manager().on(Event::TRIGGERED, this, &LobbyChatSegment::manager_triggerHandler);
+    // After a change of clan the stored rows may come later than the page.
+    manager().on(Event::READY, this, [this] {
+        if (autoScroll_)
+            scrollToEnd();
+    });
     UserData::instance().lastLobbeyMessageTime = timeManager().now();
     UserData::instance().save();
 }

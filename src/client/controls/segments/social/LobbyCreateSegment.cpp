@@ -34,6 +34,7 @@ void LobbyCreateSegment::initialize() {
     button->setIconTexture(QorinButton::getIcon(price.firstKey(), price.firstValue()), QorinButton::DEFAULT_ICON_SIZE);
     button->setMessage(loc("lobby_create_button"));
     button->setMessagePosition(QorinButton::MessagePosition::Top);
+    button->setPaddingTop(24);
     button->on(Event::TRIGGERED, this, &LobbyCreateSegment::createButton_triggeredHandler);
 }
 

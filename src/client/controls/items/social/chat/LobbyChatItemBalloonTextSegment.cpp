@@ -24,6 +24,8 @@ void LobbyChatItemBalloonTextSegment::commitData(const ChatMessage& message) {
     LobbyChatItemBalloonSegment::commitData(message);
     messageDisplay_->setFormat(textFormat(itsMe_));
     messageDisplay_->setText(message.text);
+    // The label is stretched over the balloon, so it does not tell when it needs another height.
+    inside_->invalidate();
 }
 
 } // namespace client
