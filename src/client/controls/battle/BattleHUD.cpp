@@ -113,7 +113,7 @@ void BattleHUD::end(const Ref<EndOverlay>& overlay) {
 
 void BattleHUD::timeManager_changeHandler() {
     showTimeLeft();
-    // Not by the field's time: that trails by as long as the battle took to load, and may pass over a second.
+    // Not by the field's time: that trails the clock, and may pass over a second.
     announce(timeManager().now() - battleData_->battleField->startAt);
 }
 
