@@ -49,6 +49,10 @@ TEST_P(QuestsInBoth, APassedQuestPaysAndIsReplaced) {
     scrollTo(fmt::format("quest-{}", player().quests.back().id));
     picture("quests-scrolled");
     expectServerAgrees();
+
+    const std::vector<int> shown = idsOf(player());
+    restart();
+    EXPECT_EQ(idsOf(player()), shown);
 }
 
 TEST_F(Quests, OverlappingCollectionsSurviveTheScreen) {

@@ -48,8 +48,9 @@ TEST_F(Road, AChallengeIsPassedOverAndABookIsOpened) {
         tapReward(step);
         tapThroughReveal();
     }
-    EXPECT_EQ(player().getResource(R25_REWARD_STEP), 5);
     expectServerAgrees();
+    restart();
+    EXPECT_EQ(player().getResource(R25_REWARD_STEP), 5);
 }
 
 TEST_F(Road, OverlappingClaimsAreCreditedAfterTheScreenHasGone) {

@@ -91,5 +91,33 @@ TEST_P(Tutorial, LeadsFromTheFirstBattleToTheTrophyRoad) {
     EXPECT_EQ(player().getTutorStep(), T_75_TROPHY_ROAD);
 }
 
+using InterruptedTutorial = BattleJourney;
+
+TEST_F(InterruptedTutorial, GoesOnAfterADefeatAndAfterEachRestart) {
+    start(account());
+    waitForHand();
+    topple(0);
+    tap("ok");
+    waitUntil("another try", [&] { return latestBattle() && !isOver(); });
+    waitForHand();
+    topple(1);
+
+    restart();
+    waitFor("slot-111 > hand");
+    tap("slot-111");
+    tap("book-details > accept");
+
+    restart();
+    waitFor("slot-111 > hand");
+    tap("slot-111");
+    waitFor("open-book");
+
+    restart();
+    waitFor("dash-tab-1 > hand");
+    tap("dash-tab-1");
+    waitFor("deck-0 > hand");
+    expectServerAgrees();
+}
+
 } // namespace
 } // namespace tests

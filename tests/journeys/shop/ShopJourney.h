@@ -32,16 +32,6 @@ protected:
         tap(tile);
     }
 
-    /// Pulls every reward out of the book, and waits until it has been put away.
-    void tapThroughReveal() {
-        waitFor("open-book > reveal");
-        while (shows("open-book > reveal")) {
-            tap("open-book > reveal");
-            advance(0.8s);
-        }
-        waitUntilGone("open-book");
-    }
-
     std::size_t exchangesSent() const { return local.requests("exchange").size(); }
 };
 
