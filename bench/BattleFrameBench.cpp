@@ -93,7 +93,7 @@ private:
                 const Point place{random_.real(60, 840), 600 + random_.real(90, 250) * (side == 0 ? 1 : -1)};
                 records.add(unitRecord(nextId_++, DECKS[side][random_.below(8)], side, place));
             }
-        appModel().battleFieldView->summonUnits(records, timeManager().millis(), true);
+        appModel().battleFieldView->summonUnits(records, field().now, true);
     }
 
     int troops_;

@@ -8,6 +8,7 @@
 #include "client/views/ArtRules.h"
 #include "client/views/BattleAssets.h"
 #include "client/views/FieldArt.h"
+#include "client/views/FieldPacer.h"
 #include "client/views/MapBuilder.h"
 #include "client/views/units/UnitView.h"
 #include "client/views/units/elements/ImageElement.h"
@@ -104,7 +105,7 @@ void BattleFieldView::start() {
 
     field.state = BattleField::STATE_2_STARTED;
     responseSender.emplace(*battleData);
-    steppedTo_ = timeManager().millis();
+    pacer_ = std::make_shared<FieldPacer>(field);
     timeManager().on(Event::UPDATE, this, &BattleFieldView::step);
     summonUnits(battleData->sfsData.getArray("units"), battleData->sfsData.getDouble("now"), true);
     dispatch(Event::TRIGGERED);
@@ -117,13 +118,15 @@ void BattleFieldView::followStage() {
 
 void BattleFieldView::step() {
     BattleField& field = *battleData->battleField;
-    // A tick does not carry the time that a summon has sampled from the clock in between, so go by the clock itself.
-    const double now = timeManager().millis();
-    field.update(base::roundToInt(now - std::exchange(steppedTo_, now)));
+    pacer_->advanceTo(timeManager().millis() - FieldPacer::TRAIL);
     // The field itself announces neither the break after a touchdown nor the end, and units would walk on the spot.
     if (std::exchange(announcedState_, field.state) != field.state)
         field.fireEvent(0, core::BattleEvent::PAUSE, field.state);
     unitsContainer->sortChildren(depthOf);
+}
+
+void BattleFieldView::catchUp() {
+    pacer_->advanceTo(timeManager().millis() + BattleField::DELTA_TIME / 2);
 }
 
 void BattleFieldView::summonUnits(const ServerArray& units, double summonTime, bool noSummonTime) {
@@ -137,18 +140,20 @@ void BattleFieldView::summonUnits(const ServerArray& units, double summonTime, b
                                             SoundManager::CATE_SFX, SoundManager::SINGLE_BYPASS_THIS);
         return unit;
     };
-    core::summonUnits(*battleData->battleField, records, summonTime - timeManager().millis(),
-                      {.noSummonTime = noSummonTime, .makeUnit = makeUnit, .makeSpell = BulletView::factory(*this)});
+    pacer_->summon(std::move(records), summonTime, timeManager().millis(),
+                   {.noSummonTime = noSummonTime, .makeUnit = makeUnit, .makeSpell = BulletView::factory(*this)});
 }
 
 void BattleFieldView::updateUnits(const ServerObject& unitData) {
     const std::vector<int> living = unitData.getArray("keys").ints();
     for (core::Unit& unit : battleData->battleField->units.values())
+        // The field is a few steps behind the server, and mostly the unit falls there by itself.
         if (std::ranges::find(living, unit.id) == living.end())
-            unit.hit(FATAL_HIT);
+            unit.after(std::chrono::milliseconds(2 * FieldPacer::TRAIL), [&unit] { unit.hit(FATAL_HIT); });
 }
 
 void BattleFieldView::requestKillPioneers(int side) {
+    catchUp();
     BattleField& field = *battleData->battleField;
     if (field.state > BattleField::STATE_2_STARTED)
         return;

@@ -8,6 +8,7 @@
 namespace client {
 
 class BattleAssets;
+class FieldPacer;
 class MapBuilder;
 
 /// Draws the running battle and steps its simulation. Inside it everything is in field units, as the local side sees
@@ -24,7 +25,9 @@ public:
     /// Fetches the art of both sides, starts the battle and sends "triggered". Needs "complete" to have been sent.
     void createPlaces(std::shared_ptr<BattleData> data);
 
-    /// Creates the units and spells of a message. One that is late by the game's clock is replayed from its moment.
+    /// Brings the field, which trails the game's clock, up to it: for a message that stops the field.
+    void catchUp();
+    /// Creates the units and spells of a message at its moment; see `FieldPacer`.
     void summonUnits(const platform::ServerArray& units, double summonTime, bool noSummonTime = false);
     /// Strikes down the units that the server no longer lists under "keys".
     void updateUnits(const platform::ServerObject& unitData);
@@ -62,8 +65,7 @@ private:
     void crossField(int colorIndex, Point from, double toX);
 
     Ref<BattleAssets> assets_;
-    /// The game clock's milliseconds at the last step.
-    double steppedTo_ = 0;
+    std::shared_ptr<FieldPacer> pacer_;
     /// The field's state as the units last heard it.
     int announcedState_ = core::BattleField::STATE_2_STARTED;
     Handle shaking_;

@@ -20,7 +20,7 @@ ServerObject toRecord(const core::SummonRecord& summon) {
 } // namespace
 
 BattleRoom::BattleRoom(Sessions& sessions, int id, BattleTerms terms, BattleSetup setup)
-    : sessions_(sessions), id_(id), terms_(terms), nowMillis_(setup.nowMillis), battle_(std::move(setup), *this) {
+    : sessions_(sessions), id_(id), terms_(terms), battle_(std::move(setup), *this) {
     if (battle_.contestant(1).isComputer())
         computer_.emplace(battle_, 1);
 }
@@ -41,7 +41,6 @@ std::vector<int> BattleRoom::people() const {
 }
 
 void BattleRoom::advanceTo(std::int64_t nowMillis) {
-    nowMillis_ = nowMillis;
     while (!battle_.isOver() && battle_.field().now + core::BattleField::DELTA_TIME <= static_cast<double>(nowMillis)) {
         battle_.step();
         if (computer_)
@@ -74,7 +73,7 @@ void BattleRoom::admit(int playerId, int side, bool isRejoin) {
                     {"mode", field.field->mode},
                     {"friendlyMode", field.friendlyMode},
                     {"startAt", field.startAt},
-                    {"now", static_cast<double>(nowMillis_)},
+                    {"now", battle_.field().now},
                     {"p0", playerRecord(0)},
                     {"p1", playerRecord(1)},
                     {"units", standingUnits()}});
@@ -106,7 +105,7 @@ void BattleRoom::onSummon(std::span<const core::SummonRecord> records) {
     ServerArray units;
     for (const core::SummonRecord& record : records)
         units.add(toRecord(record));
-    broadcast(SFSCommands::BATTLE_SUMMON, {{"units", units}, {"time", static_cast<double>(nowMillis_)}});
+    broadcast(SFSCommands::BATTLE_SUMMON, {{"units", units}, {"time", battle_.field().now}});
 }
 
 void BattleRoom::onElixir(int side) {

@@ -71,7 +71,6 @@ private:
     Sessions& sessions_;
     int id_;
     BattleTerms terms_;
-    std::int64_t nowMillis_;
     Battle battle_;
     std::optional<ComputerOpponent> computer_;
     /// Who follows the battle, and from which side.

@@ -82,6 +82,7 @@ TEST_F(EnteringBattle, AFriendlyBattleIsStartedByTheServerAtEqualLevels) {
     EXPECT_THAT(local.requests(SFSCommands::BATTLE_START), testing::IsEmpty());
     EXPECT_EQ(field().field->mode, core::Challenge::MODE_2_BAZAAR);
     playCard(0, {200, 800});
+    advance(100ms);
     EXPECT_EQ(field().units.get(6)->card->level, 9);
     topple(1);
     leaveBattle();

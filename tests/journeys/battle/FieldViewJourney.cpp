@@ -37,7 +37,7 @@ protected:
     void summon(ServerArray units, double millisAgo = 0) {
         local.push(player().id, SFSCommands::BATTLE_SUMMON,
                    {{"units", std::move(units)}, {"time", timeManager().millis() - millisAgo}});
-        advance(25ms);
+        advance(100ms);
     }
 
     static UnitBody& bodyOf(int id) {
@@ -69,13 +69,14 @@ TEST_F(FieldView, UnitsWearTheirSideAndFaceWhatTheyShootAt) {
 }
 
 TEST_F(FieldView, ALateSummonCatchesUpAndNonsenseIsSkipped) {
+    const double summonedAt = timeManager().millis() - 300;
     summon({record(6, 101, 2, 200, 800), record(7, 7, 0, 200, 800), record(8, 101, 0, 1e300, 800),
             record(9, 101, 0, 200, 800)},
            300);
     local.push(player().id, SFSCommands::BATTLE_NEW_ROUND, {{"winner", 5}, {"0", 1}});
     advance(25ms);
     EXPECT_THAT(field().units.keys(), ElementsAre(0, 1, 2, 3, 4, 5, 9));
-    EXPECT_NEAR(field().units.get(9)->summonTime - field().now, 1000 - 300, 50);
+    EXPECT_EQ(field().units.get(9)->summonTime, summonedAt + 1000);
     EXPECT_EQ(latestBattle()->allise.score, 0);
 }
 
@@ -85,7 +86,7 @@ TEST_F(FieldView, WhatTheServerHasLostDiesAndLeavesOnlyWreckage) {
     summon({record(6, 101, 0, 200, 1000)});
     advance(1500ms);
     view().updateUnits({{"keys", ServerArray{0, 1, 2, 4, 5}}});
-    advance(100ms);
+    advance(200ms);
     EXPECT_NE(view().position(), view().center);
     EXPECT_TRUE(shows("summon-right"));
 

@@ -1,4 +1,4 @@
-#include "client/managers/TimeManager.h"
+#include "base/Random.h"
 #include "journeys/BattleJourney.h"
 #include "server/Server.h"
 #include "server/battle/BattleArea.h"
@@ -11,13 +11,13 @@ namespace {
 /// Compares the client's field with the server's as it was at the same moment of the battle, at every step.
 class DriftGauge : public base::Object {
 public:
-    void sample(const core::BattleField& server, const core::BattleField& client, double clientNow) {
+    void sample(const core::BattleField& server, const core::BattleField& client) {
         Snapshot& snapshot = history_[server.now];
         for (const core::Unit& unit : server.units.values())
             if (!unit.disposed())
                 snapshot[unit.id] = {unit.x, unit.y};
 
-        auto then = history_.upper_bound(clientNow);
+        auto then = history_.upper_bound(client.now);
         if (then == history_.begin())
             return;
         --then;
@@ -66,9 +66,12 @@ TEST_P(Latency, TheClientEndsAsTheServerDoes) {
     waitForHand();
 
     DriftGauge gauge;
+    base::Random jitter(1);
     gauge.every(25ms, [&] {
+        // No real line is steady.
+        local.faults.latency = std::chrono::milliseconds(GetParam() + jitter.below(20));
         if (!local.server().area<server::BattleArea>().running().empty())
-            gauge.sample(serverBattle().field(), field(), timeManager().millis());
+            gauge.sample(serverBattle().field(), field());
     });
     const int wins = player().get_battleswins();
     fight();
@@ -82,7 +85,8 @@ TEST_P(Latency, TheClientEndsAsTheServerDoes) {
     expectServerAgrees();
 
     EXPECT_LE(gauge.longestStay, 100);
-    EXPECT_LT(gauge.percentile(50), 10);
+    EXPECT_EQ(gauge.longestAbsence, 0);
+    EXPECT_EQ(gauge.percentile(100), 0);
     fmt::print("Drift in field units: median {:.1f}, 95 % {:.1f}, most {:.1f}. A unit outlived the server's by at most "
                "{} ms and died at most {} ms early.\n",
                gauge.percentile(50), gauge.percentile(95), gauge.percentile(100), gauge.longestStay,

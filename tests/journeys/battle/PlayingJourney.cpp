@@ -30,6 +30,7 @@ TEST_P(PicturedBattle, FromThePosterToTheRewards) {
     drag(reach("hand-0"), drop, false);
     picture("battle-drag");
     touch(TouchPhase::Ended, drop);
+    advance(100ms);
     EXPECT_GT(field().units.size(), units);
 
     for (const int slot : {1, 2, 3})

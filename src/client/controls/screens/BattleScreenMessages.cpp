@@ -93,6 +93,7 @@ void BattleScreen::endBattle(const ServerArray& outcomes) {
     *IN_BATTLE = false;
     const bool inTutorial = player().get_battleswins() <= appModel().maxTutorBattles;
     BattleField& field = *battleData_->battleField;
+    fieldView_->catchUp();
     field.state = BattleField::STATE_4_ENDED;
     appModel().sounds->stopAll();
     hud->stopTimers();
