@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <SDL_thread.h>
+
 namespace platform {
 
 ThreadWorker::ThreadWorker(base::Scheduler& scheduler) : Worker(scheduler) {
@@ -25,6 +27,8 @@ void ThreadWorker::serve(const std::stop_token& stop) {
         job();
         lock.lock();
     }
+    // The decoders keep an error text for each thread, and free it only on threads of SDL's own making.
+    SDL_TLSCleanup();
 }
 
 } // namespace platform
