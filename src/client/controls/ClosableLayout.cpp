@@ -5,6 +5,8 @@
 namespace client {
 
 void ClosableLayout::close(bool dispose) {
+    if (isDisposed())
+        return;
     const auto alive = keepAlive();
     closing_ = true;
     dispatch(Event::CLOSE);
@@ -77,6 +79,11 @@ void ClosableLayout::stage_keyUpHandler(KeyEvent& event) {
 void ClosableLayout::stage_touchHandler(const TouchEvent& event) {
     if (event.began() && closeOnStage && isEnabled() && state_ == TransitionData::STATE_IN_COMPLETED && !closing_)
         close();
+}
+
+DisplayObject* ClosableLayout::hitTestContent(Point point) {
+    DisplayObject* hit = VornsLayout::hitTestContent(point);
+    return hit && closing_ ? this : hit;
 }
 
 void ClosableLayout::onAddedToStage() {

@@ -46,6 +46,8 @@ protected:
 
     virtual void stage_keyUpHandler(KeyEvent& event);
     virtual void stage_touchHandler(const TouchEvent& event);
+    /// A closing window still takes the touches on it, but keeps them from its controls: it answers only once.
+    DisplayObject* hitTestContent(Point point) override;
     void onAddedToStage() override;
     void onRemovedFromStage() override;
 

@@ -192,10 +192,12 @@ void ExchangeManager::send(const ExchangeItem& item, int hards, const Ref<EarnOv
 }
 
 void ExchangeManager::replyHandler(const ServerObject& reply) {
-    const int type = reply.getInt("type");
-    const auto answered = std::ranges::find(pending_, type, &Pending::type);
+    // A server that fails before it gets to the item, or when it saves, does not name it.
+    const auto answered = reply.containsKey("type") ? std::ranges::find(pending_, reply.getInt("type"), &Pending::type)
+                                                    : pending_.begin();
     if (answered == pending_.end())
         return;
+    const int type = answered->type;
     const auto earnOverlay = answered->earnOverlay.lock();
     pending_.erase(answered);
 

@@ -38,10 +38,24 @@ const ButtonStyle BUTTON_STYLES[] = {
     {T::STYLE_BUTTON_SMALL_DISABLE, T::buttonSmallDisabledSkinTexture, T::buttonSmallDisabledSkinTexture, true},
 };
 
+Ref<Label> textRendererFactory() {
+    return make<ShadowLabel>();
+}
+
 Ref<ImageSkin> skin(Texture texture, const Rect& grid, double width, double height) {
     const auto skin = make<ImageSkin>(std::move(texture), grid);
     skin->setSize(width, height);
     return skin;
+}
+
+void setBaseButtonStyles(Button& button) {
+    // The skins have a lip at the bottom, which the content stays above.
+    button.setPadding({.top = T::smallControlGutterSize,
+                       .right = T::gutterSize,
+                       .bottom = T::smallControlGutterSize + T::gutterSize,
+                       .left = T::gutterSize});
+    button.setGap(T::smallControlGutterSize);
+    button.setMinTouchSize(T::gridSize);
 }
 
 void setButtonColorStyle(Button& button, const ButtonStyle& style) {
@@ -51,13 +65,7 @@ void setButtonColorStyle(Button& button, const ButtonStyle& style) {
     states->setTextureForState(Button::STATE_DISABLED,
                                style.small ? T::buttonSmallDisabledSkinTexture() : T::buttonDisabledSkinTexture());
     button.setDefaultSkin(states);
-    // The skins have a lip at the bottom, which the content stays above.
-    button.setPadding({.top = T::smallControlGutterSize,
-                       .right = T::gutterSize,
-                       .bottom = T::smallControlGutterSize + T::gutterSize,
-                       .left = T::gutterSize});
-    button.setGap(T::smallControlGutterSize);
-    button.setMinTouchSize(T::gridSize);
+    setBaseButtonStyles(button);
 }
 
 void setProgressBarStyles(ProgressBar& bar) {
@@ -109,14 +117,14 @@ void setDrawersStyles(Drawers& drawers) {
         backdrop->setAlpha(T::DRAWER_OVERLAY_ALPHA);
         return backdrop;
     });
-    drawers.setDividerSkin([] { return make<Quad>(1, 1, T::DRAWER_OVERLAY_COLOR); });
+    drawers.setDividerSkin([] { return make<Quad>(T::borderSize, T::borderSize, T::DRAWER_OVERLAY_COLOR); });
 }
 
 } // namespace
 
 MainTheme::MainTheme() {
     initializeFonts();
-    setDefaultLabelFactory([] { return make<ShadowLabel>(); });
+    setDefaultLabelFactory(textRendererFactory);
     Stage::current().setColor(PRIMARY_BACKGROUND_COLOR);
     initializeStyleProviders();
 }

@@ -35,6 +35,7 @@ public:
     static constexpr int smallGutterSize = 8;
     static constexpr int smallControlGutterSize = 6;
     static constexpr int scrollBarGutterSize = 2;
+    static constexpr int borderSize = 1;
     static constexpr int wideControlSize = 3 * gridSize + 2 * gutterSize;
 
     static constexpr Color PRIMARY_BACKGROUND_COLOR = 0x3D4759;

@@ -1,8 +1,9 @@
 #include "platform/display/Bitmap.h"
 
+#include <algorithm>
 #include <climits>
-#include <memory>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -29,7 +30,7 @@ Pixel premultiplied(Pixel straight) {
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
+      pixels_(std::make_shared<Pixel[]>(static_cast<std::size_t>(width_) * height_, fill)) {}
 
 Bitmap Bitmap::decode(std::string_view bytes) {
     if (bytes.empty() || bytes.size() > INT_MAX)
@@ -42,14 +43,14 @@ Bitmap Bitmap::decode(std::string_view bytes) {
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
 
-    Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const char*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
-        const auto* source = reinterpret_cast<const Pixel*>(row);
-        Pixel* target = &bitmap.at(0, y);
-        for (int x = 0; x < bitmap.width_; ++x)
-            target[x] = premultiplied(source[x]);
-    }
+    // Rows of four-byte pixels have no padding, so the decoder's buffer can serve as it is.
+    const std::span pixels(static_cast<Pixel*>(surface->pixels), static_cast<std::size_t>(surface->w) * surface->h);
+    std::ranges::transform(pixels, pixels.begin(), [](Pixel straight) { return premultiplied(straight); });
+
+    Bitmap bitmap;
+    bitmap.width_ = surface->w;
+    bitmap.height_ = surface->h;
+    bitmap.pixels_ = {std::shared_ptr<SDL_Surface>(std::move(surface)), pixels.data()};
     return bitmap;
 }
 

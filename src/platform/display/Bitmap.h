@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace platform {
 
@@ -17,11 +17,13 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
-/// Pixels in memory, row by row from the top.
+/// Pixels in memory, row by row from the top. They are moved, never copied.
 class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
+    Bitmap(Bitmap&&) = default;
+    Bitmap& operator=(Bitmap&&) = default;
 
     /// Reads an image file's content, whatever its format; may be called on any thread. Throws `std::runtime_error`.
     static Bitmap decode(std::string_view bytes);
@@ -30,15 +32,16 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    Pixel& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-    const Pixel& at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-    Pixel* data() { return pixels_.data(); }
-    const Pixel* data() const { return pixels_.data(); }
+    Pixel& at(int x, int y) { return pixels_[std::ptrdiff_t{y} * width_ + x]; }
+    const Pixel& at(int x, int y) const { return pixels_[std::ptrdiff_t{y} * width_ + x]; }
+    Pixel* data() { return pixels_.get(); }
+    const Pixel* data() const { return pixels_.get(); }
 
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    /// Shared only so that it can hold on to a decoder's buffer.
+    std::shared_ptr<Pixel[]> pixels_;
 };
 
 } // namespace platform

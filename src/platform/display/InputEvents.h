@@ -58,9 +58,11 @@ public:
 /// The keys that the game tells apart. `Back` is a phone's back key, and Escape.
 enum class Key { Other, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, A, C, V, X, Back = 16777238 };
 
-/// Sent by the stage: "keyDown" to all, and then "keyUnhandled" if nobody marked the press as handled.
+/// The stage offers a press in three rounds, and stops after the one in which it is marked as handled: "keyForFocus"
+/// is for the text field with the focus, "keyDown" for windows, and "keyUnhandled" for the screen.
 class KeyEvent : public base::Event {
 public:
+    static constexpr std::string_view KEY_FOR_FOCUS = "keyForFocus";
     static constexpr std::string_view KEY_DOWN = "keyDown";
     static constexpr std::string_view KEY_UNHANDLED = "keyUnhandled";
 

@@ -19,6 +19,15 @@ int depthOf(const DisplayObject& object) {
     return object.parent() ? depthOf(*object.parent()) + 1 : 0;
 }
 
+void cancel(Touch touch, const std::vector<Weak<DisplayObject>>& losers) {
+    touch.phase = TouchPhase::Cancelled;
+    for (const auto& candidate : losers) {
+        TouchEvent event(touch);
+        if (const auto loser = candidate.lock())
+            loser->dispatchEvent(event);
+    }
+}
+
 } // namespace
 
 Stage::Stage() : previous_(std::exchange(currentStage, this)) {
@@ -84,6 +93,9 @@ void Stage::record(DrawList& list) {
 
 void Stage::touch(int id, TouchPhase phase, Point position, double time) {
     if (phase == TouchPhase::Began) {
+        // A release can get lost, as when the window is minimised under a held button.
+        if (const auto stale = touches_.extract(id))
+            cancel(stale.mapped().touch, stale.mapped().targets);
         HeldTouch& held = touches_[id] = {{.id = id, .position = position, .start = position}};
         for (DisplayObject* object = hitTest(position); object; object = object->parent())
             held.targets.push_back(base::ref(*object));
@@ -115,14 +127,7 @@ void Stage::captureTouch(int id, const DisplayObject& captor) {
         return;
     const std::vector losers(targets.begin(), captorAt);
     targets.erase(targets.begin(), captorAt);
-
-    Touch cancelled = touch;
-    cancelled.phase = TouchPhase::Cancelled;
-    for (const auto& candidate : losers) {
-        TouchEvent event(cancelled);
-        if (const auto loser = candidate.lock())
-            loser->dispatchEvent(event);
-    }
+    cancel(touch, losers);
 }
 
 void Stage::wheel(Point position, Point notches) {
@@ -132,11 +137,12 @@ void Stage::wheel(Point position, Point notches) {
 }
 
 void Stage::pressKey(KeyEvent::Press press) {
-    KeyEvent down(KeyEvent::KEY_DOWN, press);
-    dispatchEvent(down);
-    KeyEvent unhandled(KeyEvent::KEY_UNHANDLED, press);
-    if (!down.handled)
-        dispatchEvent(unhandled);
+    for (const std::string_view round : {KeyEvent::KEY_FOR_FOCUS, KeyEvent::KEY_DOWN, KeyEvent::KEY_UNHANDLED}) {
+        KeyEvent event(round, press);
+        dispatchEvent(event);
+        if (event.handled)
+            return;
+    }
 }
 
 void Stage::typeText(std::string text) {

@@ -51,7 +51,7 @@ void TextInput::setFocus() {
 
     focusedInput = this;
     stageListeners_ = {stage()->on(TouchEvent::TOUCH, this, &TextInput::stage_touchHandler),
-                       stage()->on(KeyEvent::KEY_DOWN, this, &TextInput::stage_keyDownHandler),
+                       stage()->on(KeyEvent::KEY_FOR_FOCUS, this, &TextInput::stage_keyDownHandler),
                        stage()->on(TextEvent::TEXT_INPUT, this, &TextInput::stage_textHandler),
                        stage()->on(TextEvent::TEXT_EDITING, this, &TextInput::stage_textHandler)};
     stage()->textInputArea = boundsOnStage();

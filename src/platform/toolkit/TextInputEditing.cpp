@@ -60,7 +60,7 @@ void TextInput::stage_textHandler(const TextEvent& event) {
 
 void TextInput::stage_keyDownHandler(KeyEvent& event) {
     // While an input method composes, the keys are its own.
-    if (event.handled || !editor_.composition().empty() || moveByKey(event) || editByKey(event)) {
+    if (!editor_.composition().empty() || moveByKey(event) || editByKey(event)) {
         event.handled = true;
         return;
     }

@@ -5,9 +5,11 @@
 #include "client/controls/popups/SimpleListPopup.h"
 #include "client/controls/popups/UnderMaintenancePopup.h"
 #include "client/controls/screens/SimpleScreen.h"
+#include "client/controls/texts/CustomTextInput.h"
 #include "client/controls/toasts/SimpleToast.h"
 #include "client/managers/TutorialManager.h"
 #include "journeys/Journey.h"
+#include "platform/toolkit/ScrollContainer.h"
 
 namespace tests {
 namespace {
@@ -65,6 +67,75 @@ TEST_F(Windows, TheBackKeyClosesEveryWindowBeforeItReachesTheScreen) {
     advance(1s);
     pressBack();
     EXPECT_NE(navigator().activeScreenId(), "empty");
+}
+
+TEST_F(Windows, TheBackKeyLeavesAnInputBeforeItClosesItsPopup) {
+    const auto popup = watched(make<ConfirmPopup>(""));
+    navigator().addPopup(popup);
+    const auto input = popup->add<CustomTextInput>({.name = "input"}, Anchor{.top = 40, .left = 40, .right = 40});
+    type("input", "half a na");
+    pressBack();
+    EXPECT_FALSE(input->hasFocus());
+    EXPECT_THAT(events, IsEmpty());
+    pressBack();
+    EXPECT_THAT(events, ElementsAre("onlyClose", "close"));
+}
+
+TEST_F(Windows, NoControlOfAClosingPopupAnswersAndNothingBeneathIt) {
+    watched(screen().add<SimpleLayoutButton>(Anchor::fill()), {"triggered"});
+    const auto popup = make<MessagePopup>("");
+    navigator().addPopup(popup);
+    watched(popup->add<Button>({.name = "buy"}, Anchor::fill()), {"triggered"});
+    const Point buy = reach("buy");
+    pressBack();
+    tapAt(buy);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Windows, TheWheelStopsAtABackdropEvenAnUnseenOne) {
+    const auto page = screen().add<ScrollContainer>(Anchor::fill());
+    page->add<Quad>(1080, 5000, 0);
+    navigator().addPopup(make<SimpleListPopup>(std::vector<std::string>{"open_label"}));
+    const auto turnWheel = [&] {
+        advance(1s);
+        stage.wheel({100, 100}, {0, 1});
+        advance(1s);
+        return page->scrollPosition();
+    };
+    EXPECT_EQ(turnWheel(), 0);
+    pressBack();
+    EXPECT_GT(turnWheel(), 0);
+}
+
+TEST_F(Windows, TheyKeepTheirPlacesWhenTheStageIsResized) {
+    const auto centred = make<ConfirmPopup>("");
+    const auto tall = make<MessagePopup>("");
+    tall->transitionIn = TransitionData::growInto(centeredOnStage(900, 1700));
+    navigator().addPopup(centred);
+    navigator().addPopup(tall);
+    // The first change comes while they are still opening.
+    for (const auto& [pixels, tallHeight] : {std::pair{720, 1344}, {1200, 1700}}) {
+        stage.setViewSize(540, pixels);
+        advance(1s);
+        EXPECT_NEAR(centred->boundsOnStage().center().y, stageHeight() / 2, 0.01);
+        EXPECT_NEAR(tall->boundsOnStage().center().y, stageHeight() / 2, 0.01);
+        EXPECT_EQ(tall->height(), tallHeight);
+    }
+
+    navigator().removeAllPopups();
+    navigator().addOverlay(make<RatingMessageOverlay>(TutorialTask{.message = "popup_offer_30", .data = 1}));
+    reach("mark-5");
+    stage.setViewSize(540, 720);
+    EXPECT_LT(reach("accept").y, stageHeight() / 2);
+    picture("guide-resized");
+}
+
+TEST_F(Windows, APressWhoseReleaseGotLostDoesNotSwallowTheNext) {
+    watched(screen().add<SimpleLayoutButton>(Anchor::fill()), {"triggered"});
+    advance(100ms);
+    touch(TouchPhase::Began, {540, 960});
+    tapAt({540, 960});
+    EXPECT_THAT(events, ElementsAre("triggered"));
 }
 
 TEST_F(Windows, OneThatIsClosedMidwayLeavesNothingBehind) {

@@ -238,6 +238,31 @@ TEST_F(Books, ARefusalClosesTheRevealAndSaysSo) {
     reach("battleButton");
 }
 
+TEST_F(Books, AFailureThatNamesNoItemClosesTheRevealToo) {
+    const int id = start(customer().readyBook(111, 53)).id;
+    local.faults.lostReplies = {"exchange"};
+    tap("slot-111");
+    waitFor("open-book");
+    local.faults.lostReplies = {};
+    local.push(id, "exchange", {{"response", core::MessageTypes::RESPONSE_UNKNOWN_ERROR}});
+    waitFor(loc("exchange_refused"));
+    EXPECT_FALSE(shows("open-book"));
+}
+
+TEST_F(Books, ARevealFollowsTheWindowsShape) {
+    start(customer().readyBook(111, 53));
+    tap("slot-111");
+    for (const int pixels : {720, 1200}) {
+        stage.setViewSize(540, pixels);
+        advance(2s);
+        tapAt({10, stageHeight() - 10});
+        advance(2s);
+        picture(fmt::format("reveal-resized-{}", pixels));
+    }
+    EXPECT_TRUE(shows("reward-3"));
+    tapThroughReveal();
+}
+
 TEST_F(Books, ALostReplyLeavesTheRewardThereExactlyOnce) {
     const int id = start(customer().readyBook(111, 53).readyBook(112, 53)).id;
     const int before = coins();

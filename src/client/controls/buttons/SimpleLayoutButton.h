@@ -22,7 +22,6 @@ public:
 
     /// The hand goes with the next tap.
     virtual void showTutorHint(double offsetX = 0, double offsetY = 0) { hint_.show(*this, {offsetX, offsetY}); }
-    void hideTutorHint() { hint_.hide(); }
 
 protected:
     void setUp() override;

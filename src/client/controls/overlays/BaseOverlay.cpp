@@ -1,6 +1,9 @@
 #include "client/controls/overlays/BaseOverlay.h"
 
 #include "client/controls/groups/Devider.h"
+#include "platform/display/Stage.h"
+
+#include <algorithm>
 
 namespace client {
 
@@ -22,6 +25,23 @@ Ref<DisplayObject> BaseOverlay::makeBackdrop(Color color, double alpha) {
     backdrop->setPosition(-2 * stageWidth(), -2 * stageHeight());
     backdrop->setSize(4 * stageWidth(), 4 * stageHeight());
     return backdrop;
+}
+
+void BaseOverlay::coverStage() {
+    setSize(stageWidth(), stageHeight());
+    fitToStage();
+    Stage::current().on(Event::RESIZE, this, &BaseOverlay::fitToStage);
+}
+
+void BaseOverlay::fitToStage() {
+    const double scale = std::min(1.0, stageHeight() / height());
+    const Rect box = centeredOnStage(width() * scale, height() * scale);
+    setScale(scale);
+    setPosition(box.x, box.y);
+    if (!overlay_)
+        return;
+    overlay_->setPosition(-box.x / scale, -box.y / scale);
+    overlay_->setSize(stageWidth() / scale, stageHeight() / scale);
 }
 
 void BaseOverlay::stage_keyUpHandler(KeyEvent& event) {

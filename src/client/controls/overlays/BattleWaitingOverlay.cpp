@@ -27,7 +27,7 @@ BattleWaitingOverlay::BattleWaitingOverlay(const Options& options) : options_(op
 void BattleWaitingOverlay::initialize() {
     BaseOverlay::initialize();
     setName("battle-waiting");
-    fillStage();
+    coverStage();
     addPoster();
     if (options_.cancelable)
         addCancelButton();
@@ -59,8 +59,9 @@ void BattleWaitingOverlay::disappear() {
 
 void BattleWaitingOverlay::addPoster() {
     const Point middle{stageWidth() / 2, stageHeight() / 2};
-    setBackgroundSkin(make<Quad>(1, 1, GROUND_COLOR));
-    add<Quad>(stageWidth(), middle.y, SKY_COLOR);
+    // Sky and ground reach far enough for a window of any shape.
+    add<Quad>(3 * width(), height(), SKY_COLOR)->setPosition(-width(), middle.y - height());
+    add<Quad>(3 * width(), height(), GROUND_COLOR)->setPosition(-width(), middle.y);
 
     const auto poster = add<Image>(getTexture("poster/center"));
     poster->alignPivot();

@@ -40,7 +40,7 @@ void CardUpgradeOverlay::recordTutorialUpgrade() {
 void CardUpgradeOverlay::initialize() {
     RevealOverlay::initialize();
     cardView_ = add<CardView>({.type = cardType_, .level = level_ - 1}, Anchor{.centerX = 0, .width = CARD.width});
-    cardView_->setY((stageHeight() - CARD.height) / 2);
+    cardView_->setY((height() - CARD.height) / 2);
 
     after(500ms, [this] { levelUp(); });
     after(1800ms, [this] { showFeatures(); });
@@ -52,7 +52,7 @@ void CardUpgradeOverlay::initialize() {
 
 void CardUpgradeOverlay::levelUp() {
     add<ShadowLabel>({.text = loc(fmt::format("card_title_{}", cardType_)), .fontSize = 1.5},
-                     Anchor{.top = (stageHeight() - CARD.height) / 3 - 30, .centerX = 0});
+                     Anchor{.top = (height() - CARD.height) / 3 - 30, .centerX = 0});
     cardView_->setLevel(level_);
     tween(*cardView_, 0.3s, Ease::Out).from(Prop::scale, 2.4).to(Prop::scale, 1.6);
     tween(*cardView_, 0.5s, Ease::InOut).delay(0.7s).to(Prop::y, cardView_->y() - 150);
@@ -77,13 +77,13 @@ void CardUpgradeOverlay::addEffects() {
 
     const auto scraps = make<UIParticleSystem>("scrap", 5);
     scraps->config.startSize *= 4;
-    scraps->setPosition(stageWidth() / 2, -0.1 * stageHeight());
+    scraps->setPosition(stageWidth() / 2, -0.1 * height());
     addChildAt(scraps, 1);
 }
 
 void CardUpgradeOverlay::showFeatures() {
     add<ShadowLabel>({.text = loc("upgrade_message", {loc(fmt::format("num_{}", level_))})},
-                     Anchor{.top = 0.62 * stageHeight() + 20, .centerX = 0});
+                     Anchor{.top = 0.62 * height() + 20, .centerX = 0});
     const auto grid =
         CardFeatureItemRenderer::makeGrid({.cardType = cardType_, .inDetails = false, .upgradable = showGains_},
                                           core::CardTypes::getRelatedTo(cardType_), stageWidth() - 400, 20);

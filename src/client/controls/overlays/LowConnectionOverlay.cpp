@@ -19,7 +19,7 @@ LowConnectionOverlay::LowConnectionOverlay(std::string command) : data(std::move
 void LowConnectionOverlay::initialize() {
     BaseOverlay::initialize();
     setName("low-connection");
-    setSize(stageWidth(), stageHeight());
+    fillStage();
     const auto icon = add<ImageLoader>(getTexture("connection-alert"), Anchor{.centerX = 0, .centerY = 0});
     tween(*icon, 1s).to(Prop::alpha, 0).repeat(BLINKS);
     after(PATIENCE, [this] { addReloadPopup(); });

@@ -1,7 +1,14 @@
 #include "client/controls/popups/AbstractPopup.h"
 
+#include "platform/display/Stage.h"
+
+#include <algorithm>
+
 namespace client {
 namespace {
+
+/// A box that no longer fits the stage is made this much lower than it.
+constexpr double LEAST_ROOM = 96;
 
 void moveInto(Tween& tween, const Rect& box) {
     tween.moveTo({box.x, box.y}).to(Prop::width, box.width).to(Prop::height, box.height);
@@ -19,7 +26,7 @@ void AbstractPopup::close(bool dispose) {
     BaseOverlay::close(dispose);
     if (!parent() || !transitionOut)
         return;
-    moveInto(startClosing(dispose), transitionOut->destination());
+    moveInto(startClosing(dispose), refitted(transitionOut->destination()));
     playSound("whoosh");
 }
 
@@ -29,16 +36,42 @@ void AbstractPopup::initialize() {
         transitionIn = TransitionData::growInto(centeredOnStage(stageWidth() - 240, 400));
     closesInReverse_ = !transitionOut;
     rejustLayoutByTransitionData();
+    Stage::current().on(Event::RESIZE, this, &AbstractPopup::followStage);
 }
 
 void AbstractPopup::rejustLayoutByTransitionData() {
     if (closesInReverse_)
         transitionOut = transitionIn->reversed();
+    plannedHeight_ = stageHeight();
     const Rect source = transitionIn->source();
     setPosition(source.x, source.y);
     setSize(source.width, source.height);
     moveInto(startOpening(), transitionIn->destination());
     playSound("whoosh");
+}
+
+void AbstractPopup::transitionInCompleted() {
+    BaseOverlay::transitionInCompleted();
+    if (plannedHeight_ != stageHeight())
+        followStage();
+}
+
+Rect AbstractPopup::refitted(Rect box) const {
+    const double plannedRoom = std::max(0.0, plannedHeight_ - box.height);
+    box.height = std::min(box.height, stageHeight() - std::min(plannedRoom, LEAST_ROOM));
+    if (followsBottom_)
+        box.y += stageHeight() - plannedHeight_;
+    else if (plannedRoom > 0)
+        box.y *= (stageHeight() - box.height) / plannedRoom;
+    return box;
+}
+
+void AbstractPopup::followStage() {
+    if (transitionState() != TransitionData::STATE_IN_COMPLETED || isClosing())
+        return;
+    const Rect box = refitted(transitionIn->destination());
+    setY(box.y);
+    setHeight(box.height);
 }
 
 } // namespace client

@@ -16,9 +16,20 @@ protected:
     void initialize() override;
     /// Starts the opening again, after `transitionIn` has been changed.
     void rejustLayoutByTransitionData();
+    void transitionInCompleted() override;
+
+    /// When the stage is resized, the room above and below the box keeps its proportion; with this, the room below
+    /// stays as it is.
+    bool followsBottom_ = false;
 
 private:
+    /// A box of the transitions, on the stage as it is now.
+    Rect refitted(Rect box) const;
+    void followStage();
+
     bool closesInReverse_ = false;
+    /// The height of the stage that the transitions were made for.
+    double plannedHeight_ = 0;
 };
 
 } // namespace client

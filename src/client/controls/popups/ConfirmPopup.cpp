@@ -37,8 +37,6 @@ void ConfirmPopup::initialize() {
     declineButton_ = buttonContainer_->add<Button>({declineLabel, declineStyle, "decline"}, Anchor{.width = 300});
     acceptButton_ = buttonContainer_->add<QorinButton>({acceptLabel, acceptStyle, "accept"}, Anchor{.width = 300});
 
-    // A second tap while the popup fades must not answer twice.
-    on(Event::CLOSE, this, [this] { buttonContainer_->setTouchable(false); });
     declineButton_->on(Event::TRIGGERED, this, &ConfirmPopup::decline_triggeredHandler);
     acceptButton_->on(Event::TRIGGERED, this, &ConfirmPopup::acceptButton_triggeredHandler);
 }

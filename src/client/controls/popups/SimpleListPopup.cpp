@@ -21,7 +21,7 @@ void SimpleListPopup::initialize() {
     list->setRenderer<FloatingListItemRenderer>(buttonHeight);
     list->setItems(buttons);
     list->once(Event::CHANGE, this, [this, list] {
-        if (const auto* key = list->selectedItem<std::string>(); key && !isClosing())
+        if (const auto* key = list->selectedItem<std::string>())
             dispatch(Event::SELECT, *key);
         close();
     });

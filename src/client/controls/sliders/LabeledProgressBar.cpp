@@ -17,16 +17,16 @@ void LabeledProgressBar::setValue(double value) {
 
 void LabeledProgressBar::initialize() {
     ProgressBar::initialize();
-    label_ = add<ShadowLabel>(
+    labelTextRenderer_ = add<ShadowLabel>(
         ShadowLabel::Options{.align = TextAlign::Center, .direction = TextDirection::Ltr, .fontSize = 0.65});
 }
 
 void LabeledProgressBar::layoutChildren() {
     ProgressBar::layoutChildren();
-    label_->setText(formatValueFactory ? formatValueFactory(value(), minimum(), maximum())
-                                       : StrUtils::getNumber(base::roundToInt(value())));
-    label_->alignPivot();
-    label_->setPosition(padding().inside(size()).center() + labelOffset);
+    labelTextRenderer_->setText(formatValueFactory ? formatValueFactory(value(), minimum(), maximum())
+                                                   : StrUtils::getNumber(base::roundToInt(value())));
+    labelTextRenderer_->alignPivot();
+    labelTextRenderer_->setPosition(padding().inside(size()).center() + labelOffset);
 }
 
 Rect LabeledProgressBar::fillArea() const {

@@ -22,8 +22,6 @@ public:
     Formatter formatValueFactory;
 
     void setValue(double value) override;
-    /// Null until the bar is initialised.
-    const Ref<RTLLabel>& labelTextRenderer() const { return label_; }
 
 protected:
     void initialize() override;
@@ -31,7 +29,7 @@ protected:
     Rect fillArea() const override;
 
 private:
-    Ref<RTLLabel> label_;
+    Ref<RTLLabel> labelTextRenderer_;
 };
 
 } // namespace client

@@ -14,10 +14,4 @@ TextFormat withShadow(TextFormat format, Color color) {
 ShadowLabel::ShadowLabel(const Options& options)
     : RTLLabel(options, withShadow(formatOf(options), options.shadowColor)) {}
 
-void ShadowLabel::setShadowDistance(double distance) {
-    TextFormat moved = format();
-    moved.shadow.distance = distance;
-    setFormat(moved);
-}
-
 } // namespace client

@@ -9,8 +9,6 @@ class ShadowLabel : public RTLLabel {
 public:
     ShadowLabel() : ShadowLabel(Options{}) {}
     explicit ShadowLabel(const Options& options);
-
-    void setShadowDistance(double distance);
 };
 
 } // namespace client

@@ -26,8 +26,6 @@ void ConfirmToast::initialize() {
 void ConfirmToast::addButton(std::string name, const std::string& label, std::string_view style,
                              std::string_view answer) {
     add<CustomButton>({label, style, std::move(name)})->on(Event::TRIGGERED, this, [this, answer] {
-        if (isClosing())
-            return;
         dispatch(answer);
         close();
     });

@@ -1,5 +1,6 @@
 #include "client/controls/tooltips/BaseTooltip.h"
 
+#include "platform/display/Stage.h"
 namespace client {
 
 void BaseTooltip::initialize() {
@@ -34,6 +35,9 @@ void BaseTooltip::initialize() {
         .to(Prop::scale, 1)
         .onStart([this] { transitionInStarted(); })
         .onComplete([this] { transitionInCompleted(); });
+    // What it points at will have moved.
+    if (closeOnStage)
+        Stage::current().on(Event::RESIZE, this, [this] { close(); });
 }
 
 void BaseTooltip::transitionInStarted() {

@@ -69,9 +69,10 @@ Texture ExDefaultItemRenderer::iconSourceProvider() const {
 }
 
 void ExDefaultItemRenderer::showItem() {
-    const core::IntIntMap& price = exchange_->requirements;
-    buttonDisplay_->setLabel(isSoldOut() ? loc("achieved_label") : QorinButton::getLabel(price.firstValue()));
-    buttonDisplay_->setIconTexture(isSoldOut() ? Texture() : QorinButton::getIcon(price.firstKey(), price.firstValue()),
+    const int reqType = exchange_->requirements.firstKey();
+    const int reqCount = exchange_->requirements.firstValue();
+    buttonDisplay_->setLabel(isSoldOut() ? loc("achieved_label") : QorinButton::getLabel(reqCount));
+    buttonDisplay_->setIconTexture(isSoldOut() ? Texture() : QorinButton::getIcon(reqType, reqCount),
                                    QorinButton::DEFAULT_ICON_SIZE);
     tintButton();
     if (iconDisplay_)

@@ -28,8 +28,7 @@ void EarnOverlay::setOutcomes(const core::IntIntMap& outcomes) {
 }
 
 void EarnOverlay::abandon() {
-    if (!isDisposed())
-        close();
+    close();
 }
 
 void EarnOverlay::dressCard(Armature& armature, int reward) {
@@ -41,7 +40,8 @@ void EarnOverlay::dressCard(Armature& armature, int reward) {
 }
 
 Ref<DisplayObject> EarnOverlay::addTapArea(std::function<void()> onTap) {
-    const auto area = add<SimpleLayoutButton>(Anchor::fill());
+    // It reaches beyond the overlay, which a resized window may have left margins around.
+    const auto area = add<SimpleLayoutButton>(Anchor::fill(-stageWidth()));
     area->setName("reveal");
     area->on(Event::TRIGGERED, this, std::move(onTap));
     return area;

@@ -65,7 +65,7 @@ void FortuneOverlay::turnWheel() {
         spinner.angle -= delta_;
         spinner.order = 0.1 + (std::sin(spinner.angle) + 1) * 0.45;
         spinner.display->setVisible(spinner.order > 0.3);
-        spinner.display->setPosition(stageWidth() / 2, stageHeight() / 2 + fortuneHeight_ * std::cos(spinner.angle));
+        spinner.display->setPosition(stageWidth() / 2, height() / 2 + fortuneHeight_ * std::cos(spinner.angle));
         spinner.display->setScale(spinner.order * spinner.scaleFactor);
     }
     std::ranges::sort(spinners_, {}, &Spinner::order);
@@ -92,7 +92,7 @@ void FortuneOverlay::stopWheel() {
 
     const auto prize = add<Sprite>();
     prize->setTouchable(false);
-    prize->setPosition(stageWidth() / 2, stageHeight() / 2);
+    prize->setPosition(stageWidth() / 2, height() / 2);
     prize->add<UIParticleSystem>("explode", 1)->config.startSize *= 4;
     const auto popUp = [&](const Ref<Armature>& armature, double scale) {
         prize->addChild(armature);

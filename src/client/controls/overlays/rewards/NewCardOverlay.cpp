@@ -13,7 +13,7 @@ void NewCardOverlay::reveal() {
     armature_ = OpenBookOverlay::factory().buildArmatureDisplay("collect");
     armature_->setTouchable(false);
     armature_->setScale(2);
-    armature_->setPosition(stageWidth() / 2, 0.8 * stageHeight());
+    armature_->setPosition(stageWidth() / 2, 0.8 * height());
     armature_->on(ArmatureEvent::SOUND_EVENT, this, [this](const ArmatureEvent& event) {
         if (event.name == "scoreboard-0")
             showDetails();
@@ -44,7 +44,7 @@ void NewCardOverlay::showDetails() {
 
     const auto confetti = make<UIParticleSystem>("scrap", 5);
     confetti->config.startSize *= 4;
-    confetti->setPosition(stageWidth() / 2, -0.1 * stageHeight());
+    confetti->setPosition(stageWidth() / 2, -0.1 * height());
     addChildAt(confetti, 1);
 
     const auto caption = add<ShadowLabel>({.text = isNewCard() ? loc(fmt::format("card_title_{}", type))

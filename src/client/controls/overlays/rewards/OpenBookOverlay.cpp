@@ -21,17 +21,17 @@ ClassWide<std::optional<SkeletonFactory>> packs{std::nullopt, Until::NextLoad};
 constexpr double BOOK_LEVEL = 0.85;
 
 /// Where the book's animation leaves the card that it throws.
-Point cardMiddle() {
-    return {stageWidth() / 2 - 192, BOOK_LEVEL * stageHeight() - 580};
+Point cardMiddle(Size overlay) {
+    return {overlay.width / 2 - 192, BOOK_LEVEL * overlay.height - 580};
 }
 
 /// Where the reward with this index is laid down. The rows move together until two of them fit above the next card.
-Rect gridCell(int index, int count) {
+Rect gridCell(Size overlay, int index, int count) {
     const int columns = count > 6 ? 4 : 3;
     const double gap = count > 6 ? 40 : 80;
-    const double width = std::floor((stageWidth() - (columns + 1) * gap) / columns);
+    const double width = std::floor((overlay.width - (columns + 1) * gap) / columns);
     const double height = width * CardView::VERICAL_SCALE;
-    const double room = cardMiddle().y - RewardCard::HEIGHT / 2;
+    const double room = cardMiddle(overlay).y - RewardCard::HEIGHT / 2;
     const double rowGap = std::clamp((room - 2 * height) / 3, 16.0, gap);
     const int row = index / columns;
     return {gap + index % columns * (width + gap), rowGap + row * (height + rowGap), width, height};
@@ -126,7 +126,7 @@ void OpenBookOverlay::pullReward() {
         book_->addChildAt(burst, 3);
     });
 
-    rewardItems_.push_back(add<RewardCard>(reward, outcomes()->get(reward), cardMiddle()));
+    rewardItems_.push_back(add<RewardCard>(reward, outcomes()->get(reward), cardMiddle(size())));
     justPulled_.cancel();
     justPulled_ = after(600ms, [] {});
 }
@@ -136,7 +136,7 @@ void OpenBookOverlay::layDownLastReward() {
         return;
     book_->stopAt("open", 0);
     const int index = static_cast<int>(rewardItems_.size()) - 1;
-    rewardItems_.back()->layDown(gridCell(index, static_cast<int>(rewardKeys_.size())));
+    rewardItems_.back()->layDown(gridCell(size(), index, static_cast<int>(rewardKeys_.size())));
 }
 
 void OpenBookOverlay::hideBook() {

@@ -53,7 +53,7 @@ private:
 
 void RevealOverlay::initialize() {
     BaseOverlay::initialize();
-    fillStage();
+    coverStage();
     hush_ = Hush::join();
     tween(*overlay_, 0.3s)
         .from(Prop::alpha, 0)
@@ -73,7 +73,7 @@ Ref<DisplayObject> RevealOverlay::defaultOverlayFactory() {
 Ref<DisplayObject> RevealOverlay::makePattern(Color background) {
     const auto pattern = make<TileBackground>(
         TileBackground::Options{.image = "home/tamblete-tile", .movingSpeed = 0.3, .backgroundColor = background});
-    pattern->setAnchor(Anchor::fill());
+    pattern->setIncludeInLayout(false);
     return pattern;
 }
 

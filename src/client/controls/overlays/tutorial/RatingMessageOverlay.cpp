@@ -17,7 +17,6 @@ constexpr int LOWEST_GOOD_MARK = 4;
 void RatingMessageOverlay::characterArmature_completeHandler() {
     // The empty lines make room for the marks.
     speak(message() + "\n\n\n", 900, 1, false);
-    tooltip_->initializeNow();
 
     list_ = tooltip_->add<List>(Anchor{.bottom = 190, .centerX = 0});
     list_->setLayout<HorizontalLayout>();

@@ -6,11 +6,17 @@
 #include "client/models/AssetsManager.h"
 #include "platform/skeleton/SkeletonFactory.h"
 
+#include <algorithm>
+
 namespace client {
 
 namespace {
 
 ClassWide<std::optional<SkeletonFactory>> factory{std::nullopt, Until::NextLoad};
+
+constexpr double GUIDE_SCALE = 1 / 0.7;
+/// From his feet to the side of the stage that he comes from.
+constexpr double GUIDE_INSET = 220;
 
 } // namespace
 
@@ -28,11 +34,22 @@ void TutorialMessageOverlay::transitionInCompleted() {
         factory->emplace(*appModel().assets, "characters");
     characterArmature_ = factory->value().buildArmatureDisplay("103");
     characterArmature_->setTouchable(false);
-    characterArmature_->setPosition(task_.data % 2 == 0 ? 220 : stageWidth() - 220, stageHeight());
-    characterArmature_->setScale(1 / 0.7);
+    // He faces the middle from either side.
+    const bool atLeft = task_.data % 2 == 0;
+    characterArmature_->setX(atLeft ? GUIDE_INSET : stageWidth() - GUIDE_INSET);
+    characterArmature_->setScaleXY(atLeft ? GUIDE_SCALE : -GUIDE_SCALE, GUIDE_SCALE);
     characterArmature_->once(Event::COMPLETE, this, &TutorialMessageOverlay::characterArmature_completeHandler);
     characterArmature_->play("appear", 1);
     addChild(characterArmature_);
+}
+
+void TutorialMessageOverlay::layoutChildren() {
+    TutorialOverlay::layoutChildren();
+    if (characterArmature_)
+        characterArmature_->setY(height());
+    // On a low stage the bubble comes down rather than lose its first lines.
+    if (tooltip_)
+        tooltip_->setY(std::max(height() - tailHeight_, tooltip_->pivot().y));
 }
 
 void TutorialMessageOverlay::endShow() {
@@ -60,11 +77,15 @@ std::string TutorialMessageOverlay::message() const {
 
 void TutorialMessageOverlay::speak(std::string message, double height, double fontScale, bool hasDecline) {
     const ConfirmTooltip::Options options{.message = std::move(message),
-                                          .position = {characterArmature_->x(), stageHeight() - height, 1, 1},
+                                          .position = {characterArmature_->x(), 0, 1, 1},
                                           .fontScale = fontScale,
                                           .hSize = 0.75,
                                           .valign = VAlign::Bottom};
+    tailHeight_ = height;
     tooltip_ = add<ConfirmTooltip>(options, hasDecline);
+    // The back key is the overlay's: without its bubble it could not be answered.
+    tooltip_->closeWithKeyboard = false;
+    tooltip_->initializeNow();
     tooltip_->on(Event::SELECT, this, &TutorialMessageOverlay::tootlip_eventsHandler);
     tooltip_->on(Event::CANCEL, this, &TutorialMessageOverlay::tootlip_eventsHandler);
 }

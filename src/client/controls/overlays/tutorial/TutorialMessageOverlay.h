@@ -17,6 +17,7 @@ public:
 
 protected:
     void transitionInCompleted() override;
+    void layoutChildren() override;
     void endShow() override;
     /// The guide has appeared.
     virtual void characterArmature_completeHandler();
@@ -29,6 +30,9 @@ protected:
 
     Ref<Armature> characterArmature_;
     Ref<ConfirmTooltip> tooltip_;
+
+private:
+    double tailHeight_ = 0;
 };
 
 } // namespace client

@@ -11,8 +11,8 @@ class TutorialOverlay : public BaseOverlay {
 public:
     explicit TutorialOverlay(TutorialTask task) : task_(std::move(task)) {}
 
-    /// Only the first call counts, since each "close" brings the next step.
     const TutorialTask& task() const { return task_; }
+    /// Only the first call counts, since each "close" brings the next step.
 
     void close(bool dispose = true) final;
 

@@ -45,6 +45,7 @@ BookDetailsPopup::BookDetailsPopup(std::shared_ptr<ExchangeItem> item, bool show
     : item_(std::move(item)), book_(item_->outcome), showButton_(showButton) {
     title = loc(fmt::format("exchange_title_{}", book_));
     hasCloseButton = false;
+    followsBottom_ = true;
 }
 
 std::string BookDetailsPopup::rangeAround(int amount) {
@@ -213,8 +214,6 @@ void BookDetailsPopup::timeManager_changeHandler() {
 }
 
 void BookDetailsPopup::button_triggeredHandler() {
-    if (isClosing())
-        return;
     dispatch(Event::SELECT, *item_);
     if (state() != ExchangeItem::CHEST_STATE_BUSY)
         return close();
