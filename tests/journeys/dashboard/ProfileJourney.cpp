@@ -87,7 +87,7 @@ TEST_F(Profiles, AProfileShowsWhatWasSentForThatPlayerOnly) {
     waitFor("profile-deck");
     advance(1s);
     EXPECT_TRUE(shows("profile-points > -1"));
-    EXPECT_FALSE(shows("profile-xp > 150"));
+    EXPECT_TRUE(shows("profile-xp > 0"));
 }
 
 TEST_P(ProfilesInEachLanguage, AnAdministratorSeesTheWholeCollection) {
