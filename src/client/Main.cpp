@@ -1,6 +1,7 @@
 #include "client/Main.h"
 
 #include "client/Game.h"
+#include "client/controls/StackNavigator.h"
 #include "client/controls/screens/BattleScreen.h"
 #include "client/controls/screens/SplashScreen.h"
 #include "client/extensions/NativeAbilities.h"
@@ -107,7 +108,9 @@ void Main::application_activateHandler() {
 }
 
 void Main::application_invokeHandler(Event& event) {
-    appModel().invokes = event.data<std::vector<std::string>>();
+    std::ranges::copy(event.data<std::vector<std::string>>(), std::back_inserter(appModel().invokes));
+    if (appModel().navigator)
+        navigator().handleInvokes();
 }
 
 void Main::uncaughtErrorHandler(const std::exception_ptr& error) {

@@ -12,6 +12,9 @@ namespace client {
 class AbstractPopup;
 class BaseOverlay;
 class BaseToast;
+class FriendlyBattleFlow;
+class LinkFlow;
+class OfferFlow;
 
 /// The data of "achieveResource": an amount that was won at a place on the stage.
 struct Achievement {
@@ -83,7 +86,17 @@ public:
     /// Shows where coins, gems or tickets are sold, if the player is on another page of the dashboard and may leave it.
     void gotoShop(int resourceType);
 
+    /// Shows the friends tab of the social page; during a battle, only once that is over.
+    void gotoBuddies();
+
+    /// See `OfferFlow`, `LinkFlow` and `FriendlyBattleFlow`.
+    void showOffer();
+    void handleInvokes();
+    void handleURL(const std::string& url);
+    void invokeBuddyBattle(int buddyId);
+
 protected:
+    void setUp() override;
     void onAddedToStage() override;
 
 private:
@@ -91,6 +104,9 @@ private:
     Ref<Sprite> overlaysContainer_ = make<Sprite>();
     Ref<Sprite> blockingContainer_ = make<Sprite>();
     Ref<Sprite> logsContainer_ = make<Sprite>();
+    Ref<OfferFlow> offers_;
+    Ref<LinkFlow> links_;
+    Ref<FriendlyBattleFlow> friendlyBattles_;
 };
 
 } // namespace client

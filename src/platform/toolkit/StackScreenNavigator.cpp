@@ -21,7 +21,10 @@ void StackScreenNavigator::addScreen(std::string_view id, Item item) {
 }
 
 void StackScreenNavigator::pushScreen(std::string_view id, Prepare prepare) {
-    const bool slides = itemOf(id).transition == Transition::CoverAndReveal;
+    const Item& item = itemOf(id);
+    if (item.isAllowed && !item.isAllowed())
+        return;
+    const bool slides = item.transition == Transition::CoverAndReveal;
     stack_.push_back({std::string(id), std::move(prepare)});
     showTop(slides ? Motion::Cover : Motion::None);
 }

@@ -23,6 +23,8 @@ public:
         Transition transition = Transition::None;
         /// The screen is popped when it sends this event.
         std::string popEvent;
+        /// If there is one, a push does nothing while it answers false.
+        std::function<bool()> isAllowed;
     };
 
     /// Hands a screen its inputs before it is initialised, each time it is built for that place on the stack.

@@ -113,6 +113,8 @@ void BattleScreen::endOverlay_closeHandler() {
     if (endOverlay_->playerIndex >= 0) {
         fieldView_->responseSender->leave();
         fieldView_->responseSender->actived = false;
+        if (player().get_battleswins() > 5 && endOverlay_->score == 3 && player().get_arena() > 0)
+            navigator().showOffer();
     }
     dispatch(Event::COMPLETE);
 }

@@ -84,6 +84,7 @@ void DashboardScreen::build() {
         validate();
         gotoPage(*TAB_INDEX, 0.1s);
     });
+    after(2s, [] { navigator().handleInvokes(); });
     appModel().sounds->addAndPlay(
         "main-theme",
         {.category = SoundManager::CATE_THEME, .singlePlaying = SoundManager::SINGLE_BYPASS_THIS, .repeats = 100});

@@ -4,6 +4,7 @@
 #include "base/Trace.h"
 #include "client/controls/StackNavigator.h"
 #include "client/extensions/NativeAbilities.h"
+#include "client/managers/InboxService.h"
 #include "client/managers/TimeManager.h"
 #include "client/managers/UserPrefs.h"
 #include "client/managers/VideoAdsManager.h"
@@ -218,6 +219,7 @@ void LoadingManager::loadCore() {
 void LoadingManager::finish() {
     state = STATE_LOADED;
     SFSConnection::instance().lobbyManager = base::make<LobbyManager>();
+    InboxService::instance().requestThreads();
     dispatch(LoadingEvent::LOADED);
     if (appModel().platform == AppModel::PLATFORM_ANDROID) {
         sendPushToken();

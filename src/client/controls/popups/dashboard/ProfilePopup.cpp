@@ -9,6 +9,10 @@
 #include "client/controls/items/cards/CardItemRenderer.h"
 #include "client/controls/items/dashboard/ProfileBuildingItemRenderer.h"
 #include "client/controls/items/dashboard/ProfileFeatureItemRenderer.h"
+#include "client/controls/popups/admin/AdminBanPopup.h"
+#include "client/controls/screens/admin/BanndsScreen.h"
+#include "client/controls/screens/admin/OffendsScreen.h"
+#include "client/controls/segments/social/InboxSegment.h"
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "client/themes/MainTheme.h"
 #include "core/Player.h"
@@ -123,6 +127,8 @@ void ProfilePopup::showElements() {
     addIndicators();
     addBody();
     addCloseButton();
+    if (adminMode_)
+        addAdminButtons();
 }
 
 void ProfilePopup::addIdentity() {
@@ -179,6 +185,25 @@ void ProfilePopup::addBody() {
     if (adminMode_)
         addCollection(*body, *playerData_);
     addDeck(*body, playerData_->deck);
+}
+
+void ProfilePopup::addAdminButtons() {
+    const auto line = add<LayoutGroup>(Anchor{.bottom = -36, .left = 18, .right = 18, .height = 88});
+    line->setLayout<HorizontalLayout>({.gap = 12, .vAlign = VAlign::Justify});
+    const auto addButton = [&](const char* label, std::string_view style, std::function<void()> action) {
+        const auto button = line->add<IndicatorButton>({label, style, label});
+        button->setStretch(1);
+        button->on(Event::TRIGGERED, this, std::move(action));
+    };
+    const int id = user_.id;
+    addButton("offends", {}, [id] { OffendsScreen::open(id); });
+    addButton("reports", {}, [id] { OffendsScreen::open(-id); });
+    addButton("banns", {}, [id] { BanndsScreen::open(id); });
+    addButton("issues", MainTheme::STYLE_BUTTON_SMALL_NEUTRAL, [this] {
+        InboxSegment::openThread({.ownerId = user_.id, .owner = user_.name}, true);
+        close();
+    });
+    addButton("ban", MainTheme::STYLE_BUTTON_SMALL_DANGER, [id] { navigator().addPopup(make<AdminBanPopup>(id)); });
 }
 
 } // namespace client

@@ -33,6 +33,7 @@ private:
     void addIndicators();
     void addCloseButton();
     void addBody();
+    void addAdminButtons();
 
     User user_;
     const bool getFullPlayerData_;

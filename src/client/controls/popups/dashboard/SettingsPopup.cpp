@@ -8,6 +8,7 @@
 #include "client/controls/popups/dashboard/LinkDevicePopup.h"
 #include "client/controls/popups/dashboard/SelectNamePopup.h"
 #include "client/controls/screens/ScreenIds.h"
+#include "client/controls/segments/social/InboxSegment.h"
 #include "client/managers/BillingManager.h"
 #include "client/managers/SoundManager.h"
 #include "client/managers/UserPrefs.h"
@@ -130,7 +131,7 @@ void SettingsPopup::press(int code) {
     case SettingsData::RENAME: return navigator().addPopup(make<SelectNamePopup>());
     case SettingsData::LINK_DEVICE: return navigator().addPopup(make<LinkDevicePopup>());
     case SettingsData::RATING: return BillingManager::instance().rate();
-    case SettingsData::BUG_REPORT: return close();
+    case SettingsData::BUG_REPORT: InboxSegment::openThread(); return close();
     default: return openLinkOf(code);
     }
 }

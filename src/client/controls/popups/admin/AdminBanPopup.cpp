@@ -1,0 +1,94 @@
+#include "client/controls/popups/admin/AdminBanPopup.h"
+
+#include "base/Text.h"
+#include "client/controls/switchers/Switcher.h"
+#include "client/controls/texts/RTLLabel.h"
+#include "client/managers/net/sfs/SFSConnection.h"
+#include "client/models/AppModel.h"
+#include "client/models/vo/AdminRecords.h"
+#include "core/constants/MessageTypes.h"
+
+namespace client {
+namespace {
+
+constexpr int HOURS_PER_BAN = 12;
+
+/// Room for the administrator's own words, and then the evidence.
+std::string proposedMessage(const std::vector<Infraction>& infractions) {
+    std::string message = "\n\n";
+    for (const Infraction& infraction : infractions)
+        message += fmt::format("[{}]: {}\n", StrUtils::getDateString(infraction.offendAt / 1000, true),
+                               base::replaceAll(infraction.content, "\n", " "));
+    return message;
+}
+
+std::string modeName(int mode) {
+    return loc(fmt::format("popup_ban_mode_{}", mode));
+}
+
+} // namespace
+
+AdminBanPopup::AdminBanPopup(int userId)
+    : AdminFormPopup(loc("popup_ban_button"), loc("popup_ban_button"), 1160), userId_(userId) {}
+
+void AdminBanPopup::setUp() {
+    AdminFormPopup::setUp();
+    connection().request(*this, SFSCommands::OFFENDER_DATA_GET, {{"id", userId_}}, [this](const ServerObject& reply) {
+        offenderData_ = reply;
+        numBans_ = reply.getInt("time");
+        showElements();
+    });
+}
+
+void AdminBanPopup::showElements() {
+    if (!offenderData_ || transitionState() != TransitionData::STATE_IN_COMPLETED)
+        return;
+
+    const auto who = addLine();
+    historyDisplay_ = who->add<RTLLabel>({.align = TextAlign::Center, .direction = TextDirection::Rtl, .fontSize = 0.8},
+                                         Anchor{.width = 260});
+    showNumBans();
+    idInput_ = addInput(*who, {.name = "id", .digitsOnly = true});
+    idInput_->setText(std::to_string(userId_));
+    idInput_->setStretch(1);
+
+    const auto how = addLine();
+    lengthInput_ = addInput(*how, {.name = "length", .digitsOnly = true});
+    lengthInput_->setText(std::to_string((std::int64_t{numBans_} + 1) * HOURS_PER_BAN));
+    lengthInput_->setWidth(260);
+    modeSwitcher_ = how->add<Switcher>({.min = 1, .value = 2, .max = 3, .labelStringFactory = modeName});
+    modeSwitcher_->setStretch(1);
+
+    messageInput_ = addInput(*container_, {.name = "message", .multiline = true, .textAlign = appModel().align}, 420);
+    messageInput_->setText(proposedMessage(recordsOf<Infraction>(offenderData_->getArray("infractions"))));
+    addErrorLine();
+
+    connection().onResponse(*this, SFSCommands::BAN, [this](const ServerObject& reply) { sfs_banHandler(reply); });
+}
+
+void AdminBanPopup::showNumBans() {
+    historyDisplay_->setText(fmt::format("سوابق: {}", numBans_));
+}
+
+void AdminBanPopup::acceptButton_triggeredHandler() {
+    if (!idInput_)
+        return;
+    const std::optional<int> id = base::parseInt(idInput_->text());
+    const std::optional<int> length = base::parseInt(lengthInput_->text());
+    if (!id || !length)
+        return showError("The id and the length must be numbers.");
+    connection().sendExtensionRequest(
+        SFSCommands::BAN,
+        {{"id", *id}, {"len", *length}, {"mode", modeSwitcher_->value()}, {"msg", messageInput_->text()}});
+}
+
+void AdminBanPopup::sfs_banHandler(const ServerObject& reply) {
+    const int code = reply.getInt("response");
+    showError(loc(fmt::format("popup_ban_response_{}", code)));
+    if (code == core::MessageTypes::RESPONSE_SUCCEED) {
+        ++numBans_;
+        showNumBans();
+    }
+}
+
+} // namespace client

@@ -1,0 +1,39 @@
+#include "client/controls/popups/admin/AdminFormPopup.h"
+
+#include "client/controls/texts/ShadowLabel.h"
+#include "platform/toolkit/LinearLayout.h"
+
+namespace client {
+
+AdminFormPopup::AdminFormPopup(std::string message, std::string acceptLabel, double height)
+    : ConfirmPopup(std::move(message), std::move(acceptLabel)) {
+    transitionIn = TransitionData::growInto(centeredOnStage(stageWidth() - 120, height));
+}
+
+Ref<CustomTextInput> AdminFormPopup::addInput(LayoutGroup& group, CustomTextInput::Options options, double height) {
+    options.textColor = DEFAULT_TEXT_COLOR;
+    options.fontSize = options.multiline ? 0.65 : 0.85;
+    return group.add<CustomTextInput>(options, Anchor{.height = height});
+}
+
+Ref<LayoutGroup> AdminFormPopup::addLine() {
+    const auto line = container_->add<LayoutGroup>(Anchor{.height = 100});
+    line->setLayout<HorizontalLayout>({.gap = 24, .vAlign = VAlign::Middle});
+    return line;
+}
+
+void AdminFormPopup::addErrorLine() {
+    errorDisplay_ = container_->add<ShadowLabel>({.color = 0xFF8877, .align = TextAlign::Center, .fontSize = 0.75},
+                                                 Anchor{.height = 64});
+}
+
+void AdminFormPopup::showError(const std::string& text) {
+    // Some of these texts are English in every locale, and their full stop belongs on the right.
+    const bool isEnglish = std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
+    TextFormat format = errorDisplay_->format();
+    format.direction = isEnglish || !isRightToLeft() ? TextDirection::Ltr : TextDirection::Rtl;
+    errorDisplay_->setFormat(format);
+    errorDisplay_->setText(text);
+}
+
+} // namespace client

@@ -1,0 +1,44 @@
+#include "client/controls/screens/admin/SearchPlayersScreen.h"
+
+#include "base/Text.h"
+#include "client/controls/StackNavigator.h"
+#include "client/controls/items/TakeSelection.h"
+#include "client/controls/items/admin/PlayersItemRenderer.h"
+#include "client/controls/popups/dashboard/ProfilePopup.h"
+#include "client/controls/texts/CustomTextInput.h"
+#include "client/managers/net/sfs/SFSConnection.h"
+#include "client/models/vo/AdminRecords.h"
+
+namespace client {
+namespace {
+
+ServerObject queryOf(const std::string& pattern) {
+    if (pattern.starts_with('#'))
+        return {{"tag", pattern.substr(1)}};
+    if (pattern.starts_with('!'))
+        return {{"id", base::parseInt(pattern.substr(1)).value_or(0)}};
+    return {{"name", pattern}};
+}
+
+} // namespace
+
+void SearchPlayersScreen::initialize() {
+    title = "Players";
+    SearchScreen::initialize();
+    textInput_->setPrompt("نام  |  آیدی(!)  |  تگ(#)");
+    list_->setRenderer<PlayersItemRenderer>();
+    connection().onResponse(*this, SFSCommands::PLAYERS_GET, [this](const ServerObject& reply) {
+        list_->setItems(recordsOf<PlayerHit>(reply.getArray("players")));
+    });
+}
+
+void SearchPlayersScreen::search(const std::string& pattern) {
+    connection().sendExtensionRequest(SFSCommands::PLAYERS_GET, queryOf(pattern));
+}
+
+void SearchPlayersScreen::list_changeHandler() {
+    if (const auto hit = takeSelection<PlayerHit>(*list_))
+        navigator().addPopup(make<ProfilePopup>(ProfilePopup::User{.id = hit->id, .name = hit->name}));
+}
+
+} // namespace client

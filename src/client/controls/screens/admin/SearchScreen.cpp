@@ -1,0 +1,28 @@
+#include "client/controls/screens/admin/SearchScreen.h"
+
+#include "base/Text.h"
+#include "client/controls/StackNavigator.h"
+#include "client/controls/texts/CustomTextInput.h"
+#include "client/controls/texts/RTLLabel.h"
+
+namespace client {
+
+void SearchScreen::initialize() {
+    constexpr double inputHeight = 120;
+    showTileAnimationn = false;
+    ListScreen::initialize();
+    textInput_ = add<CustomTextInput>({.name = "pattern", .textColor = DEFAULT_TEXT_COLOR, .maxChars = 16},
+                                      Anchor{.top = headerSize_, .left = 24, .right = 24, .height = inputHeight});
+    textInput_->on(TextInput::ENTER, this, &SearchScreen::searchButton_triggeredHandler);
+    list_->setAnchor({.top = headerSize_ + inputHeight + 12, .bottom = 0, .left = 0, .right = 0});
+    listLayout_->options.padding.top = 12;
+}
+
+void SearchScreen::searchButton_triggeredHandler() {
+    if (base::utf16Length(textInput_->text()) < patternLimit_)
+        navigator().addLog("Wrong Pattern!");
+    else
+        search(textInput_->text());
+}
+
+} // namespace client

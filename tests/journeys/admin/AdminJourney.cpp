@@ -1,0 +1,285 @@
+#include "client/controls/StackNavigator.h"
+#include "client/controls/screens/ScreenIds.h"
+#include "client/managers/InboxService.h"
+#include "client/managers/TimeManager.h"
+#include "client/managers/net/sfs/SFSConnection.h"
+#include "client/models/AppModel.h"
+#include "client/themes/MainTheme.h"
+#include "core/Player.h"
+#include "journeys/social/ClanJourney.h"
+#include "platform/toolkit/TextInput.h"
+
+namespace tests {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int SUPPORT = InboxThread::SUPPORT_ID;
+
+/// Mia is an administrator. Ann leads a clan, and Bob is in it.
+class Admin : public ClanJourney {
+protected:
+    Admin() {
+        found(ann);
+        enrol(bob);
+    }
+
+    void openMenu() {
+        const Point place = reach("adminButton");
+        touch(TouchPhase::Began, place);
+        advance(1.1s);
+        touch(TouchPhase::Ended, place);
+        reach("Players");
+    }
+    void startInMenu() {
+        me = start(mia().points(100).admin());
+        openMenu();
+    }
+    void search(const std::string& pattern) {
+        type("pattern", pattern);
+        pressKey(Key::Enter);
+        advance(0.5s);
+    }
+    void offend(TestPlayer& writer, TestPlayer& reporter, const std::string& words) {
+        const ServerObject row = say(writer, {{"t", words}});
+        EXPECT_EQ(reporter.code(SFSCommands::LOBBY_REPORT, row, reporter.roomOf("lobbies")), 0);
+        advance(2s);
+    }
+    void playAs(const Credentials& credentials) {
+        quit();
+        storeAccount(credentials);
+        launch();
+        waitUntilLoaded();
+    }
+    /// The profile stays open over the screen that its button pushes.
+    void leaveProfileFor(std::string_view button) {
+        tap(button);
+        pressBack();
+        advance(1s);
+    }
+    std::string typedIn(std::string_view input) { return dynamic_cast<TextInput&>(*waitFor(input)).text(); }
+    /// Whether the row that shows this text has that skin.
+    bool wears(std::string_view rowText, const Texture& skin) {
+        const auto& row = dynamic_cast<LayoutGroup&>(*waitFor(rowText)->parent());
+        return dynamic_cast<Image&>(*row.backgroundSkin()).texture() == skin;
+    }
+
+    const Credentials bobsAccount = local.create(account().veteran().name("Bob"));
+    TestPlayer& bob = join(bobsAccount);
+};
+
+using AdminLook = Bilingual<Admin>;
+
+TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
+    offend(bob, ann, "You are all\nrotten turnips");
+    offend(ann, bob, "خودت شلغمی!");
+    offend(bob, ann, "Turnips, every one of you");
+    startInMenu();
+    picture("admin-menu");
+
+    tap("Search Chat");
+    search("urnips");
+    EXPECT_LT(reach("Turnips, every one of you").y, reach("You are all\nrotten turnips").y);
+    picture("admin-search-chat");
+    tap("back");
+
+    tap("Offends");
+    reach("You are all rotten turnips");
+    tapAt(find("You are all rotten turnips")->parent()->find("ban")->boundsOnStage().center());
+    EXPECT_EQ(typedIn("length"), "12");
+    EXPECT_THAT(typedIn("message"), HasSubstr("]: You are all rotten turnips\n"));
+    type("length", "");
+    tap("accept");
+    waitFor("The id and the length must be numbers.");
+    EXPECT_TRUE(local.requests(SFSCommands::BAN).empty());
+    type("length", "24");
+    tap("accept");
+    waitForText("popup_ban_response_0");
+    waitFor("سوابق: 1");
+    picture("admin-ban");
+    tap("decline");
+
+    advance(0.5s);
+    picture("admin-infractions");
+    const Texture banned = MainTheme::itemRendererBulgyDangerSkinTexture();
+    EXPECT_TRUE(wears("Turnips, every one of you", banned));
+    EXPECT_TRUE(wears("You are all rotten turnips", banned));
+    EXPECT_FALSE(wears("خودت شلغمی!", banned));
+
+    playAs(bobsAccount);
+    openSocial("page-10");
+    advance(1s);
+    EXPECT_THAT(text(), HasSubstr("rotten turnips"));
+    EXPECT_FALSE(shows("chat"));
+}
+
+TEST_P(AdminLook, AProfileLeadsToThePlayersOffencesReportsAndBans) {
+    offend(bob, ann, "Turnips!");
+    offend(ann, bob, "Cabbages!");
+    startInMenu();
+    tap("Players");
+    search("Bo");
+    waitFor("Wrong Pattern!");
+    search("#zz");
+    search("Ann");
+    search(fmt::format("!{}", bob.id));
+    EXPECT_THAT(local.requests(SFSCommands::PLAYERS_GET),
+                ElementsAre(ServerObject{{"tag", "zz"}}, ServerObject{{"name", "Ann"}}, ServerObject{{"id", bob.id}}));
+    advance(3s);
+    picture("admin-players");
+
+    tap("Bob");
+    reach("reports");
+    advance(2s);
+    picture("admin-profile");
+    tap("issues");
+    reach("inboxScreen > chat");
+    EXPECT_EQ(lastRequest(SFSCommands::INBOX_GET_RELATIONS), (ServerObject{{"id", bob.id}, {"me", SUPPORT}}));
+    tap("back");
+    advance(1s);
+    search(fmt::format("!{}", bob.id));
+    tap("Bob");
+    reach("reports");
+    pressBack();
+    tap("Bob");
+    leaveProfileFor("reports");
+    waitFor(fmt::format("Reports of -{}", bob.id));
+    reach("Cabbages!");
+    EXPECT_FALSE(shows("Turnips!"));
+
+    tap("reporter");
+    leaveProfileFor("offends");
+    reach("Turnips!");
+    tap("offender");
+    tap("ban");
+    type("length", "1");
+    type("message", "Mind your words.");
+    tap("accept");
+    waitForText("popup_ban_response_0");
+    tap("decline");
+    leaveProfileFor("banns");
+    EXPECT_TRUE(wears("Mind your words.", MainTheme::itemRendererDangerSkinTexture()));
+    advance(1s);
+    picture("admin-bans");
+
+    tap("back");
+    tap("delete");
+    waitUntilGone("Turnips!");
+    tap("back");
+    tap("reporter");
+    timeManager().setNow(timeManager().now() + 3601);
+    leaveProfileFor("banns");
+    EXPECT_TRUE(wears("Mind your words.", MainTheme::itemRendererUpSkinTexture()));
+    EXPECT_EQ(join(account().admin()).ask(SFSCommands::INFRACTIONS_GET).getArray("data").size(), 1);
+}
+
+TEST_P(AdminLook, SupportIsAnsweredAndABroadcastArrives) {
+    bob.ask(SFSCommands::INBOX_BROADCAST,
+            {{"senderId", bob.id}, {"receiverIds", ServerArray{SUPPORT}}, {"type", 0}, {"text", "Where are my gems?"}});
+    startInMenu();
+    tap("Push Message");
+    tap("accept");
+    waitFor("Message can not be emrty.");
+    type("message", "A new season has begun!");
+    tap("accept");
+    waitFor("Insert a receiver.");
+    type("receivers", fmt::format("{},", ann.id));
+    tap("accept");
+    waitFor("Each receiver must be a number.");
+    type("receivers", fmt::format("{}, {}", ann.id, me.id));
+    tap("push > more");
+    tap("accept");
+    waitFor("2 messages delivered.");
+    EXPECT_TRUE(lastRequest(SFSCommands::INBOX_BROADCAST).getBool("isPush"));
+    picture("admin-broadcast");
+
+    restart();
+    openMenu();
+    tap("Track Issues");
+    reach("Bob");
+    picture("admin-issues");
+    tap("Where are my gems?");
+    for (const auto words : {"One", "moment", "please.", "Found them!"})
+        write(words);
+    const ServerArray received = bob.ask(SFSCommands::INBOX_GET_RELATIONS, {{"id", SUPPORT}}).getArray("data");
+    EXPECT_EQ(received.getObject(4).getText("text"), "Found them!");
+    EXPECT_EQ(received.getObject(4).getInt("senderId"), SUPPORT);
+
+    // The administrator's own inbox is none the worse for it.
+    pressBack();
+    for (int screen = 0; screen < 3; ++screen) {
+        tap("back");
+        advance(1s);
+    }
+    tap("dash-tab-4");
+    reach("A new season has begun!");
+    EXPECT_FALSE(shows("Bob"));
+}
+
+TEST_P(AdminLook, ARunningBattleIsWatchedFromTheList) {
+    startInMenu();
+    tap("Spectate Battles");
+    advance(1s);
+    for (TestPlayer* fighter : {&ann, &named("Cleo")})
+        fighter->sendRequest(SFSCommands::BATTLE_START, {{"index", 0}});
+    waitFor("Cleo");
+    waitFor(StrUtils::toTimeFormat(5));
+    picture("admin-battles");
+
+    tap("Ann");
+    reach("leave", 20s);
+    EXPECT_TRUE(latestBattle()->isSpectator());
+    EXPECT_EQ(connection().getRoomByName("spectate battles"), nullptr);
+    tap("leave");
+    reach("spectateScreen > Cleo");
+    pressBack();
+    reach("Players");
+}
+
+TEST_P(AdminLook, ARestoreReplacesTheStoredAccountOnlyOnceItHasLoggedIn) {
+    startInMenu();
+    tap("Restore");
+    tap("decline");
+    waitUntilGone("account");
+    tap("Restore");
+    type("account", "99999999999");
+    tap("accept");
+    waitForText("popup_select_inputs_size");
+    type("password", "mistyped");
+    tap("accept");
+    waitFor("The id must be a number.");
+    picture("admin-restore");
+    type("account", std::to_string(bob.id));
+    tap("accept");
+    waitForText("popup_loginError_3_message");
+
+    restart();
+    EXPECT_EQ(player().id, me.id);
+    openMenu();
+    tap("Restore");
+    type("account", std::to_string(bob.id));
+    type("password", bobsAccount.password);
+    tap("accept");
+    waitUntil("the other account", [&] { return appModel().isLoaded() && player().id == bob.id; });
+    restart();
+    EXPECT_EQ(player().id, bob.id);
+}
+
+IN_BOTH_LANGUAGES(AdminLook);
+
+TEST_F(Admin, ATapOnTheHiddenButtonOpensNothingAndOtherPlayersHaveNoWayIn) {
+    start(mia().points(100).admin());
+    tap("adminButton");
+    advance(2s);
+    EXPECT_EQ(navigator().activeScreenId(), DASHBOARD_SCREEN);
+
+    playAs(bobsAccount);
+    tap("profileButton");
+    waitFor("profile-xp");
+    EXPECT_FALSE(shows("adminButton"));
+    EXPECT_FALSE(shows("banns"));
+}
+
+} // namespace
+} // namespace tests
