@@ -19,9 +19,9 @@ constexpr int CORK = 101;
 
 class BattleRules : public ServerTest, public server::Battle::Listener {
 protected:
-    void begin(int mode) {
+    void begin(int mode, int firstCard = PIP) {
         const std::vector<server::Contestant::DeckCard> deck{
-            {PIP, 1}, {BRAMBLE, 1}, {SCOUTS, 1}, {COMET, 1}, {CORK, 1}};
+            {firstCard, 1}, {BRAMBLE, 1}, {SCOUTS, 1}, {COMET, 1}, {CORK, 1}};
         goals.clear();
         battle.emplace(server::BattleSetup{.sides = {{{.id = 10001, .deck = deck}, {.id = 10002, .deck = deck}}},
                                            .mode = mode,
@@ -139,6 +139,24 @@ TEST_F(BattleRules, ASquadStaysOnTheFieldAndASpellHasNoShotsId) {
 
     ASSERT_TRUE(battle->summon(0, COMET, {450, 32}));
     EXPECT_GE(summoned[0].id / core::Unit::SHOT_IDS, 100000);
+}
+
+TEST_F(BattleRules, ABuildingAtTheBackEdgeSqueezesNobodyOffTheField) {
+    constexpr int STUMP = 116;
+    for (const double x : {32, 440, 850}) {
+        begin(Challenge::MODE_0_HQ, STUMP);
+        run(20s);
+        for (const int type : {STUMP, SCOUTS, CORK})
+            ASSERT_TRUE(battle->summon(0, type, {x, 1168})) << type;
+        double furthest = 0;
+        for (int step = 0; step < 200; ++step) {
+            battle->step();
+            for (const core::Unit& unit : battle->field().units.values())
+                furthest = std::max(
+                    {furthest, unit.y - core::BattleField::HEIGHT, -unit.x, unit.x - core::BattleField::WIDTH});
+        }
+        EXPECT_EQ(furthest, 0) << x;
+    }
 }
 
 } // namespace

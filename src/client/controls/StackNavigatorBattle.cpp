@@ -18,6 +18,9 @@ void StackNavigator::runBattle(int index, const BattleEntry& entry) {
         return addLog(loc("log_not_enough", {loc(fmt::format("resource_title_{}", R6_TICKET))}));
     }
 
+    // A friendly battle starts when the other player agrees, whatever this one has opened meanwhile.
+    if (entry.friendlyMode != 0)
+        removeAllPopups();
     const bool pastFirstLeague = player().get_arena() > 0;
     const auto waiting = make<BattleWaitingOverlay>(BattleWaitingOverlay::Options{
         .cancelable = entry.cancelable && pastFirstLeague, .spactateMode = watches, .showTips = pastFirstLeague});

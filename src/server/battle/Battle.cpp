@@ -21,9 +21,18 @@ constexpr int FIRST_SPELL_ID = 1'000'000'000;
 constexpr int LONGEST_ROUND_TRIP = 2000;
 /// Mirroring a point on the edge of the summon area there and back may leave it a hair outside.
 constexpr double ROUNDING = 1e-6;
+/// A little more than the width of the largest troop.
+constexpr double PASSAGE = 100;
 
 int countAlive(const BattleField& field) {
     return static_cast<int>(std::ranges::count(field.units.values(), false, &core::Unit::disposed));
+}
+
+/// Moves a unit's place, as its side sees it, in from the edges. A building leaves room for others to pass, whom it
+/// would squeeze through the wall otherwise.
+Point2 keepClearOfWalls(const core::Card& card, const Point2& place) {
+    const double margin = card.speed > 0 ? BattleField::SUMMON_PADDING : card.sizeH + PASSAGE;
+    return {std::clamp(place.x, margin, BattleField::WIDTH - margin), std::min(place.y, BattleField::HEIGHT - margin)};
 }
 
 } // namespace
@@ -131,13 +140,11 @@ std::vector<core::SummonRecord> Battle::formation(int side, const core::Card& ca
     if (core::CardTypes::isSpell(card.type))
         return {recordAt(field_.spellId++, drop)};
 
-    constexpr int EDGE = BattleField::SUMMON_PADDING;
     std::vector<core::SummonRecord> records;
     for (int i = 0; i < card.quantity; ++i) {
-        const double x = core::CoreUtils::getXPosition(card.quantity, i, drop.x);
-        const double y = core::CoreUtils::getYPosition(card.quantity, i, drop.y);
-        records.push_back(recordAt(nextUnitId_++, {std::clamp<double>(x, EDGE, BattleField::WIDTH - EDGE),
-                                                   std::min<double>(y, BattleField::HEIGHT - EDGE)}));
+        const Point2 place(core::CoreUtils::getXPosition(card.quantity, i, drop.x),
+                           core::CoreUtils::getYPosition(card.quantity, i, drop.y));
+        records.push_back(recordAt(nextUnitId_++, keepClearOfWalls(card, place)));
     }
     return records;
 }

@@ -46,6 +46,20 @@ TEST_F(EnteringBattle, TheWaitCanBeGivenUp) {
     expectServerAgrees();
 }
 
+TEST_F(EnteringBattle, NoBattleIsAskedForAfterACancel) {
+    start(ticketHolder());
+    // The battle's files come between the cancel and its answer.
+    local.faults.latency = 1200ms;
+    local.faults.lateReplies["battleCancel"] = 60s;
+    navigator().runBattle(1);
+    advance(1500ms);
+    tap("cancel");
+    waitUntil(
+        "the files", [] { return appModel().artRules != nullptr; }, 50s);
+    advance(2s);
+    EXPECT_THAT(local.requests(SFSCommands::BATTLE_START), testing::IsEmpty());
+}
+
 TEST_F(EnteringBattle, ARefusalLeadsBackToTheDashboard) {
     start(ticketHolder());
     navigator().runBattle(3);

@@ -5,6 +5,7 @@
 #include "client/managers/TimeManager.h"
 #include "client/models/AppModel.h"
 #include "client/views/BattleFieldView.h"
+#include "core/constants/PrefsTypes.h"
 #include "journeys/BattleJourney.h"
 #include "platform/toolkit/Label.h"
 
@@ -308,8 +309,10 @@ TEST_P(PicturedHud, ASpectatorSeesBothPlayersAndNoRewards) {
 
     advance(1s);
     watch();
+    player().prefs.set(core::PrefsTypes::TUTOR, "100");
     topple(1);
     waitFor("end-overlay");
+    EXPECT_EQ(player().getTutorStep(), 100);
     advance(3s);
     EXPECT_FALSE(shows("reward-3"));
     EXPECT_TRUE(latestBattle()->outcomes.empty());

@@ -56,26 +56,39 @@ private:
     std::vector<double> drifts_;
 };
 
-class Latency : public BattleJourney, public testing::WithParamInterface<int> {};
+class Latency : public BattleJourney, public testing::WithParamInterface<int> {
+protected:
+    void setLatency(int extra = 0) { local.faults.latency = std::chrono::milliseconds(GetParam() + extra); }
+    void startMeasuring() {
+        gauge.every(25ms, [this, jitter = base::Random(1)]() mutable {
+            // No real line is steady.
+            setLatency(jitter.below(20));
+            if (!local.server().area<server::BattleArea>().running().empty())
+                gauge.sample(serverBattle().field(), field());
+        });
+    }
+    void fightAndReport() {
+        fight();
+        gauge.dispose();
+        fmt::print(
+            "Drift in field units: median {:.1f}, 95 % {:.1f}, most {:.1f}. A unit outlived the server's by at most "
+            "{} ms and died at most {} ms early.\n",
+            gauge.percentile(50), gauge.percentile(95), gauge.percentile(100), gauge.longestStay, gauge.longestAbsence);
+    }
+
+    DriftGauge gauge;
+};
 INSTANTIATE_TEST_SUITE_P(, Latency, testing::Values(0, 100, 300), testing::PrintToStringParamName());
 
 TEST_P(Latency, TheClientEndsAsTheServerDoes) {
     start();
-    local.faults.latency = std::chrono::milliseconds(GetParam());
+    setLatency();
     tap("battleButton");
     waitForHand();
 
-    DriftGauge gauge;
-    base::Random jitter(1);
-    gauge.every(25ms, [&] {
-        // No real line is steady.
-        local.faults.latency = std::chrono::milliseconds(GetParam() + jitter.below(20));
-        if (!local.server().area<server::BattleArea>().running().empty())
-            gauge.sample(serverBattle().field(), field());
-    });
     const int wins = player().get_battleswins();
-    fight();
-    gauge.dispose();
+    startMeasuring();
+    fightAndReport();
 
     const BattleData& battle = *latestBattle();
     EXPECT_EQ(local.playerOf(player().id).get_battleswins() > wins, battle.allise.score > battle.axis.score);
@@ -87,10 +100,49 @@ TEST_P(Latency, TheClientEndsAsTheServerDoes) {
     EXPECT_LE(gauge.longestStay, 100);
     EXPECT_EQ(gauge.longestAbsence, 0);
     EXPECT_EQ(gauge.percentile(100), 0);
-    fmt::print("Drift in field units: median {:.1f}, 95 % {:.1f}, most {:.1f}. A unit outlived the server's by at most "
-               "{} ms and died at most {} ms early.\n",
-               gauge.percentile(50), gauge.percentile(95), gauge.percentile(100), gauge.longestStay,
-               gauge.longestAbsence);
+}
+
+TEST_P(Latency, TheTutorialsPausesKeepTheFieldsClose) {
+    start(account());
+    setLatency();
+    waitForHand();
+    startMeasuring();
+    playCard(0, {700, 760});
+    waitUntil(
+        "the pause", [&] { return serverBattle().field().state == core::BattleField::STATE_3_PAUSED; }, 20s);
+    advance(3s);
+    fightAndReport();
+    EXPECT_EQ(player().get_battleswins(), 1);
+    EXPECT_LE(gauge.longestStay, 500);
+}
+
+TEST_P(Latency, WhoComesBackEndsAsTheServerDoes) {
+    start();
+    setLatency();
+    tap("battleButton");
+    waitForHand();
+    for (const int slot : {0, 1, 2})
+        playCard(slot, {700, 700});
+    local.dropConnections();
+    tap(loc("reconnect_button"));
+    waitFor("battle-waiting", 20s);
+    waitForHand();
+    startMeasuring();
+    fightAndReport();
+    leaveBattle();
+    advance(5s);
+    expectServerAgrees();
+    EXPECT_LE(gauge.longestStay, 500);
+}
+
+TEST_P(Latency, TheBreaksOfATouchdownBattleLeaveNoUnitBehind) {
+    start(account().veteran().tickets(10));
+    setLatency();
+    navigator().runBattle(1);
+    waitForHand();
+    startMeasuring();
+    fightAndReport();
+    EXPECT_LE(gauge.longestStay, 500);
 }
 
 } // namespace

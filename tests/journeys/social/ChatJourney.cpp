@@ -2,6 +2,7 @@
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "journeys/social/ClanJourney.h"
 #include "platform/toolkit/Label.h"
+#include "server/Server.h"
 
 namespace tests {
 namespace {
@@ -104,9 +105,12 @@ TEST_P(ChatInBothLanguages, LeadsToAClanBattle) {
     waitForText("lobby_battle_me");
     advance(0.5s);
     picture("clan-battle-waiting");
+    tap("emotes");
+    reach("emote-picker");
     say(ann, {{"m", 30}, {"st", 0}, {"bid", ann.last(MESSAGE).getInt("bid")}});
     waitForHand();
     EXPECT_EQ(ann.last(SFSCommands::BATTLE_START).getInt("mode"), 1);
+    EXPECT_FALSE(shows("emote-picker"));
 }
 
 TEST_F(Chat, AClanMatesBattleIsAcceptedAndAnotherWatched) {
@@ -202,6 +206,29 @@ TEST_F(Chat, ABanSinceTheLoginShowsInThePublicChat) {
     join(account().veteran().admin())
         .ask(SFSCommands::BAN, {{"id", me.id}, {"mode", 2}, {"len", 3}, {"msg", "Cool down."}});
     openTab(3, "page-14 > Cool down.");
+}
+
+TEST_F(Chat, ABanInTheMiddleOfAChatIsExplained) {
+    startAsMember();
+    openTab(3, "page-14 > chat");
+    join(account().veteran().admin())
+        .ask(SFSCommands::BAN, {{"id", me.id}, {"mode", 2}, {"len", 3}, {"msg", "Cool down."}});
+    waitForText("lobby_public_closed");
+    reach("page-10 > chat");
+    advance(1s);
+    write("Why?");
+    EXPECT_THAT(text(), HasSubstr("You cannot chat for another"));
+    pressBack();
+    openTab(3, "page-14 > Cool down.");
+}
+
+TEST_F(Chat, ARefusedBattleRequestSaysSoAndReleasesThePage) {
+    startAsMember();
+    local.edit(me.id, [](server::Account& mine) { mine.player().nickName = "guest"; });
+    tap("clan-battle");
+    tap("challenge-0");
+    waitForText("lobby_message_refused");
+    openTab(3, "page-14");
 }
 
 TEST_F(Chat, ANewClansHistoryOpensAtItsEnd) {

@@ -100,10 +100,10 @@ void BattleFooter::updateHand() {
 }
 
 void BattleFooter::showNextCard() {
-    const auto& queue = battleData_->getAlliseDeck()._queue;
-    preparedCard_->setVisible(!queue.empty());
-    if (!queue.empty())
-        preparedCard_->setType(queue.front());
+    const auto& cardQueue = battleData_->getAlliseDeck()._queue;
+    preparedCard_->setVisible(!cardQueue.empty());
+    if (!cardQueue.empty())
+        preparedCard_->setType(cardQueue.front());
 }
 
 void BattleFooter::summon(const CardDrop& drop) {

@@ -23,6 +23,7 @@
 #include "client/themes/MainTheme.h"
 #include "client/views/BattleFieldView.h"
 #include "client/views/units/UnitView.h"
+#include "core/LoginData.h"
 #include "core/Player.h"
 #include "core/constants/PrefsTypes.h"
 #include "core/constants/StickerType.h"
@@ -44,6 +45,10 @@ constexpr int WINNING_SCORE = 3;
 
 std::string BattleHUD::getAxisName(int battleWins, const std::string& name) {
     return battleWins < appModel().maxTutorBattles ? loc("trainer_label") : name;
+}
+
+std::string BattleHUD::getAlliseName(const std::string& name) {
+    return name == core::LoginData::GUEST_NAME ? loc("guest_label") : name;
 }
 
 void BattleHUD::setUp() {
@@ -169,7 +174,7 @@ void BattleHUD::animateShadow(double alphaSeed, DisplayObject& shadow) {
 void BattleHUD::updateScores(const ScoreChange& change) {
     battleData_->allise.score = change.allise;
     battleData_->axis.score = change.axis;
-    if (change.winnerSide == 0 && change.allise > 0)
+    if (!battleData_->isSpectator() && change.winnerSide == 0 && change.allise > 0)
         UserData::instance().prefs->setInt(core::PrefsTypes::TUTOR, battleData_->getBattleStep() + 2 + change.allise);
     if (deck_)
         deck_->updateScore(change);

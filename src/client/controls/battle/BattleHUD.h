@@ -20,6 +20,9 @@ public:
     /// What the opponent is called for a player with that many wins.
     static std::string getAxisName(int battleWins, const std::string& name);
 
+    /// The same for the local side, whose player may have no nickname yet.
+    static std::string getAlliseName(const std::string& name);
+
     /// Slides the hand in; for players only.
     void showDeck();
     void updateScores(const ScoreChange& change);

@@ -20,7 +20,7 @@ public:
     /// Ignored in the state "disabled".
     void setSelected(bool selected) override;
     /// The last touch on the row; after a tap, where that ended.
-    const Touch& touch() const { return touch_; }
+    const Touch& getTouch() const { return touch_; }
 
 protected:
     void setUp() override;

@@ -18,7 +18,7 @@ void BattleStartOverlay::initialize() {
     container_ = add<LayoutGroup>(Anchor{.left = 48, .right = 48, .height = stageHeight()});
 
     const std::string axisName = BattleHUD::getAxisName(player().get_battleswins(), axis_.name);
-    const std::string alliseName = allise_.name == "guest" ? loc("guest_label") : allise_.name;
+    const std::string alliseName = BattleHUD::getAlliseName(allise_.name);
     container_->add<BattleHeader>(axisName, false, Anchor{.top = 300, .left = 100, .right = 100});
     container_->add<BattleHeader>(alliseName, true, Anchor{.top = 800, .left = 100, .right = 100});
     after(2s, [this] { disappear(); });

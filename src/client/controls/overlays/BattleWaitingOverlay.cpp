@@ -113,6 +113,7 @@ void BattleWaitingOverlay::addTip() {
 
 void BattleWaitingOverlay::cancelButton_triggeredHandler() {
     cancelButton_->setTouchable(false);
+    cancelled_ = true;
     cancelReply_ = connection().request(*this, SFSCommands::BATTLE_CANCEL, {}, [this](const ServerObject&) {
         navigator().popToRootScreen();
         after(400ms, [this] { disappear(); });

@@ -21,6 +21,7 @@ public:
 
     explicit BattleWaitingOverlay(const Options& options);
 
+    bool isCancelled() const { return cancelled_; }
     /// An opponent is found: it is too late to cancel, even for a request that is on its way.
     void withdrawCancel();
     /// Takes the texts away and then closes.
@@ -42,6 +43,7 @@ private:
     Ref<Button> cancelButton_;
     Ref<ShadowLabel> waitingText_;
     Handle cancelReply_;
+    bool cancelled_ = false;
     bool disappearing_ = false;
 };
 

@@ -64,8 +64,8 @@ void EndBattleOverlay::addRibbons() {
     const std::string opponent =
         BattleHUD::getAxisName(player().get_battleswins() - 1, opponentRecord().getText("name"));
     addRibbon(opponentRecord(), opponent, 11 * UNIT)->showWinnerLabel(lead() < 0);
-    const std::string& own = ownRecord().getText("name");
-    addRibbon(ownRecord(), own == "guest" ? loc("guest_label") : own, OWN_RIBBON_TOP)->showWinnerLabel(lead() > 0);
+    const std::string own = BattleHUD::getAlliseName(ownRecord().getText("name"));
+    addRibbon(ownRecord(), own, OWN_RIBBON_TOP)->showWinnerLabel(lead() > 0);
 }
 
 void EndBattleOverlay::addRewards(std::vector<RewardRow> rows) {

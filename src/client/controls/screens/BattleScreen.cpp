@@ -69,6 +69,9 @@ void BattleScreen::setUp() {
 void BattleScreen::fieldView_completeHandler() {
     if (startReply_)
         return buildRecord();
+    // A request that follows the cancel would start a battle that nobody plays.
+    if (waiting_->isCancelled())
+        return;
     // The server starts a friendly battle for its players by itself, but cannot know who wants to watch one.
     if (*FRIENDLY_MODE != 0 && SPECTATED_USER->empty())
         return;

@@ -109,9 +109,10 @@ ServerObject ChatArea::joinPublic(const Request& request) {
 
 void ChatArea::message(const Request& request) {
     const int channel = channelOf(request);
+    if (const std::optional<Ban> ban = server().bans().active(request.playerId()); ban && ban->blocksChat())
+        return request.reply(
+            response(MessageTypes::RESPONSE_NOT_ALLOWED).put("m", KIND_REFUSED).put("ban", ban->toRecord()));
     try {
-        const std::optional<Ban> ban = server().bans().active(request.playerId());
-        require(!ban || !ban->blocksChat(), "banned from the chats");
         const auto handler = kinds_.find(request.has("m") ? request.integer("m") : MessageTypes::M0_TEXT);
         require(handler != kinds_.end(), "a kind that players cannot send");
         handler->second(request, channel);

@@ -116,7 +116,8 @@ void LobbyDetailsPopup::addButtons() {
     if (player().admin)
         addButton({"X", MainTheme::STYLE_BUTTON_SMALL_DANGER, "remove"}, buttonAt({}, padding_ + 350, 96),
                   &LobbyDetailsPopup::remove);
-    if (!myClan().lobby || myClan().id != roomData_.id)
+    const bool itsMyRoom = myClan().lobby && myClan().id == roomData_.id;
+    if (!itsMyRoom)
         return addJoinButton();
 
     addButton({loc("lobby_leave_label"), MainTheme::STYLE_BUTTON_SMALL_DANGER, "leave"}, buttonAt({}, padding_, 240),

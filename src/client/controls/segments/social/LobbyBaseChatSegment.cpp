@@ -38,6 +38,15 @@ constexpr int FULL_ROW_LINES = 5;
 constexpr int QUOTED_CHARS = 20;
 constexpr int PHONE_STATE_REQUEST = 1312;
 
+std::string describeBan(const ServerObject& ban) {
+    return loc("lobby_banned", {StrUtils::toTimeFormat(ban.getInt("until"))});
+}
+
+void explainRefusal(const Event& event) {
+    const auto& reply = event.data<ServerObject>();
+    navigator().addLog(reply.containsKey("ban") ? describeBan(reply.getObject("ban")) : loc("lobby_message_refused"));
+}
+
 std::string replyPrefix(const ChatMessage& message) {
     const std::string lastLine = base::split(message.text, "\n").back();
     return fmt::format("@{}: {}... :\n", message.sender, base::utf16Prefix(lastLine, QUOTED_CHARS));
@@ -100,9 +109,7 @@ bool LobbyBaseChatSegment::isBan() {
         return false;
     const auto notice = add<LayoutGroup>(Anchor{.left = 64, .right = 64, .centerY = 0});
     notice->setLayout<VerticalLayout>({.gap = 32, .hAlign = HAlign::Justify});
-    notice->add<ShadowLabel>({.text = loc("lobby_banned", {StrUtils::toTimeFormat(ban.getInt("until"))}),
-                              .align = TextAlign::Center,
-                              .wordWrap = true});
+    notice->add<ShadowLabel>({.text = describeBan(ban), .align = TextAlign::Center, .wordWrap = true});
     notice->add<RTLLabel>(
         {.text = ban.getText("message"), .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.75});
     return true;
@@ -118,6 +125,12 @@ void LobbyBaseChatSegment::showElements() {
     chatList_->on(Event::CHANGE, this, &LobbyBaseChatSegment::chatList_changeHandler);
     chatList_->on(LobbyChatItemRenderer::FOCUS_IN, this, &LobbyBaseChatSegment::chatList_focusInHandler);
     manager().on(Event::UPDATE, this, &LobbyBaseChatSegment::manager_updateHandler);
+    manager().on(Event::ERROR, this, &explainRefusal);
+    // The page that takes this one's place asks for the room again, and learns why.
+    manager().on(Event::CLOSE, this, [this] {
+        navigator().addLog(loc("lobby_public_closed"));
+        bubble(Event::UPDATE);
+    });
 }
 
 void LobbyBaseChatSegment::enabledChatting(bool value) {
@@ -227,10 +240,12 @@ void LobbyBaseChatSegment::emotesButton_triggeredHandler() {
     if (isInvalidMessage("emote"))
         return;
     const auto picker = make<EmoteToast>();
-    picker->once(Event::CHANGE, this, [this](const Event& event) {
-        send({{"m", M51_EMOTE}, {"e", event.data<int>()}, {"i", player().id}, {"s", player().nickName}});
-    });
+    picker->once(Event::CHANGE, this, &LobbyBaseChatSegment::emoteToast_changeHandler);
     navigator().addToast(picker);
+}
+
+void LobbyBaseChatSegment::emoteToast_changeHandler(const Event& event) {
+    send({{"m", M51_EMOTE}, {"e", event.data<int>()}, {"i", player().id}, {"s", player().nickName}});
 }
 
 void LobbyBaseChatSegment::send(ServerObject message) {

@@ -42,6 +42,7 @@ private:
     void buttonsPopup_selectHandler(const std::string& option, const ChatMessage& message);
     void report(const ChatMessage& message);
     void emotesButton_triggeredHandler();
+    void emoteToast_changeHandler(const Event& event);
 
     /// Goes in front of the next text.
     std::string preText_;

@@ -18,7 +18,7 @@ void LobbyManager::setUp() {
     connection().on(ServerEvent::EXTENSION_RESPONSE, this, &LobbyManager::sfs_extensionResponseHandler);
     // Officers take players in and throw them out at any time.
     connection().on(ServerEvent::ROOM_JOIN, this, &LobbyManager::initialize);
-    connection().on(ServerEvent::USER_EXIT_ROOM, this, &LobbyManager::initialize);
+    connection().on(ServerEvent::USER_EXIT_ROOM, this, &LobbyManager::sfs_userExitRoomHandler);
     initialize();
 }
 
@@ -85,13 +85,26 @@ int LobbyManager::getMyRequestBattleId() const {
     return index < 0 ? -1 : messages->at(index).battleId;
 }
 
+void LobbyManager::sfs_userExitRoomHandler() {
+    if (!isPublic)
+        return initialize();
+    if (!lobby || connection().getLobby(true))
+        return;
+    attach(nullptr);
+    isReady = false;
+    dispatch(Event::CLOSE);
+}
+
 void LobbyManager::sfs_extensionResponseHandler(const ServerEvent& event) {
     if (!lobby || event.room != lobby)
         return;
     if (event.cmd == SFSCommands::LOBBY_INFO) {
         readInfo(event.params);
     } else if (event.cmd == SFSCommands::LOBBY_PUBLIC_MESSAGE && hasHistory_) {
-        merge(ChatMessage(event.params));
+        if (event.params.containsKey("response"))
+            dispatch(Event::ERROR, event.params);
+        else
+            merge(ChatMessage(event.params));
         dispatch(Event::UPDATE);
     }
 }

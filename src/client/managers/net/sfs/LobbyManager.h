@@ -14,6 +14,8 @@ namespace client {
 /// Follows one chat room: that of the player's clan, whichever it is at the time, or the public one. It sends
 /// - "ready" when the room's data has come, and again with every change of the clan;
 /// - "update" after each message;
+/// - "error" with the server's reply, a `ServerObject`, when a message of the player's own is refused;
+/// - "close" when the server puts the player out of the public room;
 /// - "open" with a name, a `std::string`, when that player asks for a friendly battle;
 /// - "triggered" with the `ChatMessage` when a friendly battle of the player's own starts.
 class LobbyManager final : public base::EventDispatcher {
@@ -51,6 +53,7 @@ public:
 private:
     void setUp() override;
     void attach(base::Ref<platform::Room> room);
+    void sfs_userExitRoomHandler();
     void sfs_extensionResponseHandler(const platform::ServerEvent& event);
     void readInfo(const platform::ServerObject& info);
     void readPublicRoom(const platform::ServerObject& ban);
