@@ -19,8 +19,6 @@ constexpr int DAY = 24 * HOUR;
 char32_t toPersian(char32_t character) {
     if (character >= '0' && character <= '9')
         return U'\u06F0' + (character - '0');
-    if (character == '/')
-        return U'\u066B';
     return character == '?' ? U'\u061F' : character;
 }
 
@@ -31,8 +29,9 @@ std::string toPersian(std::string_view text) {
     return result;
 }
 
-std::string twoUnits(int large, char largeUnit, int small, char smallUnit) {
-    return fmt::format("{}{}", large, largeUnit) + (small == 0 ? "" : fmt::format(" {}{}", small, smallUnit));
+std::string twoUnits(int large, std::string_view largeUnit, int small, std::string_view smallUnit) {
+    const std::string first = loc(largeUnit, {large});
+    return small == 0 ? first : loc("duration_pair", {first, loc(smallUnit, {small})});
 }
 
 } // namespace
@@ -53,12 +52,12 @@ std::string getCurrencyFormat(int count) {
 
 std::string toTimeFormat(int seconds) {
     if (seconds >= DAY)
-        return twoUnits(seconds / DAY, 'd', seconds % DAY / HOUR, 'h');
+        return twoUnits(seconds / DAY, "duration_days", seconds % DAY / HOUR, "duration_hours");
     if (seconds >= HOUR)
-        return twoUnits(seconds / HOUR, 'h', seconds % HOUR / MINUTE, 'm');
+        return twoUnits(seconds / HOUR, "duration_hours", seconds % HOUR / MINUTE, "duration_minutes");
     if (seconds >= MINUTE)
-        return twoUnits(seconds / MINUTE, 'm', seconds % MINUTE, 's');
-    return fmt::format("{}s", std::max(seconds, 0));
+        return twoUnits(seconds / MINUTE, "duration_minutes", seconds % MINUTE, "duration_seconds");
+    return loc("duration_seconds", {std::max(seconds, 0)});
 }
 
 std::string uintToTime(int seconds, std::string_view separator) {

@@ -9,12 +9,12 @@ namespace client::StrUtils {
 
 /// The locale's text of a key, with each "#" filled by the next parameter, in the digits of the text direction.
 std::string loc(std::string_view key, const TextArgs& parameters = {});
-/// While the direction is right-to-left, the value with Persian digits, "/" and "?"; otherwise as it is.
+/// While the direction is right-to-left, the value with Persian digits and "?"; otherwise as it is.
 std::string getNumber(const TextArg& value);
 /// `getNumber` with a thousands separator, which only counts below a million get.
 std::string getCurrencyFormat(int count);
 
-/// The two largest units, such as "1h 5m", in Latin digits. A negative duration counts as 0.
+/// The two largest units, such as "1h 5m", localized. A negative duration counts as 0.
 std::string toTimeFormat(int seconds);
 /// "01 : 15", or "1 : 02 : 05" from an hour on, in Latin digits. A negative duration counts as 0.
 std::string uintToTime(int seconds, std::string_view separator = " : ");

@@ -185,7 +185,7 @@ TEST_P(AccountInEachLanguage, ABannedPlayerMayOnlyProtestOrLeave) {
     launch();
     reach("accept");
     picture("ban");
-    EXPECT_TRUE(shows(loc("popup_ban_title", {"1d 1h"})));
+    EXPECT_TRUE(shows(loc("popup_ban_title", {StrUtils::toTimeFormat(25 * 3600)})));
     tapAt({540, 100});
     advance(0.5s);
     EXPECT_FALSE(application.isExiting());

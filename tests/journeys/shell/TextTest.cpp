@@ -69,7 +69,8 @@ TEST_F(Texts, DurationsAndCountsInEnglish) {
 
 TEST_F(Texts, RightToLeftTextsHavePersianDigitsButLinksDoNot) {
     use("fa_IR");
-    expectAll({{getNumber("12/20?"), "۱۲٫۲۰؟"},
+    expectAll({{getNumber("12/20?"), "۱۲/۲۰؟"},
+               {toTimeFormat(HOUR + 5 * 60), "۱ ساعت و ۵ دقیقه"},
                {getNumber(1234.5), "۱۲۳۴.۵"},
                {getCurrencyFormat(1000), "۱,۰۰۰"},
                {loc("sec_label", {5}), "۵ ثانیه"},

@@ -6,9 +6,7 @@
 namespace client {
 
 std::string LabeledProgressBar::formatFraction(double value, double, double maximum) {
-    // The slash stays as it is: in Persian digits it would read as a decimal point.
-    return StrUtils::getNumber(static_cast<int>(std::lround(value))) + "/" +
-           StrUtils::getNumber(static_cast<int>(std::lround(maximum)));
+    return StrUtils::getNumber(fmt::format("{}/{}", base::roundToInt(value), base::roundToInt(maximum)));
 }
 
 void LabeledProgressBar::setValue(double value) {

@@ -29,7 +29,7 @@ void ExSpecialItemRenderer::iconFactory() {
     slant->setSize(0, 0);
     slant->setPosition(62, 62);
     slant->setRotation(-0.8);
-    discountDisplay_ = slant->add<ShadowLabel>({.direction = TextDirection::Ltr, .fontSize = 0.55}, Anchor::center());
+    discountDisplay_ = slant->add<ShadowLabel>({.fontSize = 0.55}, Anchor::center());
 }
 
 void ExSpecialItemRenderer::titleFactory() {
@@ -46,7 +46,7 @@ void ExSpecialItemRenderer::showItem() {
     const int worth = price.firstKey() == core::ResourceType::R4_CURRENCY_HARD
                           ? core::Exchanger::toHard(exchange_->outcomes)
                           : core::Exchanger::toSoft(exchange_->outcomes);
-    discountDisplay_->setText(fmt::format("{}% OFF", BundleDetailsPopup::discountOf(price.firstValue(), worth)));
+    discountDisplay_->setText(loc("discount_label", {BundleDetailsPopup::discountOf(price.firstValue(), worth)}));
     ribbon_->setVisible(!isSoldOut());
 }
 

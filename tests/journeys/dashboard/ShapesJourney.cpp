@@ -1,0 +1,51 @@
+#include "journeys/BattleJourney.h"
+
+namespace tests {
+namespace {
+
+struct Shape {
+    const char* name;
+    int pixelsHigh;
+};
+
+constexpr int PIXELS_WIDE = 540;
+constexpr Shape SHAPES[] = {{"3x4", 720}, {"9x20", 1200}, {"9x16", 960}};
+
+class Shapes : public Bilingual<BattleJourney> {
+protected:
+    /// Resizes the window under what is on show; in every shape the target must stay in reach.
+    void pictureInEveryShape(std::string_view name, std::string_view target) {
+        for (const Shape& shape : SHAPES) {
+            stage.setViewSize(PIXELS_WIDE, shape.pixelsHigh);
+            advance(1s);
+            reach(target);
+            picture(fmt::format("shape-{}-{}", name, shape.name));
+        }
+    }
+};
+IN_BOTH_LANGUAGES(Shapes);
+
+TEST_P(Shapes, TheMainScreensFollowTheWindow) {
+    start(account().veteran().tickets(5).waitingBook(111, 51).openingBook(112, 52).readyBook(113, 53));
+    pictureInEveryShape("home", "slot-111");
+    tap("leaguesButton");
+    pictureInEveryShape("road", "back");
+    pressBack();
+    tap("eventsButton");
+    pictureInEveryShape("challenges", "challenge-0");
+    pressBack();
+    tap("dash-tab-0");
+    pictureInEveryShape("shop", "item-21");
+    tap("dash-tab-1");
+    pictureInEveryShape("cards", "deck-7");
+
+    tap("dash-tab-2");
+    tap("battleButton");
+    waitForHand();
+    pictureInEveryShape("battle", "hand-3");
+    topple(1);
+    pictureInEveryShape("victory", "ok");
+}
+
+} // namespace
+} // namespace tests
