@@ -155,7 +155,7 @@ TEST_F(Login, TheManifestLeadsToFilesWithItsDigests) {
     for (const auto& [name, entry] : manifest)
         local.fetch(owner, {entry.asObject().getText("url") + "?r=0.5"},
                     [&, md5 = entry.asObject().getText("md5")](const auto& response) {
-                        matching += server::md5Of(response.body) == md5;
+                        matching += platform::md5(response.body) == md5;
                     });
     settle();
     EXPECT_EQ(matching, manifest.size());

@@ -10,13 +10,13 @@
 #include "platform/display/Bitmap.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/runtime/Application.h"
-#include "platform/runtime/Crypto.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Installation.h"
 #include "platform/runtime/SingleInstance.h"
 #include "platform/runtime/SystemDesktop.h"
 #include "platform/runtime/ThreadWorker.h"
 #include "platform/runtime/Window.h"
+#include "platform/wire/Digest.h"
 #include "platform/wire/Sockets.h"
 
 #include <csignal>

@@ -121,7 +121,7 @@ void StackNavigator::gotoShop(int resourceType) {
                                           {R4_CURRENCY_HARD, ExchangeSegment::LINE_GEMS},
                                           {R3_CURRENCY_SOFT, ExchangeSegment::LINE_COINS}};
     DashboardScreen* dashboard = DashboardScreen::active();
-    if (!dashboard || *DashboardScreen::TAB_INDEX == core::SegmentType::S0_SHOP || player().inTutorial() ||
+    if (!dashboard || dashboard->shownPage() == core::SegmentType::S0_SHOP || player().inTutorial() ||
         !lines.contains(resourceType))
         return;
     *ExchangeSegment::SELECTED_CATEGORY = lines.at(resourceType);

@@ -10,8 +10,8 @@
 #include "client/utils/AssetPaths.h"
 #include "client/utils/MD5Check.h"
 #include "platform/net/HttpClient.h"
-#include "platform/runtime/Crypto.h"
 #include "platform/runtime/Files.h"
+#include "platform/wire/Digest.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "platform/device/FolderDigests.h"
 
-#include "platform/runtime/Crypto.h"
 #include "platform/runtime/Files.h"
+#include "platform/wire/Digest.h"
 
 namespace platform {
 namespace fs = std::filesystem;

@@ -26,10 +26,10 @@ void require(int result) {
         throw std::runtime_error("The system's cryptography failed");
 }
 
-std::string digest(std::string_view bytes, const EVP_MD* kind) {
-    std::string result(EVP_MD_get_size(kind), '\0');
-    require(EVP_Digest(bytes.data(), bytes.size(), output(result), nullptr, kind, nullptr));
-    return result;
+std::string keyFrom(std::string_view secret) {
+    std::string key(EVP_MD_get_size(EVP_sha256()), '\0');
+    require(EVP_Digest(secret.data(), secret.size(), output(key), nullptr, EVP_sha256(), nullptr));
+    return key;
 }
 
 std::string randomBytes(std::size_t count) {
@@ -51,7 +51,7 @@ public:
     enum Direction { Decrypt, Encrypt };
 
     Cipher(std::string_view secret, std::string_view nonce, Direction direction) {
-        const std::string key = digest(secret, EVP_sha256());
+        const std::string key = keyFrom(secret);
         require(EVP_CipherInit_ex(context_.get(), EVP_aes_256_gcm(), nullptr, input(key), input(nonce), direction));
     }
 
@@ -86,10 +86,6 @@ private:
 };
 
 } // namespace
-
-std::string md5(std::string_view bytes) {
-    return toHex(digest(bytes, EVP_md5()));
-}
 
 std::string randomHex(std::size_t count) {
     return toHex(randomBytes(count));

@@ -5,9 +5,6 @@
 
 namespace platform {
 
-/// The MD5 digest as 32 lower-case hexadecimal digits. It tells files apart; it keeps no secret.
-std::string md5(std::string_view bytes);
-
 /// `count` bytes of the system's randomness, as twice as many hexadecimal digits.
 std::string randomHex(std::size_t count);
 

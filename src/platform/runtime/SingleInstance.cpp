@@ -1,7 +1,7 @@
 #include "platform/runtime/SingleInstance.h"
 
 #include "base/Text.h"
-#include "platform/runtime/Crypto.h"
+#include "platform/wire/Digest.h"
 
 #include <fmt/core.h>
 #include <sys/socket.h>

@@ -3,22 +3,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include <fmt/format.h>
-#include <openssl/evp.h>
 #include <openssl/rand.h>
 
 namespace server {
-namespace {
-
-std::string hexDigest(const EVP_MD* algorithm, std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned size = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, algorithm, nullptr) != 1)
-        throw std::runtime_error("Cannot compute a digest");
-    return fmt::format("{:02x}", fmt::join(digest, digest + size, ""));
-}
-
-} // namespace
 
 std::string randomCode(int length) {
     constexpr std::string_view ALPHABET = "abcdefghijkmnpqrstuvwxyz23456789";
@@ -31,14 +18,6 @@ std::string randomCode(int length) {
     for (const unsigned char byte : bytes)
         code += ALPHABET[byte % ALPHABET.size()];
     return code;
-}
-
-std::string digestOf(std::string_view secret) {
-    return hexDigest(EVP_sha256(), secret);
-}
-
-std::string md5Of(std::string_view bytes) {
-    return hexDigest(EVP_md5(), bytes);
 }
 
 } // namespace server

@@ -1,7 +1,7 @@
 #include "server/web/AssetCatalog.h"
 
 #include "base/Text.h"
-#include "server/store/Secrets.h"
+#include "platform/wire/Digest.h"
 
 #include <fstream>
 #include <sstream>
@@ -27,7 +27,7 @@ AssetCatalog::AssetCatalog(const std::filesystem::path& folder) {
         throw std::runtime_error("There are no baked assets in " + folder.string());
     for (const auto& found : std::filesystem::recursive_directory_iterator(folder))
         if (found.is_regular_file())
-            entries_[found.path().filename().string()] = {found.path(), md5Of(readFile(found.path()))};
+            entries_[found.path().filename().string()] = {found.path(), platform::md5(readFile(found.path()))};
 }
 
 std::string AssetCatalog::read(std::string_view name) const {

@@ -216,6 +216,18 @@ TEST_F(Cards, TheDeckTutorialEndsEvenIfTheShowIsCutShort) {
     EXPECT_EQ(shownLevel("deck-0"), 2);
 }
 
+TEST_F(Cards, TheTutorialsIntroSurvivesAVisitToTheHomePage) {
+    start(account().wins(1).tutorStep(T_015_DECK_FOCUS).card(102, 1, 2));
+    tap("dash-tab-1");
+    advance(0.3s);
+    tap("dash-tab-2");
+    advance(5s);
+    tap("dash-tab-1");
+    advance(4s);
+    tap("deck-0");
+    waitFor("details > hand");
+}
+
 TEST_F(Cards, QuittingDuringTheTutorialsUpgradeDoesNotStrandThePlayer) {
     openPage(account().wins(1).tutorStep(T_017_CARD_OPENED).card(102, 2, 0));
     EXPECT_EQ(player().getTutorStep(), T_018_CARD_UPGRADED);

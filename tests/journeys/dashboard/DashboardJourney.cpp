@@ -56,6 +56,14 @@ TEST_F(Dashboard, TheTutorialKeepsThePlayerOnTheHomePage) {
     EXPECT_FALSE(shows("indicator-6"));
 }
 
+TEST_F(Dashboard, ATabThatWasTappedTooEarlyStillGetsItsHand) {
+    start(account().wins(1).tutorStep(T_012_SLOT_OPENED).readyBook(111, 51));
+    tap("dash-tab-1");
+    tap("slot-111");
+    tapThroughReveal();
+    waitFor("dash-tab-1 > hand");
+}
+
 TEST_F(Dashboard, ABadgeCountsTheCardsToUpgradeUntilItsTabIsTapped) {
     start(account().veteran().coins(1000).card(101, 1, 50).card(103, 1, 50));
     waitFor("dash-tab-1 > badge > 2");

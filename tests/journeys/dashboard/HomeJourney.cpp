@@ -22,6 +22,24 @@ AccountBuilder withStars(int stars, int restingFor = 0) {
     });
 }
 
+TEST_F(Home, AResizedPageIsLaidOutLikeOneThatWasBuiltForTheWindow) {
+    const auto boxes = [this] {
+        std::vector<Rect> found;
+        for (const char* part : {"slot-111", "eventsButton", "battleButton", "questsButton", "rankButton"}) {
+            reach(part);
+            found.push_back(find(part)->boundsOnStage());
+        }
+        return found;
+    };
+    start();
+    reach("slot-111");
+    stage.setViewSize(540, 720);
+    const std::vector<Rect> resized = boxes();
+    picture("home-resized");
+    restart();
+    EXPECT_EQ(resized, boxes());
+}
+
 TEST_P(HomeInBoth, AChallengeIsPickedAndKept) {
     start(withStars(7).waitingBook(111, 51).openingBook(112, 52).readyBook(113, 53));
     advance(2s);

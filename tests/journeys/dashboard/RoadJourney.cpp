@@ -41,6 +41,18 @@ TEST_P(RoadInBoth, RewardsAreClaimedInTheirOrder) {
     expectServerAgrees();
 }
 
+TEST_F(Road, ARefusedRewardIsClaimedOnceThoseOfTheLeagueBelowAre) {
+    open(200, 1);
+    tapReward(4);
+    waitFor(loc("arena_reward_error"));
+    advance(1.5s);
+    for (const int step : {2, 4}) {
+        tapReward(step);
+        tapThroughReveal();
+    }
+    EXPECT_EQ(player().getResource(R25_REWARD_STEP), 4);
+}
+
 TEST_F(Road, AChallengeIsPassedOverAndABookIsOpened) {
     open(200, 2);
     picture("road-second-league");

@@ -137,6 +137,8 @@ TEST_P(AccountInEachLanguage, RenamesGetDearerAndADoubleTapPaysOnce) {
     EXPECT_EQ(*DashboardScreen::TAB_INDEX, 0);
     tap("close");
     waitFor("profile > Scarlet");
+    tap("indicator-4 > increase");
+    waitFor("page-0");
     expectServerAgrees();
 }
 
@@ -180,8 +182,8 @@ TEST_F(AccountSettings, AReplyWithoutACodeIsAnError) {
 }
 
 TEST_P(AccountInEachLanguage, ABannedPlayerMayOnlyProtestOrLeave) {
-    device.id = "a&b c";
-    storeAccount(local.create(account().veteran().banned(3, 25h + 30min)));
+    const Credentials me = local.create(account().veteran().device(device.id).banned(3, 25h + 30min));
+    storeAccount(me);
     launch();
     reach("accept");
     picture("ban");
@@ -190,7 +192,8 @@ TEST_P(AccountInEachLanguage, ABannedPlayerMayOnlyProtestOrLeave) {
     advance(0.5s);
     EXPECT_FALSE(application.isExiting());
     tap("accept");
-    EXPECT_THAT(device.openedLinks, ElementsAre("mailto:support@qorin.example?subject=ban%28udid%3Aa%26b%20c%29"));
+    const std::string digest = local.server().accounts().lastDeviceOf(me.id);
+    EXPECT_THAT(device.openedLinks, ElementsAre("mailto:support@qorin.example?subject=ban%28udid%3A" + digest + "%29"));
     EXPECT_TRUE(application.isExiting());
 }
 

@@ -72,10 +72,12 @@ void FriendlyBattleFlow::showRequest(const ServerObject& record) {
                                                 loc("lobby_battle_accept"), cancel);
     toast->acceptStyle = "danger";
     toast->declineStyle = "neutral";
-    toast->on(Event::SELECT, this, [record] { sendBattleRequest(record, STARTED); });
+    const auto toast_eventsHandler = [record](const Event& event) {
+        sendBattleRequest(record, event.type() == Event::SELECT ? STARTED : CANCELLED);
+    };
     // The asker's page stays locked until there is an answer, so dismissing the toast is one too.
-    for (const auto refusal : {Event::CANCEL, ConfirmToast::ONLY_CLOSE})
-        toast->on(refusal, this, [record] { sendBattleRequest(record, CANCELLED); });
+    for (const auto answer : {Event::SELECT, Event::CANCEL, ConfirmToast::ONLY_CLOSE})
+        toast->on(answer, this, toast_eventsHandler);
 
     navigator().addToast(toast);
     if (toast->stage())

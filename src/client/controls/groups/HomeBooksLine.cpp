@@ -1,8 +1,10 @@
 #include "client/controls/groups/HomeBooksLine.h"
 
+#include "client/controls/items/TakeSelection.h"
 #include "client/controls/items/shop/ExBookSlotItemRenderer.h"
 #include "client/managers/ExchangeManager.h"
 #include "core/exchanges/Exchanger.h"
+#include "platform/display/Stage.h"
 #include "platform/toolkit/List.h"
 
 #include <utility>
@@ -11,6 +13,16 @@ namespace client {
 
 void HomeBooksLine::initialize() {
     VornsLayout::initialize();
+    addSlots();
+    // A slot is drawn for its size.
+    Stage::current().on(Event::RESIZE, this, [this] {
+        if (height() != HEIGHT())
+            addSlots();
+    });
+}
+
+void HomeBooksLine::addSlots() {
+    disposeChildren();
     setHeight(HEIGHT());
 
     constexpr double gap = 3;
@@ -31,12 +43,10 @@ void HomeBooksLine::initialize() {
 }
 
 void HomeBooksLine::list_changeHandler() {
-    const int* slot = list_->selectedItem<int>();
+    const std::optional<int> slot = takeSelection<int>(*list_);
     if (!slot)
         return;
     const auto item = exchanger().items.get(*slot);
-    // So that the same tile can be tapped again.
-    list_->setSelectedIndex(-1);
     if (item && std::exchange(item->enabled, false))
         exchangeManager().process(*item);
 }

@@ -17,6 +17,7 @@ protected:
     void initialize() override;
 
 private:
+    void addSlots();
     void list_changeHandler();
 
     Ref<List> list_;

@@ -138,7 +138,7 @@ void DashboardScreen::addToolbar() {
 }
 
 void DashboardScreen::gotoPage(int pageIndex, Seconds animDuration, bool scrollPage) {
-    *TAB_INDEX = pageIndex = std::clamp(pageIndex, S0_SHOP, S4_INBOX);
+    *TAB_INDEX = shownPage_ = pageIndex = std::clamp(pageIndex, S0_SHOP, S4_INBOX);
     if (!tabs_)
         return;
     tabsList_->setSelectedIndex(pageIndex);
@@ -173,6 +173,8 @@ void DashboardScreen::pageList_readyHandler(const Event& event) {
 void DashboardScreen::tabsList_selectHandler() {
     if (player().dashboadTabEnabled(tabsList_->selectedIndex()))
         gotoPage(tabsList_->selectedIndex());
+    else // A selected tab would not show the tutorial's hand when its turn comes.
+        tabsList_->setSelectedIndex(shownPage_);
 }
 
 void DashboardScreen::exchangeManager_endInteractionHandler(const Event& event) {

@@ -21,6 +21,8 @@ public:
     static DashboardScreen* active();
 
     void gotoPage(int pageIndex, Seconds animDuration = 0.3s, bool scrollPage = true);
+    /// Differs from `TAB_INDEX` once that has been set for the next dashboard.
+    int shownPage() const { return shownPage_; }
 
 protected:
     void initialize() override;
@@ -40,6 +42,7 @@ private:
     void exchangeManager_endInteractionHandler(const Event& event);
     void lobbyManager_updateHandler();
 
+    int shownPage_ = *TAB_INDEX;
     Ref<ListCollection<TabItemData>> tabs_;
     Ref<List> pageList_;
     Ref<List> tabsList_;

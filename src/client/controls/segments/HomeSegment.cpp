@@ -29,6 +29,7 @@
 #include "core/Game.h"
 #include "core/constants/PrefsTypes.h"
 #include "core/constants/SegmentType.h"
+#include "platform/display/Stage.h"
 
 #include <utility>
 
@@ -48,6 +49,36 @@ bool isPastTutorialBattles() {
 
 void recordStep(int step) {
     UserData::instance().prefs->setInt(TUTOR, step);
+}
+
+/// Places a part by the height of the stage, now and whenever the window is resized.
+void followStage(Control& part, std::function<Anchor()> anchor) {
+    part.setAnchor(anchor());
+    Stage::current().on(Event::RESIZE, &part, [&part, anchor] { part.setAnchor(anchor()); });
+}
+
+Anchor tileAnchor() {
+    return {
+        .centerX = 0, .centerY = -0.05 * stageHeight(), .width = 840, .height = std::min(410.0, 0.23 * stageHeight())};
+}
+
+Anchor battleButtonAnchor() {
+    return {
+        .centerX = 0, .centerY = 0.1 * stageHeight(), .width = 420, .height = std::min(260.0, 0.16 * stageHeight())};
+}
+
+Anchor plateBehind(Anchor part, double raise, double moreHeight) {
+    *part.centerY -= raise;
+    *part.width += 60;
+    *part.height += moreHeight;
+    return part;
+}
+
+/// For the two buttons beside the battle button.
+Anchor inLowerRow(Anchor side) {
+    side.centerY = 0.15 * stageHeight();
+    side.width = side.height = BUTTON_SIDE;
+    return side;
 }
 
 } // namespace
@@ -75,21 +106,13 @@ void HomeSegment::focus() {
 }
 
 void HomeSegment::addBattleControls() {
-    const double height = stageHeight();
-    const Anchor tile{.centerX = 0, .centerY = -0.05 * height, .width = 840, .height = std::min(410.0, 0.23 * height)};
-    const Anchor button{.centerX = 0, .centerY = 0.1 * height, .width = 420, .height = std::min(260.0, 0.16 * height)};
-    const auto addPlate = [this](Anchor anchor, double raise, double moreHeight) {
-        *anchor.centerY -= raise;
-        *anchor.width += 60;
-        *anchor.height += moreHeight;
-        add<ImageLoader>(
-            {.source = MainTheme::roundBigSkin(), .scale9Grid = MainTheme::ROUND_BIG_SCALE9_GRID, .color = 0x194685},
-            anchor);
-    };
-    addPlate(tile, 0.002 * height, 40);
-    addPlate(button, 0, 90);
+    const ImageLoader::Options plate{
+        .source = MainTheme::roundBigSkin(), .scale9Grid = MainTheme::ROUND_BIG_SCALE9_GRID, .color = 0x194685};
+    followStage(*add<ImageLoader>(plate), [] { return plateBehind(tileAnchor(), 0.002 * stageHeight(), 40); });
+    followStage(*add<ImageLoader>(plate), [] { return plateBehind(battleButtonAnchor(), 0, 90); });
 
-    const auto challenge = add<ChallengeIndexItemRenderer>({.inHome = true}, tile);
+    const auto challenge = add<ChallengeIndexItemRenderer>({.inHome = true});
+    followStage(*challenge, tileAnchor);
     challenge->setItem(chosenChallenge());
     onTap(*challenge, "eventsButton", [] {
         if (isPastTutorialBattles())
@@ -99,19 +122,22 @@ void HomeSegment::addBattleControls() {
     battleButton_ = add<BattleButton>({.background = "button-battle",
                                        .label = loc("button_battle"),
                                        .scale9Grid = Rect{75, 75, 1, 35},
-                                       .shadowRect = {.bottom = 30}},
-                                      button);
+                                       .shadowRect = {.bottom = 30}});
+    followStage(*battleButton_, battleButtonAnchor);
     onTap(*battleButton_, "battleButton", [] { navigator().runBattle(chosenChallenge()); });
 }
 
 void HomeSegment::addBooksLine() {
-    const auto line = add<HomeBooksLine>(Anchor{.bottom = 0.015 * stageHeight(), .left = paddingH, .right = paddingH});
+    const auto line = add<HomeBooksLine>();
+    followStage(*line, [this] { return Anchor{.bottom = 0.015 * stageHeight(), .left = paddingH, .right = paddingH}; });
     tween(*line, 0.2s).from(Prop::alpha, 0).to(Prop::alpha, 1);
 }
 
 void HomeSegment::addAdminButton() {
-    const auto button = add<SimpleLayoutButton>(
-        Anchor{.bottom = HomeBooksLine::HEIGHT(), .right = paddingH, .width = 200, .height = 200});
+    const auto button = add<SimpleLayoutButton>();
+    followStage(*button, [this] {
+        return Anchor{.bottom = HomeBooksLine::HEIGHT(), .right = paddingH, .width = 200, .height = 200};
+    });
     button->setName("adminButton");
     button->on(SimpleLayoutButton::STAGE_CHANGE, this, [this](const Event& event) {
         longPress_.cancel();
@@ -122,23 +148,23 @@ void HomeSegment::addAdminButton() {
 
 void HomeSegment::addTutorialProgress() {
     constexpr int tutorialBattles = 60;
-    const double top = 0.21 * stageHeight() - 40;
+    const auto box = add<LayoutGroup>();
+    followStage(*box, [] { return Anchor{.top = 0.21 * stageHeight() - 205, .left = 0, .right = 0}; });
     const double height = 0.031 * stageHeight();
-    const auto progress = add<Indicator>(
+    const auto progress = box->add<Indicator>(
         {.type = tutorialBattles, .hasProgressbar = true, .hasIncreaseButton = false, .autoApdate = false},
-        Anchor{.top = top, .centerX = 10, .width = 0.56 * stageWidth(), .height = height});
+        Anchor{.top = 165, .centerX = 10, .width = 0.56 * stageWidth(), .height = height});
     progress->initializeNow();
     progress->iconDisplay().setAnchor({.left = -60, .centerY = 0, .width = height + 76, .height = height + 76});
     progress->progressBar().formatValueFactory = LabeledProgressBar::formatFraction;
     progress->setData(0, player().get_battleswins(), appModel().maxTutorBattles, 1s);
 
-    add<ShadowLabel>({.text = loc("tutor_home_title"), .color = 0x3ECAFF}, Anchor{.top = top - 165, .centerX = 0});
-    add<ShadowLabel>({.text = loc("tutor_home_message"), .fontSize = 0.7}, Anchor{.top = top - 90, .centerX = 0});
+    box->add<ShadowLabel>({.text = loc("tutor_home_title"), .color = 0x3ECAFF}, Anchor{.top = 0, .centerX = 0});
+    box->add<ShadowLabel>({.text = loc("tutor_home_message"), .fontSize = 0.7}, Anchor{.top = 75, .centerX = 0});
 }
 
 void HomeSegment::addProgression() {
     const double side = paddingH + MARGIN;
-    const double lowerRow = 0.15 * stageHeight();
     add<Profile>(Anchor{.top = 130, .left = paddingH + 120, .right = side})->setName("profile");
 
     onTap(*add<CollectableLeaguesButton>(Anchor{.top = 120, .left = side}), "leaguesButton",
@@ -150,11 +176,13 @@ void HomeSegment::addProgression() {
             exchangeManager().process(*chest);
     });
 
-    const Anchor quests{.left = side, .centerY = lowerRow, .width = BUTTON_SIDE, .height = BUTTON_SIDE};
-    onTap(*add<CollectableQuestsButton>(quests), "questsButton", [] { navigator().pushScreen(QUESTS_SCREEN); });
+    const auto quests = add<CollectableQuestsButton>();
+    followStage(*quests, [side] { return inLowerRow({.left = side}); });
+    onTap(*quests, "questsButton", [] { navigator().pushScreen(QUESTS_SCREEN); });
 
-    onTap(*addIconButton("home/ranking", {.right = side, .centerY = lowerRow}), "rankButton",
-          [] { navigator().addPopup(make<RankingPopup>()); });
+    const auto ranking = addIconButton("home/ranking", {});
+    followStage(*ranking, [side] { return inLowerRow({.right = side}); });
+    onTap(*ranking, "rankButton", [] { navigator().addPopup(make<RankingPopup>()); });
 
     if (player().get_battleswins() > 6 && !player().prefs.getAsBool(AUTH_41_GOOGLE))
         addSignInButton();
@@ -197,7 +225,7 @@ void HomeSegment::checkTutorial() {
     if (pickedChallenge || (player().get_battleswins() < 2 && step >= T_018_CARD_UPGRADED))
         return battleButton_->showTutorHint();
 
-    if (isPastTutorialBattles() && player().nickName == "guest")
+    if (isPastTutorialBattles() && player().nickName == core::LoginData::GUEST_NAME)
         askForNickname();
     if (ChallengeIndexItemRenderer::taughtChallenge())
         tutorials().show({.name = std::string(ChallengeIndexItemRenderer::TUTORIAL),

@@ -137,7 +137,7 @@ void LeagueItemRenderer::createRewardItem(const TrophyReward& reward, double y) 
         // It pulses around its middle, which need not concern the layout.
         button->setIncludeInLayout(false);
         button->setPosition(REWARD_LEFT + RoadRewardButton::WIDTH / 2, y);
-        button->once(Event::SELECT, this, [this, reward] { claim(reward); });
+        button->on(Event::SELECT, this, [this, reward] { claim(reward); });
     } else if (const int challenge = reward.key % 10; player().challenges.exists(challenge)) {
         const Anchor box{.left = REWARD_LEFT, .width = RoadRewardButton::WIDTH, .height = reward.reached() ? 400 : 340};
         add<ChallengeIndexItemRenderer>({.isFriendly = true}, atHeight(y, box))->setItem(challenge);

@@ -6,18 +6,25 @@
 #include "core/Game.h"
 
 namespace client {
+namespace {
+
+constexpr Anchor RANK_LAYOUT{.start = 20, .centerY = -3, .width = 90, .height = 70};
+constexpr Anchor LEAGUE_BG_LAYOUT{.start = 124, .centerY = -3, .width = 80, .height = 88};
+constexpr Anchor LEAGUE_IC_LAYOUT{.start = 134, .centerY = -5, .width = 60, .height = 60};
+constexpr Anchor NAME_LAYOUT{.start = 224, .end = 250, .centerY = -3};
+constexpr Anchor POINT_BG_LAYOUT{.end = 20, .centerY = -3, .width = 210, .height = 70};
+
+} // namespace
 
 void RankItemRenderer::initialize() {
     AbstractTouchableListItemRenderer::initialize();
     background_ = makeSkin(MainTheme::itemRendererUpSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID);
     setBackgroundSkin(background_);
-    rankDisplay_ = add<RowBadge>({}, Anchor{.start = 20, .centerY = -3, .width = 90, .height = 70});
-    leagueCircle_ = add<ImageLoader>(Anchor{.start = 124, .centerY = -3, .width = 80, .height = 88});
-    leagueIcon_ = add<ImageLoader>(Anchor{.start = 134, .centerY = -5, .width = 60, .height = 60});
-    nameDisplay_ =
-        add<ShadowLabel>({.fontSize = 0.8, .truncate = true}, Anchor{.start = 224, .end = 250, .centerY = -3});
-    pointDisplay_ = add<RowBadge>({.color = RowBadge::GREY, .icon = "res-2"},
-                                  Anchor{.end = 20, .centerY = -3, .width = 210, .height = 70});
+    rankDisplay_ = add<RowBadge>({}, RANK_LAYOUT);
+    leagueCircle_ = add<ImageLoader>(LEAGUE_BG_LAYOUT);
+    leagueIcon_ = add<ImageLoader>(LEAGUE_IC_LAYOUT);
+    nameDisplay_ = add<ShadowLabel>({.fontSize = 0.8, .truncate = true}, NAME_LAYOUT);
+    pointDisplay_ = add<RowBadge>({.color = RowBadge::GREY, .icon = "res-2"}, POINT_BG_LAYOUT);
 }
 
 void RankItemRenderer::commitData() {

@@ -5,6 +5,7 @@
 #include "client/utils/Utils.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Desktop.h"
+#include "platform/wire/Digest.h"
 
 namespace client {
 namespace {
@@ -35,7 +36,8 @@ void BanPopup::initialize() {
 }
 
 void BanPopup::acceptButton_triggeredHandler() {
-    const std::string subject = fmt::format("ban(udid:{})", Utils::getDeviceId());
+    // Whoever reads the id itself can have the account. The server knows the device by this digest.
+    const std::string subject = fmt::format("ban(udid:{})", digestOf(Utils::getDeviceId()));
     services().desktop->openLink(
         fmt::format("mailto:{}?subject={}", settings().supportAddress, base::percentEncode(subject)));
     ConfirmPopup::acceptButton_triggeredHandler();

@@ -3,6 +3,7 @@
 #include "client/controls/FastList.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/headers/TabsHeader.h"
+#include "client/controls/items/TakeSelection.h"
 #include "client/controls/items/dashboard/RankItemRenderer.h"
 #include "client/controls/items/social/LobbyItemRenderer.h"
 #include "client/controls/popups/dashboard/ProfilePopup.h"
@@ -28,10 +29,8 @@ std::vector<RankData> rankingOf(const ServerArray& records) {
 template <class Item>
 void onRowTap(List& list, std::function<void(const Item&)> open) {
     list.on(Event::CHANGE, &list, [&list, open] {
-        if (const Item* item = list.selectedItem<Item>()) {
+        if (const auto item = takeSelection<Item>(list))
             open(*item);
-            list.setSelectedIndex(-1);
-        }
     });
 }
 

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/screens/DashboardScreen.h"
+#include "client/controls/screens/ScreenIds.h"
 #include "client/controls/segments/ExchangeSegment.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/managers/net/sfs/SFSConnection.h"
@@ -125,7 +126,10 @@ void SelectNamePopup::sendToShop() {
     *DashboardScreen::TAB_INDEX = core::SegmentType::S0_SHOP;
     *ExchangeSegment::SELECTED_CATEGORY = ExchangeSegment::LINE_GEMS;
     navigator().addLog(loc("popup_select_name_2"));
-    navigator().after(700ms, [] { navigator().popScreen(); });
+    navigator().after(700ms, [] {
+        if (navigator().activeScreenId() != BATTLE_SCREEN)
+            navigator().popScreen();
+    });
     close();
 }
 

@@ -16,7 +16,7 @@ void OffendsScreen::open(int target) {
 }
 
 void OffendsScreen::initialize() {
-    title = target == 0 ? "All Infractions" : fmt::format("{} of {}", target > 0 ? "Offends" : "Reports", target);
+    title = target == 0 ? "All Infractions" : (target > 0 ? "Offends of " : "Reports of ") + std::to_string(target);
     showTileAnimationn = false;
     ListScreen::initialize();
     listLayout_->options.gap = 5;

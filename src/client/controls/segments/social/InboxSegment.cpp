@@ -20,9 +20,9 @@ constexpr double PADDING = 20;
 
 } // namespace
 
-void InboxSegment::openThread(InboxThread thread, bool issueMode) {
+void InboxSegment::openThread(InboxThread threadData, bool issueMode) {
     const int myId = issueMode ? InboxThread::SUPPORT_ID : player().id;
-    navigator().pushScreen(INBOX_SCREEN, [thread = std::move(thread), myId](Screen& screen) {
+    navigator().pushScreen(INBOX_SCREEN, [thread = std::move(threadData), myId](Screen& screen) {
         auto& conversation = static_cast<InboxScreen&>(screen);
         conversation.thread = thread;
         conversation.myId = myId;

@@ -10,7 +10,7 @@ namespace client {
 class InboxSegment : public Segment {
 public:
     /// In issue mode an administrator reads and answers as the support account.
-    static void openThread(InboxThread thread = InboxThread::support(), bool issueMode = false);
+    static void openThread(InboxThread threadData = InboxThread::support(), bool issueMode = false);
 
     /// Both are read by `init`. Without a collection the page shows the player's own threads.
     Ref<ListCollection<InboxThread>> threadsCollection;
