@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::string_view SUMMON_PREFIX = "summon-";
 constexpr Color SHADE_COLOR = 0x220000;
-constexpr Color ENEMY_HINT_COLOR = 0xEC3E3E;
 constexpr int HINT_BLINKS = 7;
 constexpr Seconds FLASH_TIME = 2s;
 
@@ -24,9 +23,8 @@ std::string_view summonImageName(int summonState) {
 }
 
 Ref<ShadowLabel> makeHintLabel(int mode) {
-    const bool isHeadquarters = mode == core::Challenge::MODE_0_HQ;
     const auto label = make<ShadowLabel>(ShadowLabel::Options{.text = loc(fmt::format("tutor_{}_enemy_hint", mode)),
-                                                              .color = isHeadquarters ? ENEMY_HINT_COLOR : WHITE,
+                                                              .color = WHITE,
                                                               .align = TextAlign::Center,
                                                               .wordWrap = true,
                                                               .lastAlign = TextAlign::Center,
@@ -35,7 +33,7 @@ Ref<ShadowLabel> makeHintLabel(int mode) {
     label->validate();
     label->alignPivot();
     // Just in front of what it speaks of.
-    label->setPosition(core::BattleField::WIDTH / 2, isHeadquarters ? 390 : 230);
+    label->setPosition(core::BattleField::WIDTH / 2, mode == core::Challenge::MODE_0_HQ ? 390 : 230);
     return label;
 }
 

@@ -13,8 +13,9 @@
 namespace platform {
 namespace {
 
-/// Height over width. A window of another shape gets black bars.
-constexpr double WIDEST_SHAPE = 4.0 / 3;
+/// Height over width. A window of another shape gets black bars: on a lower stage, what is laid out for a phone no
+/// longer fits.
+constexpr double WIDEST_SHAPE = 5.0 / 3;
 constexpr double TALLEST_SHAPE = 21.0 / 9;
 /// A signal to quit does not wake every video driver.
 constexpr std::int64_t LONGEST_SLEEP_MILLIS = 500;
@@ -154,6 +155,10 @@ void Window::fit(Stage& stage) {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
+    fit(stage, width, height);
+}
+
+void Window::fit(Stage& stage, int width, int height) {
     stage.setViewSize(std::min(width, static_cast<int>(height / WIDEST_SHAPE)),
                       std::min(height, static_cast<int>(width * TALLEST_SHAPE)));
 }

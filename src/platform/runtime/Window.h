@@ -44,6 +44,9 @@ public:
     Bitmap capture(Stage& stage);
     Renderer& renderer() { return *renderer_; }
 
+    /// Gives the stage as much of a window of so many pixels as the shapes that it can take allow.
+    static void fit(Stage& stage, int width, int height);
+
 private:
     void open(const Options& options);
     void close();

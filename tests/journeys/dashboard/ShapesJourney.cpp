@@ -1,22 +1,23 @@
 #include "journeys/BattleJourney.h"
+#include "platform/runtime/Window.h"
 
 namespace tests {
 namespace {
 
 struct Shape {
     const char* name;
-    int pixelsHigh;
+    int width;
+    int height;
 };
 
-constexpr int PIXELS_WIDE = 540;
-constexpr Shape SHAPES[] = {{"3x4", 720}, {"9x20", 1200}, {"9x16", 960}};
+constexpr Shape SHAPES[] = {{"3x4", 675, 900}, {"9x20", 540, 1200}, {"9x16", 540, 960}};
 
 class Shapes : public Bilingual<BattleJourney> {
 protected:
     /// Resizes the window under what is on show; in every shape the target must stay in reach.
     void pictureInEveryShape(std::string_view name, std::string_view target) {
         for (const Shape& shape : SHAPES) {
-            stage.setViewSize(PIXELS_WIDE, shape.pixelsHigh);
+            Window::fit(stage, shape.width, shape.height);
             advance(1s);
             reach(target);
             picture(fmt::format("shape-{}-{}", name, shape.name));
@@ -26,8 +27,12 @@ protected:
 IN_BOTH_LANGUAGES(Shapes);
 
 TEST_P(Shapes, TheMainScreensFollowTheWindow) {
+    Window::fit(stage, 540, 1200);
     start(account().veteran().tickets(5).waitingBook(111, 51).openingBook(112, 52).readyBook(113, 53));
     pictureInEveryShape("home", "slot-111");
+    tap("settingsButton");
+    pictureInEveryShape("settings", "close");
+    pressBack();
     tap("leaguesButton");
     pictureInEveryShape("road", "back");
     pressBack();
@@ -44,6 +49,7 @@ TEST_P(Shapes, TheMainScreensFollowTheWindow) {
     waitForHand();
     pictureInEveryShape("battle", "hand-3");
     topple(1);
+    advance(4s);
     pictureInEveryShape("victory", "ok");
 }
 

@@ -60,7 +60,7 @@ void BattleHUD::setUp() {
     showTimeLeft();
     tick_ = timeManager().on(Event::CHANGE, this, &BattleHUD::timeManager_changeHandler);
 
-    bubbleAllise_ = add<StickerBubble>(false, Anchor{.bottom = PADDING, .right = PADDING});
+    bubbleAllise_ = add<StickerBubble>(false, Anchor{.bottom = BattleFooter::HEIGHT + PADDING, .right = PADDING});
     bubbleAxis_ = add<StickerBubble>(true, Anchor{.top = 156, .left = PADDING});
     for (const auto& bubble : {bubbleAllise_, bubbleAxis_})
         bubble->on(Event::COMPLETE, this, [this] { setStickerButtonVisible(true); });

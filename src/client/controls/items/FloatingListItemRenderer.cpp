@@ -16,7 +16,7 @@ void FloatingListItemRenderer::commitData() {
     setName(key);
     setBackgroundSkin(
         makeSkin(marked ? MainTheme::itemRendererSelectedSkinTexture() : MainTheme::itemRendererUpSkinTexture(),
-                 MainTheme::ITEM_RENDERER_SCALE9_GRID));
+                 MainTheme::ITEM_RENDERER_SCALE9_GRID, marked ? 0x48C8A0 : 0x4C9CFF));
     label_->setText(loc(key));
     tween(*this, 0.05s).delay(index() * 0.03s).from(Prop::alpha, 0).to(Prop::alpha, 1);
 }

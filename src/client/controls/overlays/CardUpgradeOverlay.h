@@ -16,7 +16,6 @@ public:
 
 protected:
     void initialize() override;
-    Ref<DisplayObject> defaultOverlayFactory() override { return makeBackdrop(0, 1); }
 
 private:
     void levelUp();

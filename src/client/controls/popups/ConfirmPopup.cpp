@@ -7,7 +7,7 @@ namespace client {
 namespace {
 
 /// What the row of buttons takes of the popup's height.
-constexpr double FOOTER = 180;
+constexpr double FOOTER = 204;
 
 } // namespace
 

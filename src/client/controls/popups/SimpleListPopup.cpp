@@ -13,7 +13,7 @@ void SimpleListPopup::initialize() {
 
     const auto background = add<LayoutGroup>(Anchor::fill());
     background->setBackgroundSkin(makeSkin(MainTheme::roundMediumInnerSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID, 0));
-    background->setAlpha(0.6);
+    background->setAlpha(0.9);
 
     List* list = add<List>(Anchor::fill(padding)).get();
     list->setVirtualLayout(false);

@@ -23,7 +23,8 @@ void BattleExtraTimeToast::initialize() {
 
     elixirLine_ = addLine(70, 0.2s);
     elixirLine_->setName("double-elixir");
-    elixirLine_->add<ShadowLabel>({.text = "2x", .color = 0x27E0DC, .direction = TextDirection::Ltr, .fontSize = 2.2});
+    elixirLine_->add<ShadowLabel>(
+        {.text = StrUtils::getNumber("2x"), .color = 0x27E0DC, .direction = TextDirection::Ltr, .fontSize = 2.2});
     elixirLine_->add<ImageLoader>(getTexture("cards/elixir"), Anchor{.width = 160});
 }
 

@@ -123,7 +123,7 @@ void ChallengeIndexItemRenderer::addCost(const Challenge& challenge) {
 void ChallengeIndexItemRenderer::background_triggeredHandler() {
     const int challenge = item<int>();
     if (locked_ && !options_.inHome) {
-        const auto need = fmt::format("{} {}", loc("resource_title_2"), Challenge::getUnlockAt(game(), challenge));
+        const auto need = loc("count_mid", {Challenge::getUnlockAt(game(), challenge), loc("resource_title_2")});
         return navigator().addLog(loc("availableuntil_messeage", {need, ""}));
     }
     if (owner())

@@ -54,7 +54,7 @@ void QuestItemRenderer::initialize() {
                      Anchor{.top = 130, .start = PADDING, .end = 300, .height = 140});
     rewards_ = add<RewardsPalette>(Anchor{.top = 130, .end = PADDING, .width = 240, .height = 140});
     rewards_->setLabel(loc("quest_rewards"));
-    title_ = add<ShadowLabel>({.fontSize = 0.85, .truncate = true}, Anchor{.top = 30, .left = PADDING, .right = 170});
+    title_ = add<ShadowLabel>({.fontSize = 0.85, .truncate = true}, Anchor{.top = 18, .left = PADDING, .right = 170});
     message_ = add<RTLLabel>({.color = 0, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.65},
                              Anchor{.start = 50, .end = 316, .centerY = 0});
     progress_ = add<LabeledProgressBar>(Anchor{.bottom = 56, .left = PADDING, .right = PADDING, .height = 54});

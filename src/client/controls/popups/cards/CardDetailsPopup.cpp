@@ -61,10 +61,7 @@ void CardDetailsPopup::addDescription() {
     badge->backgroundColor = core::CardTypes::getRarityColor(rarity);
     badge->setLabel(loc(fmt::format("card_rarity_{}", rarity)));
 
-    add<RTLLabel>({.text = loc(fmt::format("card_message_{}", cardType)),
-                   .align = TextAlign::Justify,
-                   .wordWrap = true,
-                   .fontSize = 0.7},
+    add<RTLLabel>({.text = loc(fmt::format("card_message_{}", cardType)), .wordWrap = true, .fontSize = 0.7},
                   Anchor{.top = BAND_TOP + 148, .start = TEXT_START, .end = PADDING});
 }
 
@@ -95,7 +92,7 @@ void CardDetailsPopup::addUpgradeButton(LayoutGroup& row, const Card& card) {
     QorinButton* button = row.add<QorinButton>({QorinButton::getLabel(cost), style, "upgrade"}, {.width = 340}).get();
     button->setMessage(loc("upgrade_label"));
     button->setMessagePosition(QorinButton::MessagePosition::Top);
-    button->setLabelFactory([color = enoughCoins ? DEFAULT_TEXT_COLOR : 0xFF0000] {
+    button->setLabelFactory([color = enoughCoins ? DEFAULT_TEXT_COLOR : 0xFF7A70] {
         return make<ShadowLabel>(ShadowLabel::Options{.color = color});
     });
     button->setIconTexture(QorinButton::getIcon(core::ResourceType::R3_CURRENCY_SOFT, 1),

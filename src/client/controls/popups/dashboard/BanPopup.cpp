@@ -28,11 +28,9 @@ void BanPopup::initialize() {
     transitionIn = {.sourceBound = centeredOnStage(stageWidth() - 80, height + 100),
                     .destinationBound = centeredOnStage(stageWidth() - 80, height)};
     ConfirmPopup::initialize();
-    container_->add<RTLLabel>({.text = reason_ + "\n" + loc("popup_ban_message"),
-                               .align = TextAlign::Justify,
-                               .wordWrap = true,
-                               .lastAlign = TextAlign::Center,
-                               .fontSize = 0.7});
+    // Apart, since the reason may be in another language and run the other way.
+    for (const std::string& text : {reason_, loc("popup_ban_message")})
+        container_->add<RTLLabel>({.text = text, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.7});
 }
 
 void BanPopup::acceptButton_triggeredHandler() {

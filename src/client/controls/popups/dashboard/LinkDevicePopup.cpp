@@ -33,7 +33,7 @@ void LinkDevicePopup::initialize() {
     SimplePopup::initialize();
     addOldDevicePart();
     addNewDevicePart();
-    errorDisplay_ = add<ShadowLabel>({.color = 0xFF5A5A, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.7},
+    errorDisplay_ = add<ShadowLabel>({.color = 0xFFA89C, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.7},
                                      Anchor{.bottom = UNIT + 8, .left = UNIT, .right = UNIT});
     connection().onResponse(*this, SFSCommands::RESTORE,
                             [this](const ServerObject& reply) { sfs_restoreHandler(reply); });
