@@ -27,10 +27,10 @@ protected:
     bool isOver() { return field().state >= core::BattleField::STATE_4_ENDED; }
     /// The oldest that runs; throws when there is none.
     const server::Battle& serverBattle();
-
-private:
     /// Where the tutorial's hand starts and ends its swipe; empty when there is no hint.
     std::vector<Point> hintedSwipe();
+
+private:
     bool canPlay(Point card);
 };
 

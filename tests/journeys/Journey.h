@@ -61,6 +61,8 @@ protected:
     void type(std::string_view input, std::string text);
     void pressKey(Key key);
     void pressBack() { pressKey(Key::Back); }
+    /// Leaves every popup and overlay, by the back key or else by its "accept".
+    void closeWindows();
     /// Taps until the reveal of a book or a reward that is under way has closed.
     void tapThroughReveal();
 

@@ -1,31 +1,13 @@
 #!/usr/bin/env bash
 # Installs the game and plays the real programs over real sockets, without a display: two profiles share one server,
-# a second start hands its link over, the server ends with the last game, and an account survives all of that.
+# a second start hands its link over, the server ends with the last game, and an account survives all of that,
+# and a kill in the middle of its first download.
 #   launcher-test.sh BUILD_FOLDER
 set -euo pipefail
 
-work=$(mktemp -d)
-trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-export QORIN_PORT=$((20000 + $$ % 5000 * 2))
-export QORIN_HTTP_PORT=$((QORIN_PORT + 1))
-# The graphics driver keeps memory until the process ends.
-export ASAN_OPTIONS=detect_leaks=0
+source "$(dirname "$0")/common.sh"
+export SDL_VIDEODRIVER=offscreen
 play=$work/prefix/bin/qorin-play
-
-fail() {
-    echo "FAILED: $1"
-    tail -n 20 "$work"/*.log "$XDG_DATA_HOME/qorin/server/server.log"
-    exit 1
-}
-
-eventually() {
-    for _ in {1..1200}; do
-        "$@" && return
-        sleep 0.05
-    done
-    fail "waited in vain for: $*"
-}
 
 # open_game PROFILE: sets `game` to its process and `player` to the id that it has loaded.
 open_game() {
@@ -40,9 +22,6 @@ close_game() {
     kill "$1"
     wait "$1" || fail "the game did not end cleanly"
 }
-
-server_runs() { (: <"/dev/tcp/127.0.0.1/$QORIN_PORT") 2>/dev/null; }
-server_has_ended() { ! server_runs; }
 
 cmake --install "$1" --prefix "$work/prefix" >/dev/null
 grep -qF "Exec=\"$play\"" "$work/prefix/share/applications/qorin.desktop" || fail "the desktop entry misses the launcher"
@@ -60,5 +39,17 @@ eventually server_has_ended
 
 open_game one
 [[ $player == "$first_player" ]] || fail "the account did not survive a restart"
+close_game "$game"
+eventually server_has_ended
+
+"$play" --profile three >"$work/three.log" 2>&1 &
+game=$!
+eventually test -e "$XDG_DATA_HOME/qorin/profiles/three/preload.txt"
+kill -KILL "$game"
+wait "$game" || true
+issued=$(grep -o 'player [0-9]*' "$XDG_DATA_HOME/qorin/server/server.log" | tail -n 1)
+eventually server_has_ended
+open_game three
+[[ "player $player" == "$issued" ]] || fail "the account did not survive a kill"
 close_game "$game"
 eventually server_has_ended

@@ -2,6 +2,7 @@
 
 #include "Paths.h"
 #include "base/Pending.h"
+#include "base/Scheduler.h"
 #include "server/web/AssetCatalog.h"
 #include "support/Pipe.h"
 
@@ -91,6 +92,11 @@ std::vector<ServerObject> LocalServer::requests(std::string_view command) const 
     return found;
 }
 
+void LocalServer::forget() {
+    requests_ = {};
+    fetched_ = {};
+}
+
 base::Ref<Link> LocalServer::dial(const std::string&, int) {
     const auto near = base::make<Pipe>();
     if (faults.socketDown) {
@@ -102,15 +108,20 @@ base::Ref<Link> LocalServer::dial(const std::string&, int) {
     Pipe::connect(*near, *far);
     near->closingDelay = far->closingDelay = faults.latency;
     // A pipe asks its route only while its peer lives.
-    near->route = [this, &far = *far](std::string_view bytes) { return routeUp(bytes, far); };
-    far->route = [this](std::string_view bytes) { return routeDown(bytes); };
+    near->route = [this, &far = *far, last = std::int64_t()](std::string& bytes) mutable { return routeUp(bytes, far, last); };
+    far->route = [this, last = std::int64_t()](std::string& bytes) mutable { return routeDown(bytes, last); };
+    if (faults.tamper)
+        far->route = [this, route = far->route](std::string& bytes) {
+            tamperWith(bytes);
+            return route(bytes);
+        };
     pipes_.insert(pipes_.end(), {near, far});
     server_->accept(far);
     near->after(faults.latency, [&end = *near] { end.dispatch(base::Event::OPEN); });
     return near;
 }
 
-std::optional<base::Seconds> LocalServer::routeUp(std::string_view bytes, Pipe& serverEnd) {
+std::optional<base::Seconds> LocalServer::routeUp(std::string_view bytes, Pipe& serverEnd, std::int64_t& lastArrival) {
     const Frame frame = peek(bytes);
     if (frame.kind == FrameKind::Request)
         requests_.push_back(frame.body);
@@ -119,15 +130,29 @@ std::optional<base::Seconds> LocalServer::routeUp(std::string_view bytes, Pipe& 
             Frame{FrameKind::LoginError, {{"code", *faults.loginError}, {"params", ServerArray{"refused"}}}}.encode());
         return std::nullopt;
     }
-    return faults.silence ? std::nullopt : std::optional(faults.latency);
+    return faults.silence ? std::nullopt : std::optional(travelTime(lastArrival));
 }
 
-std::optional<base::Seconds> LocalServer::routeDown(std::string_view bytes) const {
+std::optional<base::Seconds> LocalServer::routeDown(std::string_view bytes, std::int64_t& lastArrival) const {
     const std::string command = peek(bytes).body.getText("cmd");
     if (faults.silence || faults.lostReplies.contains(command))
         return std::nullopt;
     const auto late = faults.lateReplies.find(command);
-    return faults.latency + (late == faults.lateReplies.end() ? base::Seconds() : late->second);
+    return travelTime(lastArrival) + (late == faults.lateReplies.end() ? base::Seconds() : late->second);
+}
+
+void LocalServer::tamperWith(std::string& bytes) const {
+    if (!faults.tamper)
+        return;
+    Frame frame = peek(bytes);
+    faults.tamper(frame);
+    bytes = frame.encode();
+}
+
+base::Seconds LocalServer::travelTime(std::int64_t& lastArrival) const {
+    const std::int64_t now = base::Scheduler::current().clock().millis();
+    lastArrival = std::max(lastArrival, now + base::toMillis(faults.latency));
+    return std::chrono::milliseconds(lastArrival - now);
 }
 
 base::Handle LocalServer::fetch(base::Object& owner, HttpRequest request, Callback onDone) {

@@ -39,6 +39,8 @@ public:
     std::vector<platform::ServerObject> requests(std::string_view command) const;
     /// Every address that was fetched, in order.
     const std::vector<std::string>& fetched() const { return fetched_; }
+    /// Empties both lists.
+    void forget();
 
     base::Ref<platform::Link> dial(const std::string& host, int port) override;
     base::Handle fetch(base::Object& owner, platform::HttpRequest request, Callback onDone) override;
@@ -48,8 +50,10 @@ public:
 
 private:
     void start(server::Settings settings);
-    std::optional<base::Seconds> routeUp(std::string_view bytes, Pipe& serverEnd);
-    std::optional<base::Seconds> routeDown(std::string_view bytes) const;
+    std::optional<base::Seconds> routeUp(std::string_view bytes, Pipe& serverEnd, std::int64_t& lastArrival);
+    std::optional<base::Seconds> routeDown(std::string_view bytes, std::int64_t& lastArrival) const;
+    void tamperWith(std::string& bytes) const;
+    base::Seconds travelTime(std::int64_t& lastArrival) const;
     platform::HttpResponse answer(const platform::HttpRequest& request);
 
     server::Database database_{":memory:"};

@@ -9,8 +9,8 @@ namespace tests {
 /// One end of a link inside the process. What one end sends, the other receives on a timer.
 class Pipe final : public platform::Link {
 public:
-    /// Sees what is sent and tells how long it takes; none loses it.
-    using Route = std::function<std::optional<base::Seconds>(std::string_view bytes)>;
+    /// Sees what is sent, may change it, and tells how long it takes; none loses it.
+    using Route = std::function<std::optional<base::Seconds>(std::string& bytes)>;
 
     static void connect(Pipe& a, Pipe& b);
 

@@ -37,11 +37,13 @@ TestPlayer::TestPlayer(Dialer& dialer, HttpClient& http, Wait wait)
 }
 
 TestPlayer::TestPlayer(LocalServer& server, const Credentials& credentials) : TestPlayer(server, server) {
-    // This player's own set-up should not have to wait for the latency that a test has ordered.
+    // This player's own set-up should not suffer the faults that a test has ordered.
     const base::Seconds latency = std::exchange(server.faults.latency, {});
+    auto tamper = std::exchange(server.faults.tamper, {});
     open();
     login(credentials);
     server.faults.latency = latency;
+    server.faults.tamper = std::move(tamper);
 }
 
 bool TestPlayer::open(ServerConfig config) {

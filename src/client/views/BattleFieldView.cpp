@@ -1,6 +1,7 @@
 #include "client/views/BattleFieldView.h"
 
 #include "base/Numbers.h"
+#include "base/Trace.h"
 #include "client/controls/battle/BattleFooter.h"
 #include "client/managers/SoundManager.h"
 #include "client/managers/TimeManager.h"
@@ -136,6 +137,7 @@ void BattleFieldView::summonUnits(const ServerArray& units, double summonTime, b
 
     const auto makeUnit = [this](core::Placement placement) {
         const auto unit = make<UnitView>(*this, std::move(placement));
+        base::trace("Side {} summons card {}", unit->side, unit->card->type);
         appModel().sounds->addAndPlayRandom(artRules().getArray(unit->card->type, ArtRules::SUMMON_SFX),
                                             SoundManager::CATE_SFX, SoundManager::SINGLE_BYPASS_THIS);
         return unit;

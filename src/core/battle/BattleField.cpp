@@ -204,6 +204,11 @@ void BattleField::onDispose() {
         bullet.dispose();
     units.clear();
     bullets.clear();
+    // The bodies of the units hold them, and with them whatever draws them.
+    if (field) {
+        field->air.tessels.clear();
+        field->ground.tessels.clear();
+    }
     EventDispatcher::onDispose();
 }
 

@@ -41,6 +41,8 @@ public:
 
     /// Asks the loop to end; the caller goes on until it returns.
     void exit() { exiting_ = true; }
+    /// For a loop that starts the app anew in the same process.
+    void forgetExit() { exiting_ = false; }
     bool isExiting() const { return exiting_; }
 
     /// Runs the timers that are due and then a frame if one is; tells whether it did.

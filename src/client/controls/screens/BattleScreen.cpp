@@ -181,6 +181,7 @@ void BattleScreen::showTutorials() {
 }
 
 void BattleScreen::readyBattle() {
+    base::trace("The hand is dealt");
     if (player().get_battleswins() < appModel().maxTutorBattles - 1)
         fieldView_->mapBuilder->showtutorHint(*battleData_->battleField->field, *fieldView_->guiTextsContainer);
     hud->showDeck();

@@ -1,5 +1,6 @@
 // What the server says during a battle, and the battle's end.
 
+#include "base/Trace.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/battle/BattleHUD.h"
 #include "client/controls/overlays/BattleWaitingOverlay.h"
@@ -90,6 +91,7 @@ void BattleScreen::updateElixir(const ServerObject& elixir) {
 }
 
 void BattleScreen::endBattle(const ServerArray& outcomes) {
+    base::trace("The battle has ended");
     *IN_BATTLE = false;
     const bool inTutorial = player().get_battleswins() <= appModel().maxTutorBattles;
     BattleField& field = *battleData_->battleField;

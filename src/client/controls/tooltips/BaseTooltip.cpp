@@ -1,6 +1,8 @@
 #include "client/controls/tooltips/BaseTooltip.h"
 
+#include "client/controls/StackNavigator.h"
 #include "platform/display/Stage.h"
+
 namespace client {
 
 void BaseTooltip::initialize() {
@@ -35,9 +37,11 @@ void BaseTooltip::initialize() {
         .to(Prop::scale, 1)
         .onStart([this] { transitionInStarted(); })
         .onComplete([this] { transitionInCompleted(); });
-    // What it points at will have moved.
-    if (closeOnStage)
+    // What it points at will have moved, or gone.
+    if (closeOnStage) {
         Stage::current().on(Event::RESIZE, this, [this] { close(); });
+        navigator().on(Event::CHANGE, this, [this] { close(); });
+    }
 }
 
 void BaseTooltip::transitionInStarted() {

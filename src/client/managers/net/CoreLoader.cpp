@@ -130,7 +130,7 @@ core::Quest CoreLoader::readQuest(const ServerObject& record) {
             .nextStep = record.getInt("nextStep"),
             .current = record.getInt("current"),
             .target = record.getInt("target"),
-            .rewards = requireMap(record, "rewards")};
+            .rewards = SFSConnection::ToMap(record.getArray("rewards"))};
 }
 
 } // namespace client
