@@ -46,7 +46,7 @@ eventually server_has_ended
 game=$!
 eventually test -e "$XDG_DATA_HOME/qorin/profiles/three/preload.txt"
 kill -KILL "$game"
-wait "$game" || true
+wait "$game" 2>/dev/null || true
 issued=$(grep -o 'player [0-9]*' "$XDG_DATA_HOME/qorin/server/server.log" | tail -n 1)
 eventually server_has_ended
 open_game three

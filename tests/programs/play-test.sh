@@ -31,7 +31,7 @@ press_escape() {
 
 attempts=0
 play_a_card() {
-    point $((340 + attempts++ % 4 * 200)) $((HEIGHT * 1080 / WIDTH - 200))
+    point $((285 + attempts++ % 4 * 220)) $((HEIGHT * 1080 / WIDTH - 200))
     xdotool mousedown 1
     point 780 1100
     xdotool mouseup 1
@@ -40,7 +40,7 @@ play_a_card() {
 
 leave() {
     press_escape
-    point 720 1100
+    point 810 1040
     xdotool click 1
     sleep 0.3
 }

@@ -45,9 +45,10 @@ TEST_P(BuddiesLook, AnInvitationLinkBringsAGiftAndABuddy) {
     reach("accept");
     EXPECT_THAT(text(), HasSubstr(loc("popup_invitation_0", {"Ann"})));
     picture("invitation");
+    // Before the popup is answered, which it may never be.
+    EXPECT_EQ(player().getResource(R4_CURRENCY_HARD), 120);
     tap("accept");
     reach(rowOf(ann.id));
-    EXPECT_EQ(player().getResource(R4_CURRENCY_HARD), 120);
 
     for (const auto& [refused, message] : {std::pair{code, loc("popup_invitation_-2", {"Ann"})},
                                            {player().invitationCode, loc("popup_invitation_-1")},

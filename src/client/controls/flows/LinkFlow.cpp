@@ -11,6 +11,7 @@
 #include "client/models/AppModel.h"
 #include "client/utils/Utils.h"
 #include "core/Player.h"
+#include "core/constants/MessageTypes.h"
 #include "core/constants/SegmentType.h"
 #include "platform/runtime/Desktop.h"
 
@@ -40,6 +41,13 @@ void selectTabs(const std::string& dashTab, const std::string& socialTab) {
     *DashboardScreen::TAB_INDEX = page;
     *SocialSegment::TAB_INDEX = tab;
     navigator().popScreen();
+}
+
+/// The gift is credited at once, since its popup may be left by the back key, or dropped for an earlier one.
+void acceptInvitation(const ServerObject& reply) {
+    if (reply.getInt("response") == core::MessageTypes::RESPONSE_SUCCEED && reply.containsKey("rewardType"))
+        player().resources.increase(reply.getInt("rewardType"), reply.getInt("rewardCount"));
+    navigator().addPopup(make<InvitationPopup>(reply));
 }
 
 } // namespace
@@ -77,10 +85,10 @@ void LinkFlow::handleSchemeQuery(std::string_view argument) {
 
 void LinkFlow::openPopup(Query& query) {
     if (query["type"] == "invitation" && !query["ic"].empty()) {
-        invitation_.cancel();
-        invitation_ = connection().request(
-            *this, SFSCommands::BUDDY_ADD, {{"invitationCode", query["ic"]}, {"udid", Utils::getDeviceId()}},
-            [](const ServerObject& reply) { navigator().addPopup(make<InvitationPopup>(reply)); });
+        if (!invitation_.isActive())
+            invitation_ = connection().onResponse(*this, SFSCommands::BUDDY_ADD, acceptInvitation);
+        connection().sendExtensionRequest(SFSCommands::BUDDY_ADD,
+                                          {{"invitationCode", query["ic"]}, {"udid", Utils::getDeviceId()}});
     } else if (query["type"] == "lobbydetails" && !player().inTutorial()) {
         if (const auto id = base::parseInt(query["id"]))
             navigator().addPopup(make<LobbyDetailsPopup>(LobbyData{.id = *id}));

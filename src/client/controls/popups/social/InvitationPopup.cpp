@@ -37,7 +37,6 @@ void InvitationPopup::acceptButton_triggeredHandler() {
     if (params_.containsKey("rewardType")) {
         const Achievement reward{
             {button.center().x, button.y}, params_.getInt("rewardType"), params_.getInt("rewardCount")};
-        player().resources.increase(reward.type, reward.count);
         navigator().dispatch(StackNavigator::ACHIEVE_RESOURCE, reward);
     }
     if (player().villageEnabled())

@@ -5,7 +5,7 @@
 
 namespace client {
 
-/// Tells what came of an invitation link. Accepting a good one collects its reward and leads to the new buddy.
+/// Tells what came of an invitation link. Accepting a good one shows its gift fly and leads to the new buddy.
 class InvitationPopup : public MessagePopup {
 public:
     /// From the reply to "buddyAdd".
