@@ -9,7 +9,7 @@
 namespace tests {
 namespace {
 
-constexpr std::size_t KEPT_STEPS = 60;
+constexpr std::size_t KEPT_STEPS = 300;
 
 const Diary* current = nullptr;
 
@@ -43,6 +43,9 @@ Diary::~Diary() {
 }
 
 void Diary::note(std::string step) {
+    // A player who is stuck must not push out the steps that led there.
+    if (!steps_.empty() && steps_.back().ends_with(step))
+        return;
     steps_.push_back(fmt::format("{:6} {}", ++count_, step));
     if (steps_.size() > KEPT_STEPS)
         steps_.pop_front();
