@@ -21,7 +21,8 @@ public:
         const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "qorin-server";
         setenv("SERVER", program.c_str(), 1);
         setenv("DATA", data.c_str(), 1);
-        output_ = popen(R"(echo $$; exec "$SERVER" --data "$DATA" --port 0 --http-port 0 --exit-when-idle 60 2>&1)", "r");
+        output_ =
+            popen(R"(echo $$; exec "$SERVER" --data "$DATA" --port 0 --http-port 0 --exit-when-idle 60 2>&1)", "r");
         id_ = std::stoi(awaitLine(R"((\d+))"));
         port = std::stoi(awaitLine(R"(Listening on .*?, port (\d+))"));
     }

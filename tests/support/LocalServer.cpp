@@ -108,7 +108,9 @@ base::Ref<Link> LocalServer::dial(const std::string&, int) {
     Pipe::connect(*near, *far);
     near->closingDelay = far->closingDelay = faults.latency;
     // A pipe asks its route only while its peer lives.
-    near->route = [this, &far = *far, last = std::int64_t()](std::string& bytes) mutable { return routeUp(bytes, far, last); };
+    near->route = [this, &far = *far, last = std::int64_t()](std::string& bytes) mutable {
+        return routeUp(bytes, far, last);
+    };
     far->route = [this, last = std::int64_t()](std::string& bytes) mutable { return routeDown(bytes, last); };
     if (faults.tamper)
         far->route = [this, route = far->route](std::string& bytes) {

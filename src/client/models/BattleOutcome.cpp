@@ -3,6 +3,7 @@
 #include "client/managers/TimeManager.h"
 #include "client/managers/UserPrefs.h"
 #include "client/models/Shared.h"
+#include "client/models/vo/BattleData.h"
 #include "client/models/vo/UserData.h"
 #include "core/Game.h"
 #include "core/constants/PrefsTypes.h"
@@ -78,6 +79,16 @@ void collect(const ServerArray& outcomes, int battleStep) {
     player().addResources(rewards);
     if (next.unlockAt > 0 && next.unlockAt < player().get_point())
         prefs.setInt(TUTOR, challengeStep(next.index));
+}
+
+void shelveWonBook() {
+    const auto won = takeBattleOutcome([](const RewardData& reward) { return core::ResourceType::isBook(reward.key); });
+    const auto slot = won ? exchanger().items.get(won->value) : nullptr;
+    // A login since the battle has brought the book already.
+    if (!slot || slot->outcome != 0)
+        return;
+    slot->expiredAt = 0;
+    slot->setBook(won->key, player().get_arena());
 }
 
 } // namespace client::BattleOutcome

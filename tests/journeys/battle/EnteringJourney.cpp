@@ -103,6 +103,24 @@ TEST_F(EnteringBattle, AFriendlyBattleIsStartedByTheServerAtEqualLevels) {
     expectServerAgrees();
 }
 
+TEST_F(EnteringBattle, AFriendlyBattleThatNeverStartsIsGivenUp) {
+    start();
+    navigator().runBattle(0, {.cancelable = false, .friendlyMode = 2});
+    reach("battleButton", 25s);
+}
+
+TEST_F(EnteringBattle, TheLastBattlesBookIsKeptThoughItHadNoTimeToLand) {
+    start();
+    tap("battleButton");
+    waitForHand();
+    topple(1);
+    reach("ok");
+    navigator().popScreen();
+    navigator().runBattle(0);
+    waitForHand();
+    EXPECT_NE(exchanger().items.at(111).outcome, 0);
+}
+
 TEST_F(EnteringBattle, WhatHappensWhileTheBattleLoadsIsKept) {
     start();
     TestPlayer& rival = join();

@@ -37,7 +37,8 @@ protected:
 
     /// `act` leads to the command. `isDone` looks at the client after its return, and fails the
     /// test if it finds the thing half done.
-    void killDuring(std::string_view command, const AccountBuilder& builder, const std::function<void()>& act, const std::function<bool()>& isDone) {
+    void killDuring(std::string_view command, const AccountBuilder& builder, const std::function<void()>& act,
+                    const std::function<bool()>& isDone) {
         for (const Moment moment : {Moment::RequestOnItsWay, Moment::ReplyOnItsWay, Moment::Acknowledged}) {
             SCOPED_TRACE(static_cast<int>(moment));
             quit();
@@ -78,7 +79,8 @@ TEST_P(Kill, DuringASaveKeepsWhatWasAcknowledged) {
         advance(1s);
         tapAt(find("deck-3")->boundsOnStage().center());
     };
-    killDuring(SFSCommands::CHANGE_DECK, account().veteran().card(112, 2), changeDeck, [] { return player().getSelectedDeck().get(3) == 112; });
+    killDuring(SFSCommands::CHANGE_DECK, account().veteran().card(112, 2), changeDeck,
+               [] { return player().getSelectedDeck().get(3) == 112; });
 }
 
 TEST_P(Kill, DuringAPurchaseTakesThePriceOnlyForTheGoods) {

@@ -34,7 +34,8 @@ protected:
         const int side = field().side;
         for (int turn = 0; turn < 5; ++turn) {
             playCard(turn % 4, {200.0 + turn % 2 * 500, 700});
-            rival.sendRequest(SFSCommands::BATTLE_SUMMON, {{"t", 101 + (number + turn) % 8}, {"x", 700}, {"y", side == 0 ? 450 : 750}});
+            rival.sendRequest(SFSCommands::BATTLE_SUMMON,
+                              {{"t", 101 + (number + turn) % 8}, {"x", 700}, {"y", side == 0 ? 450 : 750}});
         }
         topple(number % 2 == 0 ? side : 1 - side);
         leaveBattle();
@@ -55,7 +56,8 @@ protected:
 };
 
 TEST_F(Marathon, FiftyBattlesLeaveNoMoreBehindThanFive) {
-    start(account().veteran().points(150).waitingBook(111, 51).waitingBook(112, 51).waitingBook(113, 51).waitingBook(114, 51));
+    start(account().veteran().points(150).waitingBook(111, 51).waitingBook(112, 51).waitingBook(113, 51).waitingBook(
+        114, 51));
     Use afterFifth;
     Use last;
     for (int number = 1; number <= 50; ++number) {
@@ -64,8 +66,8 @@ TEST_F(Marathon, FiftyBattlesLeaveNoMoreBehindThanFive) {
         if (number == 5)
             afterFifth = last;
     }
-    fmt::print("After the fifth: {} display objects, {} bytes. After the fiftieth: {}, {}.\n", afterFifth.displayObjects,
-               afterFifth.bytes, last.displayObjects, last.bytes);
+    fmt::print("After the fifth: {} display objects, {} bytes. After the fiftieth: {}, {}.\n",
+               afterFifth.displayObjects, afterFifth.bytes, last.displayObjects, last.bytes);
     EXPECT_EQ(last.displayObjects, afterFifth.displayObjects);
     EXPECT_LT(last.bytes - afterFifth.bytes, 128 << 10);
     expectServerAgrees();

@@ -25,7 +25,9 @@ protected:
     };
 
     // A card or a code that was made up has no picture and no text.
-    Malformed() { setMissingAssetHandler([](std::string_view, std::string_view) {}); }
+    Malformed() {
+        setMissingAssetHandler([](std::string_view, std::string_view) {});
+    }
 
     void run(const Errand& errand) {
         Saboteur saboteur(errand.messages, settingOr("QORIN_FIELDS_AT_ONCE", 4), random.next());
@@ -70,9 +72,7 @@ protected:
         advance(1.2s);
     }
 
-    void openSocialTab(int position) {
-        press({"dash-tab-3", fmt::format("social-tabs > tab-{}", position)});
-    }
+    void openSocialTab(int position) { press({"dash-tab-3", fmt::format("social-tabs > tab-{}", position)}); }
 
     void say(int neighbour, ServerObject message, std::string_view group = "lobbies") {
         TestPlayer& speaker = neighbours.at(neighbour);
@@ -152,11 +152,10 @@ TEST_F(Malformed, PurchasesAndUpgrades) {
              advance(3s);
              press({"dismiss-upgrade", "dash-tab-2", "slot-111"});
              advance(2s);
-             for (int reward = 0; reward < 20 && shows("open-book > reveal"); ++reward)
-                 {
- tapAt(stage.localBounds().center());
- advance(0.8s);
- }
+             for (int reward = 0; reward < 20 && shows("open-book > reveal"); ++reward) {
+                 tapAt(stage.localBounds().center());
+                 advance(0.8s);
+             }
          }});
 }
 
@@ -225,8 +224,10 @@ TEST_F(Malformed, TheClanChat) {
              press({words, loc("lobby_report"), "accept"});
              advance(5s);
              for (int rank = 0; rank < 2; ++rank)
-                 neighbours.at(0).ask("lobbyModeration", {{"id", me.id}, {"pr", 13}}, neighbours.at(0).roomOf("lobbies"));
-             neighbours.at(0).ask("lobbyModeration", {{"id", neighbours.at(1).id}, {"pr", 14}}, neighbours.at(0).roomOf("lobbies"));
+                 neighbours.at(0).ask("lobbyModeration", {{"id", me.id}, {"pr", 13}},
+                                      neighbours.at(0).roomOf("lobbies"));
+             neighbours.at(0).ask("lobbyModeration", {{"id", neighbours.at(1).id}, {"pr", 14}},
+                                  neighbours.at(0).roomOf("lobbies"));
              open(fmt::format("popup&type=lobbydetails&id={}", neighbours.clanId));
              press({"members > Bob", loc("lobby_promote"), "accept"});
          }});
@@ -255,14 +256,18 @@ TEST_F(Malformed, Buddies) {
 }
 
 TEST_F(Malformed, TheInbox) {
-    run({.messages = {"inboxGetThreads", "inboxGetRelations", "inboxBroadcast"}, .preparation = [&] {
-             TestPlayer& ann = neighbours.at(0);
-             ann.ask(SFSCommands::INBOX_BROADCAST,
-                     {{"senderId", ann.id}, {"receiverIds", ServerArray{me.id}}, {"type", 0}, {"text", "Hello"}});
-}, .steps = [&] {
-             press({"dash-tab-4", "Ann", "chat"});
-             enter("chat-input", "Hello yourself", true);
-         }});
+    run({.messages = {"inboxGetThreads", "inboxGetRelations", "inboxBroadcast"},
+         .preparation =
+             [&] {
+                 TestPlayer& ann = neighbours.at(0);
+                 ann.ask(SFSCommands::INBOX_BROADCAST,
+                         {{"senderId", ann.id}, {"receiverIds", ServerArray{me.id}}, {"type", 0}, {"text", "Hello"}});
+             },
+         .steps =
+             [&] {
+                 press({"dash-tab-4", "Ann", "chat"});
+                 enter("chat-input", "Hello yourself", true);
+             }});
 }
 
 TEST_F(Malformed, AdministratorsSearches) {
@@ -275,7 +280,8 @@ TEST_F(Malformed, AdministratorsSearches) {
              press({"back"});
              open("screen&type=searchChatScreen");
              enter("pattern", "Turnips", true);
-             const ServerObject form{{"name", anyName()}, {"bio", "Soon to be gone."}, {"max", 10}, {"min", 0}, {"pic", 1}, {"pri", 0}};
+             const ServerObject form{
+                 {"name", anyName()}, {"bio", "Soon to be gone."}, {"max", 10}, {"min", 0}, {"pic", 1}, {"pri", 0}};
              open(fmt::format("popup&type=lobbydetails&id={}", join(wealthy()).ask("lobbyCreate", form).getInt("id")));
              press({"remove", "accept"});
          }});

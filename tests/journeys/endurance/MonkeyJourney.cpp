@@ -54,10 +54,10 @@ AccountBuilder MonkeyJourney::wealthy() {
 
 void MonkeyJourney::actAsPlayer() {
     using M = MonkeyJourney;
-    static constexpr Action actions[] = {{56, &M::tapControl}, {4, &M::tapTwice},         {5, &M::tapAnywhere},
-                                         {1, &M::holdControl}, {3, &M::pressTwoControls}, {6, &M::dragControl},
-                                         {5, &M::fling},       {6, &M::turnWheel},        {2, &M::typeSomething},
-                                         {6, &M::goBack},      {1, &M::idle}};
+    static constexpr Action actions[] = {
+        {56, &M::tapControl},      {4, &M::tapTwice},    {5, &M::tapAnywhere}, {1, &M::holdControl},
+        {3, &M::pressTwoControls}, {6, &M::dragControl}, {5, &M::fling},       {6, &M::turnWheel},
+        {2, &M::typeSomething},    {6, &M::goBack},      {1, &M::idle}};
     static constexpr Action writing[] = {{2, &M::typeSomething}, {1, &M::tapControl}};
     static constexpr Action fighting[] = {{6, &M::dragControl}, {1, &M::decideBattles}};
     if (stage.textInputArea)
@@ -81,7 +81,8 @@ void MonkeyJourney::performOneOf(std::span<const Action> actions) {
     for (const Action& action : actions)
         draw += action.weight;
     draw = random.below(draw);
-    const auto chosen = std::ranges::find_if(actions, [&](const Action& action) { return (draw -= action.weight) < 0; });
+    const auto chosen =
+        std::ranges::find_if(actions, [&](const Action& action) { return (draw -= action.weight) < 0; });
     (this->*chosen->perform)();
     pause(anyOf({0ms, 50ms, 100ms, 250ms, 500ms}));
 }
@@ -165,13 +166,18 @@ void MonkeyJourney::reload() {
     diary.note("reload");
     mendNetwork();
     application.forgetExit();
-    waitUntil("the splash to go", [&] { return stage.nativeLayer().numChildren() == 0; }, 30s);
+    waitUntil(
+        "the splash to go", [&] { return stage.nativeLayer().numChildren() == 0; }, 30s);
     appModel().loadingManager->dispatch(LoadingEvent::FORCE_RELOAD);
-    waitUntil("the end of the load", [&] { return stage.nativeLayer().numChildren() == 0; }, 30s);
+    waitUntil(
+        "the end of the load", [&] { return stage.nativeLayer().numChildren() == 0; }, 30s);
 }
 
 void MonkeyJourney::decideBattles() {
     for (const server::BattleRoom* room : local.server().area<server::BattleArea>().running()) {
+        // No real battle is over before its players have been told of it.
+        if (std::ranges::any_of(room->people(), [&](int id) { return room->awaitsFirstEntry(id); }))
+            continue;
         const auto& field = room->battle().field();
         // Mostly a win, so that the tutorial moves on. A touchdown has no base, and runs its time.
         if (const auto base = field.units.get(random.chance(0.7) ? 1 : 0)) {

@@ -26,7 +26,8 @@ protected:
         comeHome();
         reload();
         comeHome();
-        fmt::print("{} actions with seed {} reached {} scenes: {}\n", actions, seed, scenes.size(), fmt::join(scenes, " "));
+        fmt::print("{} actions with seed {} reached {} scenes: {}\n", actions, seed, scenes.size(),
+                   fmt::join(scenes, " "));
     }
 
     void comeHome() {

@@ -30,7 +30,8 @@ private:
     using Plan = std::map<Path, Harm>;
 
     Plan plan(const std::string& message, const platform::ServerValue& content);
-    std::optional<platform::ServerValue> rewrite(const platform::ServerValue& value, const Path& path, const Plan& plan);
+    std::optional<platform::ServerValue> rewrite(const platform::ServerValue& value, const Path& path,
+                                                 const Plan& plan);
     platform::ServerValue ofAnotherType(const platform::ServerValue& value);
 
     std::set<std::string> messages_;

@@ -60,7 +60,8 @@ std::vector<Spot> findSpots(Stage& stage) {
             return;
         const Point middle = object.boundsOnStage().center();
         if (stage.localBounds().contains(middle) && object.contains(stage.hitTest(middle)))
-            spots.push_back({fmt::format("{}/{} {}", classOf(*object.parent()), classOf(object), object.name()), middle});
+            spots.push_back(
+                {fmt::format("{}/{} {}", classOf(*object.parent()), classOf(object), object.name()), middle});
     });
     return spots;
 }

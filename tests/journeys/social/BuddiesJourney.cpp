@@ -127,6 +127,22 @@ TEST_P(BuddiesLook, ARequestLocksThePageUntilItIsAnswered) {
 
 IN_BOTH_LANGUAGES(BuddiesLook);
 
+TEST_F(Buddies, APageThatIsLeftAsItLocksTheTabsStillFreesThem) {
+    startWithAnn();
+    const Point publicTab = reach("social-tabs > tab-3");
+    tap(rowOf(ann.id));
+    const Point option = reach(loc("buddy_battle"));
+    local.faults.latency = 300ms;
+    tapAt(option);
+    advance(500ms);
+    tapAt(publicTab);
+    advance(2s);
+    ASSERT_FALSE(shows("page-13"));
+    ASSERT_TRUE(tabsAreLocked());
+    answer(ann, 3);
+    reach("dash-tab-2");
+}
+
 TEST_F(Buddies, ANamesakeIsNotThePlayer) {
     startOutside();
     // Only guests can share a name on this server.

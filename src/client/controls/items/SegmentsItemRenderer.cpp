@@ -4,6 +4,8 @@
 #include "client/models/vo/TabItemData.h"
 #include "platform/toolkit/List.h"
 
+#include <utility>
+
 namespace client {
 
 void SegmentsItemRenderer::initialize() {
@@ -24,6 +26,12 @@ void SegmentsItemRenderer::commitData() {
     segment_->paddingH = typicalItemSize().height;
     segment_->setAnchor(Anchor::fill());
 
+    // A page may lock the tabs and then slide out of view, from where its word to free them would reach nobody.
+    segment_->on(Event::READY, this, [this, holdsLock = false](const Event& event) mutable {
+        const bool ready = event.data<bool>();
+        if (std::exchange(holdsLock, !ready) && ready && !segment_->parent())
+            bubble(Event::READY, true);
+    });
     owner()->on(Event::SCROLL, this, &SegmentsItemRenderer::attachWhileInView);
     owner()->on(Scroller::SCROLL_START, this, &SegmentsItemRenderer::list_scrollStartHandler);
     owner()->on(Scroller::SCROLL_COMPLETE, this, &SegmentsItemRenderer::list_scrollCompleteHandler);

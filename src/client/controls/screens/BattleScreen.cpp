@@ -17,6 +17,7 @@
 #include "client/managers/net/LoadingManager.h"
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "client/models/AppModel.h"
+#include "client/models/BattleOutcome.h"
 #include "client/models/vo/UserData.h"
 #include "client/themes/MainTheme.h"
 #include "client/views/BattleFieldView.h"
@@ -32,6 +33,7 @@ namespace {
 
 /// From this tutorial step on, the start of a battle is no longer recorded.
 constexpr int LAST_START_STEP = 81;
+constexpr auto FRIENDLY_PATIENCE = 15s;
 
 std::int64_t deviceMillis() {
     return base::Scheduler::current().clock().millis();
@@ -61,6 +63,7 @@ void BattleScreen::setUp() {
         connection().on(ServerEvent::EXTENSION_RESPONSE, this, &BattleScreen::sfsConnection_extensionResponseHandler);
     connection().on(ServerEvent::CONNECTION_LOST, this, &BattleScreen::sfsConnection_connectionLostHandler);
 
+    BattleOutcome::shelveWonBook();
     appModel().battleFieldView = fieldView_ = add<BattleFieldView>();
     fieldView_->once(Event::COMPLETE, this, &BattleScreen::fieldView_completeHandler);
     fieldView_->initialize();
@@ -74,11 +77,19 @@ void BattleScreen::fieldView_completeHandler() {
         return;
     // The server starts a friendly battle for its players by itself, but cannot know who wants to watch one.
     if (*FRIENDLY_MODE != 0 && SPECTATED_USER->empty())
-        return;
+        return giveUpUnlessStarted();
     ServerObject request{{"index", *INDEX}, {"friendlyMode", *FRIENDLY_MODE}};
     if (!SPECTATED_USER->empty())
         request.put("spectatedUser", *SPECTATED_USER);
     connection().sendExtensionRequest(SFSCommands::BATTLE_START, std::move(request));
+}
+
+void BattleScreen::giveUpUnlessStarted() {
+    // Nothing was asked, so no deadline runs, and this wait has no cancel button.
+    after(FRIENDLY_PATIENCE, [this] {
+        if (!startReply_ && messages_.isActive())
+            failToStart({{"response", core::MessageTypes::RESPONSE_NOT_FOUND}});
+    });
 }
 
 void BattleScreen::acceptStartReply(const ServerObject& reply) {

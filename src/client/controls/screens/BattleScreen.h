@@ -47,6 +47,7 @@ private:
 
     // From the request to the first summon.
     void fieldView_completeHandler();
+    void giveUpUnlessStarted();
     void acceptStartReply(const platform::ServerObject& reply);
     void buildRecord();
     void startBattle();
