@@ -51,6 +51,19 @@ TEST_F(TextLayoutTest, MixedTextRunsRightToLeftWithLatinAndDigitsInTheirOwnOrder
     }
 }
 
+TEST_F(TextLayoutTest, EachParagraphMayFollowItsFirstLetter) {
+    const std::string text = "Behave, please.\nباشه!";
+    for (TextFormat format : {latin, persian}) {
+        format.autoDirection = format.wordWrap = true;
+        const TextLayout layout(text, format, 600);
+        EXPECT_GT(boxOf(layout, text, ".").x, boxOf(layout, text, "please").x);
+        EXPECT_LT(boxOf(layout, text, "!").x, boxOf(layout, text, "باشه").x);
+        EXPECT_EQ(layout.alignFactor(), 0);
+        EXPECT_NEAR(layout.caretAt(text.size()).x, boxOf(layout, text, "!").x, 0.01);
+        EXPECT_EQ(TextLayout("12", format).directionAt(0), format.direction);
+    }
+}
+
 TEST_F(TextLayoutTest, WrappedPersianStartsOnTheTopLineAndKeepsRight) {
     const std::string text = "اول دوم سوم چهارم پنجم ششم هفتم آخر";
     TextFormat format = persian;

@@ -136,7 +136,7 @@ PangoLayoutPtr FontLibrary::newLayout(const TextFormat& format) {
     PangoLayoutPtr layout(
         pango_layout_new((format.direction == TextDirection::Rtl ? rightToLeft_ : leftToRight_).get()));
     pango_layout_set_font_description(layout.get(), font.get());
-    pango_layout_set_auto_dir(layout.get(), FALSE);
+    pango_layout_set_auto_dir(layout.get(), format.autoDirection);
     return layout;
 }
 

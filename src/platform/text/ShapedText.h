@@ -16,6 +16,10 @@ struct TextLayout::Shaped {
         double baseline = 0;
         /// Where Pango would have put the line.
         int pangoLeft = 0;
+
+        TextDirection direction() const {
+            return glyphs->resolved_dir == PANGO_DIRECTION_RTL ? TextDirection::Rtl : TextDirection::Ltr;
+        }
     };
 
     TextFormat format;
@@ -23,9 +27,11 @@ struct TextLayout::Shaped {
     PangoLayoutPtr layout;
     std::vector<Line> lines{};
     double width = 0;
+    double alignFactor = 0;
 
     void placeLines();
     int clampedIndex(std::size_t index) const;
+    const Line& lineAt(std::size_t index) const;
 };
 
 } // namespace platform

@@ -39,6 +39,9 @@ struct TextFormat {
     /// Where the last line of each justified paragraph goes.
     TextAlign lastAlign = TextAlign::Left;
     TextDirection direction = TextDirection::Ltr;
+    /// Each paragraph runs the way of its first letter, and `direction` counts only for a text without letters.
+    /// A wrapping text that starts against `direction` also keeps to the other side.
+    bool autoDirection = false;
     bool wordWrap = false;
     /// Cuts an unwrapped line that does not fit, and ends it with an ellipsis.
     bool truncate = false;

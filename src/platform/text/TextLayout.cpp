@@ -84,14 +84,22 @@ void TextLayout::Shaped::placeLines() {
         top += std::max(1.0, lineHeight(format) + format.leading);
     } while (pango_layout_iter_next_line(walker.get()));
 
+    const bool mirrored = format.wordWrap && lines.front().direction() != format.direction;
+    alignFactor = mirrored ? 1 - format.alignFactor() : format.alignFactor();
     for (Line& line : lines) {
-        line.box.x = (width - line.box.width) * format.alignFactor();
+        line.box.x = (width - line.box.width) * alignFactor;
         line.ink.x += line.box.x;
     }
 }
 
 int TextLayout::Shaped::clampedIndex(std::size_t index) const {
     return static_cast<int>(std::min(index, std::strlen(pango_layout_get_text(layout.get()))));
+}
+
+const TextLayout::Shaped::Line& TextLayout::Shaped::lineAt(std::size_t index) const {
+    int lineNumber = 0;
+    pango_layout_index_to_line_x(layout.get(), clampedIndex(index), FALSE, &lineNumber, nullptr);
+    return lines.at(std::max(0, lineNumber));
 }
 
 TextLayout::TextLayout(std::string_view text, const TextFormat& format, double maxWidth)
@@ -122,6 +130,12 @@ double TextLayout::height() const {
 int TextLayout::lineCount() const {
     return static_cast<int>(shaped_->lines.size());
 }
+double TextLayout::alignFactor() const {
+    return shaped_->alignFactor;
+}
+TextDirection TextLayout::directionAt(std::size_t index) const {
+    return shaped_->lineAt(index).direction();
+}
 
 bool TextLayout::holdsFor(double maxWidth) const {
     const TextFormat& format = shaped_->format;
@@ -138,11 +152,9 @@ bool TextLayout::holdsFor(double maxWidth) const {
 }
 
 Rect TextLayout::caretAt(std::size_t index) const {
-    int lineNumber = 0;
     PangoRectangle caret;
     pango_layout_get_cursor_pos(shaped_->layout.get(), shaped_->clampedIndex(index), &caret, nullptr);
-    pango_layout_index_to_line_x(shaped_->layout.get(), shaped_->clampedIndex(index), FALSE, &lineNumber, nullptr);
-    const auto& line = shaped_->lines.at(std::max(0, lineNumber));
+    const auto& line = shaped_->lineAt(index);
     return {line.box.x + fromPango(caret.x - line.pangoLeft), line.box.y, 0, line.box.height};
 }
 

@@ -29,6 +29,10 @@ public:
     double width() const;
     double height() const;
     int lineCount() const;
+    /// The side of a wider box that the block keeps to: 0 left, 0.5 middle, 1 right.
+    double alignFactor() const;
+    /// Of the paragraph that holds `index`.
+    TextDirection directionAt(std::size_t index) const;
 
     /// Whether laying the text out for this width would give the same lines.
     bool holdsFor(double maxWidth) const;

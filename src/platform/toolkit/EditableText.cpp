@@ -53,9 +53,13 @@ Rect EditableText::caretBox() const {
 
 void EditableText::scrollTo(const Rect& caret) {
     const double spareHeight = size_.height - layout_->height();
-    origin_.x = offsetFor(origin_.x, size_.width - layout_->width(), format_.alignFactor(), caret.x, size_.width);
+    origin_.x = offsetFor(origin_.x, size_.width - layout_->width(), layout_->alignFactor(), caret.x, size_.width);
     origin_.y = editor_.rules.multiline ? offsetFor(origin_.y, spareHeight, 0, caret.y, size_.height - caret.height)
                                         : spareHeight / 2;
+}
+
+TextDirection EditableText::directionAtCaret() const {
+    return layout_ ? layout_->directionAt(editor_.toShown(editor_.caret())) : format_.direction;
 }
 
 std::size_t EditableText::indexAt(Point point) const {

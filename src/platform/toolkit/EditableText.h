@@ -17,6 +17,7 @@ public:
     /// Where the caret would go for an arrow key; positive is right or down.
     std::size_t indexAcross(int step) const;
     std::size_t indexDown(int step) const;
+    TextDirection directionAtCaret() const;
 
     Rect localBounds() const override { return {0, 0, size_.width, size_.height}; }
 

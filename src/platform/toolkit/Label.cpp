@@ -60,7 +60,7 @@ void Label::layoutChildren() {
 
 void Label::render(Painter& painter) {
     if (layout_) {
-        const Point origin{(width() - layout_->width()) * format_.alignFactor(),
+        const Point origin{(width() - layout_->width()) * layout_->alignFactor(),
                            (height() - layout_->height()) * alignFactor(verticalAlign_)};
         picture_->draw(painter, *layout_, origin, Stage::current().density());
     }

@@ -76,7 +76,7 @@ void TextInput::stage_keyDownHandler(KeyEvent& event) {
 bool TextInput::moveByKey(const KeyEvent& event) {
     validate();
     const int step = event.key == Key::Left || event.key == Key::Up || event.key == Key::Home ? -1 : 1;
-    const int readingStep = format().direction == TextDirection::Rtl ? -step : step;
+    const int readingStep = field_->directionAtCaret() == TextDirection::Rtl ? -step : step;
     std::size_t index = 0;
 
     if (event.key == Key::Home || event.key == Key::End)

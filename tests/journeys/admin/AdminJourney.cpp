@@ -96,7 +96,7 @@ TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
     type("length", "24");
     tap("accept");
     waitForText("popup_ban_response_0");
-    waitFor("سوابق: 1");
+    waitForText("popup_ban_history", {1});
     picture("admin-ban");
     tap("decline");
 

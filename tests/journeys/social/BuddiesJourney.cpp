@@ -174,7 +174,7 @@ TEST_F(Buddies, EveryFifthSessionTheGuideTellsOfInvitations) {
     waitForText("tutor_buddy_0", {20, 20});
 }
 
-TEST_F(Buddies, AClanMatesRequestIsAnnouncedOnOtherPages) {
+TEST_P(BuddiesLook, AClanMatesRequestIsAnnouncedOnOtherPages) {
     startAsMember();
     tap("dash-tab-2");
     reach("battleButton");

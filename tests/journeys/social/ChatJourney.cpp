@@ -1,6 +1,8 @@
 #include "client/managers/net/sfs/LobbyManager.h"
 #include "client/managers/net/sfs/SFSConnection.h"
+#include "base/Text.h"
 #include "journeys/social/ClanJourney.h"
+#include "platform/text/TextLayout.h"
 #include "platform/toolkit/Label.h"
 #include "server/Server.h"
 
@@ -87,6 +89,16 @@ TEST_P(ChatInBothLanguages, KeepsHostileTextInsideItsBalloon) {
     picture("chat-public");
 }
 
+TEST_P(ChatInBothLanguages, ANameKeepsItsDigitsAndDoesNotTurnTheSentence) {
+    startAsMember();
+    for (const std::string name : {"Bob 7!", "سارا!"}) {
+        enrol(named(name));
+        const auto notice = std::dynamic_pointer_cast<Label>(waitFor(base::replaceAll(loc("lobby_comment_join"), "#", name)));
+        EXPECT_EQ(TextLayout(notice->text(), notice->format()).directionAt(0), notice->format().direction);
+    }
+    picture("chat-names");
+}
+
 TEST_P(ChatInBothLanguages, ShowsABanInPlaceOfBothChats) {
     startAsMember(mia().banned(2));
     EXPECT_TRUE(shows("page-10 > Mind your words."));
@@ -113,7 +125,7 @@ TEST_P(ChatInBothLanguages, LeadsToAClanBattle) {
     EXPECT_FALSE(shows("emote-picker"));
 }
 
-TEST_F(Chat, AClanMatesBattleIsAcceptedAndAnotherWatched) {
+TEST_P(ChatInBothLanguages, AClanMatesBattleIsAcceptedAndAnotherWatched) {
     startAsMember();
     say(ann, {{"m", 30}, {"st", 0}});
     tapText("lobby_battle_accept");

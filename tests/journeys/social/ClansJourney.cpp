@@ -207,7 +207,7 @@ TEST_F(Clans, AnAdministratorRemovesOne) {
     waitUntil("the clan is gone", [&] { return ann.roomOf("lobbies") == nullptr; });
 }
 
-TEST_F(Clans, OpenInTheSecondLeague) {
+TEST_P(ClansInBothLanguages, OpenInTheSecondLeague) {
     start(mia().points(0));
     const std::string notice = loc("availableat_messeage", {loc("tab-3"), loc("arena_text", {loc("num_2")})});
     for (int visit = 0; visit < 2; ++visit) {

@@ -8,7 +8,8 @@ namespace client {
 /// As a text colour, stands for the theme's primary one.
 constexpr Color DEFAULT_TEXT_COLOR = 1;
 
-/// The game's general text. It is aligned and directed as the locale was when it was made, unless told otherwise.
+/// The game's general text. Unless told otherwise, it is aligned as the locale was when it was made, and runs the way
+/// of its first letter: a name that may open a sentence needs `StrUtils::isolate`.
 class RTLLabel : public Label {
 public:
     struct Options {

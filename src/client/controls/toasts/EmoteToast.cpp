@@ -10,7 +10,7 @@ namespace client {
 
 EmoteToast::EmoteToast() {
     hasOverlay = true;
-    toastHeight_ = 312;
+    toastHeight_ = 352;
     animationMode_ = ANIMATION_MODE_BOTTOM;
 }
 
@@ -18,8 +18,7 @@ void EmoteToast::initialize() {
     BaseToast::initialize();
     // It reaches below the screen, for the band overshoots as it comes in.
     add<ImageLoader>({.source = MainTheme::backgroundSkinTexture(),
-                      .scale9Grid = MainTheme::DEFAULT_BACKGROUND_SCALE9_GRID,
-                      .alpha = 0.9},
+                      .scale9Grid = MainTheme::DEFAULT_BACKGROUND_SCALE9_GRID},
                      Anchor{.top = 0, .bottom = -80, .left = -12, .right = -12});
 
     List* list = add<List>(Anchor::fill()).get();

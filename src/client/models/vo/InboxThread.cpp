@@ -19,7 +19,7 @@ InboxThread InboxThread::from(const platform::ServerObject& record) {
 
 std::string InboxThread::summary() const {
     const std::string line = base::replaceAll(text, "\n", ". ");
-    return line.starts_with("__") ? StrUtils::loc(line.substr(2), {owner}) : line;
+    return line.starts_with("__") ? StrUtils::loc(line.substr(2), {StrUtils::isolate(owner)}) : line;
 }
 
 } // namespace client

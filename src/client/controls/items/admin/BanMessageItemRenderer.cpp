@@ -1,7 +1,7 @@
 #include "client/controls/items/admin/BanMessageItemRenderer.h"
 
 #include "client/controls/texts/LTRLable.h"
-#include "client/controls/texts/ShadowLabel.h"
+#include "client/controls/texts/RTLLabel.h"
 #include "client/managers/TimeManager.h"
 #include "client/models/vo/AdminRecords.h"
 #include "client/themes/MainTheme.h"
@@ -14,7 +14,7 @@ void BanMessageItemRenderer::initialize() {
     setSkin(make<ImageSkin>(MainTheme::itemRendererUpSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID));
     summaryDisplay_ = add<LTRLable>({.align = TextAlign::Left, .fontSize = 0.52}, Anchor{.top = 18, .left = 24});
     messageDisplay_ =
-        add<ShadowLabel>({.color = 0xAADDDD, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.65},
+        add<RTLLabel>({.color = MainTheme::DARK_TEXT_COLOR, .wordWrap = true, .fontSize = 0.75},
                          Anchor{.top = 72, .left = 24, .width = stageWidth() - 96});
 }
 
@@ -27,7 +27,7 @@ void BanMessageItemRenderer::commitData() {
                                          StrUtils::getDateString(ban.expireAt / 1000),
                                          StrUtils::getDateString(ban.bannedAt / 1000), ban.mode, ban.count));
     messageDisplay_->setText(ban.message);
-    setHeight(std::max(340.0, messageDisplay_->textSize().height + 100));
+    setHeight(std::max(180.0, messageDisplay_->textSize().height + 100));
 }
 
 } // namespace client

@@ -1,7 +1,6 @@
 #include "client/controls/items/admin/BattleItemRenderer.h"
 
 #include "client/controls/buttons/EmblemButton.h"
-#include "client/controls/texts/LTRLable.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/managers/TimeManager.h"
 #include "client/models/vo/AdminRecords.h"
@@ -15,7 +14,7 @@ void BattleItemRenderer::initialize() {
     setHeight(154);
     setSkin(make<ImageSkin>(MainTheme::itemRendererDisabledSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID));
     sides_ = {addSide(true), addSide(false)};
-    timeDisplay_ = add<LTRLable>({.fontSize = 0.5}, Anchor{.bottom = 14, .left = 22});
+    timeDisplay_ = add<RTLLabel>({.color = MainTheme::DARK_TEXT_COLOR, .fontSize = 0.62}, Anchor{.bottom = 12, .centerX = 0});
 }
 
 BattleItemRenderer::Side BattleItemRenderer::addSide(bool onTheRight) {
@@ -26,7 +25,7 @@ BattleItemRenderer::Side BattleItemRenderer::addSide(bool onTheRight) {
     };
     const TextAlign align = onTheRight ? TextAlign::Right : TextAlign::Left;
     const Color color = onTheRight ? 0x007AFF : 0xF20C1A;
-    return {add<ImageLoader>({}, at(10, 18, 90)),
+    return {add<ImageLoader>({}, at(24, 18, 90)),
             add<RTLLabel>({.color = color, .align = align, .fontSize = 0.8, .truncate = true}, at(12, 124, 380)),
             add<RTLLabel>({.color = 0x555555, .align = align, .fontSize = 0.6, .truncate = true}, at(68, 124, 380))};
 }

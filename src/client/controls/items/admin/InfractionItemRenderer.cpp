@@ -26,7 +26,6 @@ void InfractionItemRenderer::initialize() {
     setSkin(make<ImageSkin>(MainTheme::itemRendererBulgyUpSkinTexture(), MainTheme::ITEM_RENDERER_BULGY_SCALE9_GRID));
     messageDisplay_ = add<ShadowLabel>({.fontSize = 0.8, .truncate = true}, Anchor{.top = 28, .left = 32, .right = 32});
     dateDisplay_ = add<RTLLabel>({.fontSize = 0.65}, Anchor{.top = 104, .left = 32, .right = 32});
-    dateDisplay_->setAlpha(0.8);
 
     offenderButton_ = addButton({.name = "offender"}, {.right = 28, .width = 470}, Event::READY);
     reporterButton_ = addButton({.name = "reporter"}, {.right = 514, .width = 220}, Event::OPEN);
@@ -52,8 +51,8 @@ void InfractionItemRenderer::commitData() {
                                                 : MainTheme::itemRendererBulgyUpSkinTexture());
     messageDisplay_->setText(base::replaceAll(infraction.content, "\n", " "));
     dateDisplay_->setText(StrUtils::toElapsed(timeManager().now() - infraction.offendAt / 1000) + "   -   " +
-                          infraction.lobby);
-    offenderButton_->setLabel(fmt::format("{}   {}", infraction.name, infraction.offender));
+                          StrUtils::isolate(infraction.lobby));
+    offenderButton_->setLabel(fmt::format("{}   {}", StrUtils::isolate(infraction.name), infraction.offender));
     reporterButton_->setLabel(std::to_string(infraction.reporter));
 }
 

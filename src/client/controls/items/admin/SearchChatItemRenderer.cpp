@@ -14,16 +14,16 @@ void SearchChatItemRenderer::initialize() {
     senderDisplay_ = add<RTLLabel>({.color = MainTheme::STYLE_BLUE, .fontSize = 0.75}, Anchor{.top = 10, .start = 24});
     dateDisplay_ = add<RTLLabel>({.color = 0, .fontSize = 0.6}, Anchor{.top = 16, .end = 24});
     dateDisplay_->setAlpha(0.8);
-    messageDisplay_ = add<RTLLabel>({.color = 0, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.65},
+    messageDisplay_ = add<RTLLabel>({.color = 0, .wordWrap = true, .fontSize = 0.65},
                                     Anchor{.top = 64, .left = 24, .width = stageWidth() - 96});
 }
 
 void SearchChatItemRenderer::commitData() {
     const ChatHit& hit = item<ChatHit>();
     senderDisplay_->setText(hit.sender);
-    dateDisplay_->setText(StrUtils::toElapsed(std::int64_t{timeManager().now()} - hit.time) + "  -  " + hit.lobby);
+    dateDisplay_->setText(StrUtils::toElapsed(std::int64_t{timeManager().now()} - hit.time) + "  -  " + StrUtils::isolate(hit.lobby));
     messageDisplay_->setText(hit.text);
-    setHeight(std::max(220.0, messageDisplay_->textSize().height + 92));
+    setHeight(std::max(150.0, messageDisplay_->textSize().height + 92));
 }
 
 } // namespace client

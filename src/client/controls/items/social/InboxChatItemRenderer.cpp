@@ -21,8 +21,8 @@ void InboxChatItemRenderer::initialize() {
     AbstractTouchableListItemRenderer::initialize();
     balloon_ = add<ImageLoader>({.scale9Grid = LobbyChatItemSegment::BALLOON_RECT});
     messageDisplay_ = add<Label>();
-    dateDisplay_ = add<RTLLabel>({.fontSize = 0.5});
-    dateDisplay_->setAlpha(0.75);
+    dateDisplay_ = add<RTLLabel>({.fontSize = 0.56});
+    dateDisplay_->setAlpha(0.85);
     statusDisplay_ = add<ImageLoader>({});
     statusDisplay_->setName("tick");
 }
@@ -40,7 +40,7 @@ void InboxChatItemRenderer::commitData() {
     messageDisplay_->setFormat(format);
     messageDisplay_->setText(message.text);
     messageDisplay_->setAnchor({.top = 20, .left = left + INSET, .width = stageWidth() - NEAR - FAR - 2 * INSET});
-    setHeight(std::max(140.0, messageDisplay_->textSize().height + 90));
+    setHeight(std::max(140.0, messageDisplay_->textSize().height + 94));
 
     dateDisplay_->setColor(format.color);
     dateDisplay_->setText(StrUtils::toElapsed(timeManager().now() - message.timestamp / 1000));

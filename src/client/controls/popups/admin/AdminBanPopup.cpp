@@ -45,7 +45,7 @@ void AdminBanPopup::showElements() {
         return;
 
     const auto who = addLine();
-    historyDisplay_ = who->add<RTLLabel>({.align = TextAlign::Center, .direction = TextDirection::Rtl, .fontSize = 0.8},
+    historyDisplay_ = who->add<RTLLabel>({.align = TextAlign::Center, .fontSize = 0.8},
                                          Anchor{.width = 260});
     showNumBans();
     idInput_ = addInput(*who, {.name = "id", .digitsOnly = true});
@@ -55,7 +55,8 @@ void AdminBanPopup::showElements() {
     const auto how = addLine();
     lengthInput_ = addInput(*how, {.name = "length", .digitsOnly = true});
     lengthInput_->setText(std::to_string((std::int64_t{numBans_} + 1) * HOURS_PER_BAN));
-    lengthInput_->setWidth(260);
+    lengthInput_->setWidth(160);
+    how->add<RTLLabel>({.text = loc("popup_ban_hours"), .fontSize = 0.7});
     modeSwitcher_ = how->add<Switcher>({.min = 1, .value = 2, .max = 3, .labelStringFactory = modeName});
     modeSwitcher_->setStretch(1);
 
@@ -67,7 +68,7 @@ void AdminBanPopup::showElements() {
 }
 
 void AdminBanPopup::showNumBans() {
-    historyDisplay_->setText(fmt::format("سوابق: {}", numBans_));
+    historyDisplay_->setText(loc("popup_ban_history", {numBans_}));
 }
 
 void AdminBanPopup::acceptButton_triggeredHandler() {

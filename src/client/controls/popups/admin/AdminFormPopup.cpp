@@ -6,7 +6,7 @@
 namespace client {
 
 AdminFormPopup::AdminFormPopup(std::string message, std::string acceptLabel, double height)
-    : ConfirmPopup(std::move(message), std::move(acceptLabel)) {
+    : ConfirmPopup(std::move(message), std::move(acceptLabel), loc("popup_cancel_label")) {
     transitionIn = TransitionData::growInto(centeredOnStage(stageWidth() - 120, height));
 }
 
@@ -28,11 +28,6 @@ void AdminFormPopup::addErrorLine() {
 }
 
 void AdminFormPopup::showError(const std::string& text) {
-    // Some of these texts are English in every locale, and their full stop belongs on the right.
-    const bool isEnglish = std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
-    TextFormat format = errorDisplay_->format();
-    format.direction = isEnglish || !isRightToLeft() ? TextDirection::Ltr : TextDirection::Rtl;
-    errorDisplay_->setFormat(format);
     errorDisplay_->setText(text);
 }
 

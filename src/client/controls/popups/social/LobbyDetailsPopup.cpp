@@ -95,7 +95,7 @@ void LobbyDetailsPopup::addSummary() {
                                Anchor{.top = 32, .start = 250, .end = 90});
     const auto bio = content_->add<LayoutGroup>(Anchor{.top = 116, .start = 250, .end = padding_, .height = 170});
     bio->setClipContent(true);
-    bio->add<RTLLabel>({.text = roomData_.bio, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.58},
+    bio->add<RTLLabel>({.text = roomData_.bio, .wordWrap = true, .fontSize = 0.62},
                        Anchor{.top = 0, .left = 0, .right = 0});
 
     const auto facts = content_->add<List>(
@@ -156,7 +156,7 @@ void LobbyDetailsPopup::join() {
     if (const auto key = obstacle())
         return navigator().addLog(loc(*key));
     if (myClan().lobby && !player().admin)
-        return navigator().addLog(loc("lobby_join_error_joined", {myClan().lobby->name}));
+        return navigator().addLog(loc("lobby_join_error_joined", {StrUtils::isolate(myClan().lobby->name)}));
 
     joining_ =
         connection().request(*this, SFSCommands::LOBBY_JOIN, {{"id", roomData_.id}}, [this](const ServerObject& reply) {

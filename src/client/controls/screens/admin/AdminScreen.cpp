@@ -32,7 +32,6 @@ void AdminScreen::initialize() {
     title = "Admin Screen";
     showTileAnimationn = false;
     ListScreen::initialize();
-    listLayout_->options.gap = 0;
 
     std::vector<std::string> labels;
     for (const Tool& tool : TOOLS)

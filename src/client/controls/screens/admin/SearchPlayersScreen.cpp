@@ -25,7 +25,7 @@ ServerObject queryOf(const std::string& pattern) {
 void SearchPlayersScreen::initialize() {
     title = "Players";
     SearchScreen::initialize();
-    textInput_->setPrompt("نام  |  آیدی(!)  |  تگ(#)");
+    textInput_->setPrompt(loc("players_search_prompt"));
     list_->setRenderer<PlayersItemRenderer>();
     connection().onResponse(*this, SFSCommands::PLAYERS_GET, [this](const ServerObject& reply) {
         list_->setItems(recordsOf<PlayerHit>(reply.getArray("players")));

@@ -7,16 +7,16 @@
 
 namespace client {
 
-LobbyChatItemBalloonEmoteSegment::LobbyChatItemBalloonEmoteSegment() : LobbyChatItemBalloonSegment(460) {}
+LobbyChatItemBalloonEmoteSegment::LobbyChatItemBalloonEmoteSegment() : LobbyChatItemBalloonSegment(540) {}
 
 void LobbyChatItemBalloonEmoteSegment::init() {
     LobbyChatItemBalloonSegment::init();
-    setHeight(280);
+    setHeight(296);
     emoteArmature_ = EmoteItemRenderer::buildEmote();
     emoteArmature_->setName("emote");
     emoteArmature_->setScale(0.85);
     // The figure moves, so it hangs on a point rather than in the layout.
-    inside_->add<Control>(Anchor{.top = HEADING_HEIGHT + 92, .centerX = 0})->addChild(emoteArmature_);
+    inside_->add<Control>(Anchor{.top = HEADING_HEIGHT + 104, .centerX = 0})->addChild(emoteArmature_);
 }
 
 void LobbyChatItemBalloonEmoteSegment::commitData(const ChatMessage& message) {

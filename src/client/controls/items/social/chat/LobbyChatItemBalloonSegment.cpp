@@ -17,9 +17,9 @@ void LobbyChatItemBalloonSegment::init() {
     LobbyChatItemSegment::init();
     skin_ = add<ImageLoader>(Texture{}, BALLOON_RECT);
     inside_ = add<LayoutGroup>();
-    dateDisplay_ = inside_->add<RTLLabel>({.fontSize = 0.5}, Anchor{.top = 26, .left = 0});
-    senderDisplay_ = inside_->add<ShadowLabel>({.align = TextAlign::Right, .fontSize = 0.65, .truncate = true},
-                                               Anchor{.top = 16, .left = 170, .right = 0});
+    dateDisplay_ = inside_->add<RTLLabel>({.fontSize = 0.56}, Anchor{.top = 22, .end = 0});
+    senderDisplay_ = inside_->add<ShadowLabel>({.fontSize = 0.68, .truncate = true},
+                                               Anchor{.top = 16, .start = 0, .end = 220});
 }
 
 void LobbyChatItemBalloonSegment::commitData(const ChatMessage& message) {
@@ -33,7 +33,7 @@ void LobbyChatItemBalloonSegment::commitData(const ChatMessage& message) {
     senderDisplay_->setText(message.sender);
     senderDisplay_->setColor(itsMe_ ? WHITE : 0x9FD8FF);
     dateDisplay_->setText(StrUtils::toElapsed(timeManager().now() - message.time));
-    dateDisplay_->setColor(itsMe_ ? 0x2F6418 : 0x9AA9D6);
+    dateDisplay_->setColor(itsMe_ ? 0x1F4A0E : 0xC3CEF0);
 }
 
 Anchor LobbyChatItemBalloonSegment::placement(double inset) const {

@@ -12,6 +12,7 @@ TextFormat LobbyChatItemBalloonTextSegment::textFormat(bool itsMe) {
             .color = itsMe ? MainTheme::DARK_TEXT_COLOR : MainTheme::PRIMARY_TEXT_COLOR,
             .align = appModel().align,
             .direction = appModel().direction,
+            .autoDirection = true,
             .wordWrap = true};
 }
 

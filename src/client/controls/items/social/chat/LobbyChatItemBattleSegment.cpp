@@ -14,13 +14,15 @@ struct BattleTexts {
 };
 
 BattleTexts textsOf(const ChatMessage& battle, bool itsMe) {
+    const std::string sender = StrUtils::isolate(battle.sender);
+    const std::string other = StrUtils::isolate(battle.other);
     switch (battle.battleState) {
     case ChatMessage::REQUESTED:
-        return {loc(itsMe ? "lobby_battle_me" : "lobby_battle_request", {battle.sender}),
+        return {loc(itsMe ? "lobby_battle_me" : "lobby_battle_request", {sender}),
                 loc(itsMe ? "popup_cancel_label" : "lobby_battle_accept")};
     case ChatMessage::RUNNING:
-        return {loc("lobby_battle_in", {battle.sender, battle.other}), loc("lobby_battle_spectate")};
-    case ChatMessage::ENDED: return {loc("lobby_battle_ended", {battle.sender, battle.other})};
+        return {loc("lobby_battle_in", {sender, other}), loc("lobby_battle_spectate")};
+    case ChatMessage::ENDED: return {loc("lobby_battle_ended", {sender, other})};
     default: return {};
     }
 }

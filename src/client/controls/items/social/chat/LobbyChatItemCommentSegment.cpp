@@ -11,20 +11,22 @@ namespace client {
 namespace {
 
 std::string textOf(const ChatMessage& comment) {
+    const std::string sender = StrUtils::isolate(comment.sender);
+    const std::string other = StrUtils::isolate(comment.other);
     using namespace core::MessageTypes;
     const auto changeOfRole = [&](std::string_view key) {
-        return loc(key, {comment.other, comment.sender, loc(fmt::format("lobby_role_{}", comment.role))});
+        return loc(key, {other, sender, loc(fmt::format("lobby_role_{}", comment.role))});
     };
     switch (comment.kind) {
-    case M10_COMMENT_JOINT: return loc("lobby_comment_join", {comment.sender});
-    case M11_COMMENT_LEAVE: return loc("lobby_comment_leave", {comment.sender});
-    case M12_COMMENT_KICK: return loc("lobby_comment_kick", {comment.other, comment.sender});
+    case M10_COMMENT_JOINT: return loc("lobby_comment_join", {sender});
+    case M11_COMMENT_LEAVE: return loc("lobby_comment_leave", {sender});
+    case M12_COMMENT_KICK: return loc("lobby_comment_kick", {other, sender});
     case M13_COMMENT_PROMOTE: return changeOfRole("lobby_comment_promote");
     case M14_COMMENT_DEMOTE: return changeOfRole("lobby_comment_demote");
-    case M15_COMMENT_EDIT: return loc("lobby_comment_edit", {comment.sender});
-    case M16_COMMENT_JOIN_ACCEPT: return loc("lobby_comment_jaccept", {comment.other, comment.sender});
-    case M17_COMMENT_JOIN_REJECT: return loc("lobby_comment_jreject", {comment.other, comment.sender});
-    case M18_COMMENT_BAN: return loc("lobby_comment_ban", {comment.other, comment.sender});
+    case M15_COMMENT_EDIT: return loc("lobby_comment_edit", {sender});
+    case M16_COMMENT_JOIN_ACCEPT: return loc("lobby_comment_jaccept", {other, sender});
+    case M17_COMMENT_JOIN_REJECT: return loc("lobby_comment_jreject", {other, sender});
+    case M18_COMMENT_BAN: return loc("lobby_comment_ban", {other, sender});
     default: return {};
     }
 }
