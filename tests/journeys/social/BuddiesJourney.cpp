@@ -66,10 +66,10 @@ TEST_P(BuddiesLook, AnInvitationLinkBringsAGiftAndABuddy) {
 
 TEST_P(BuddiesLook, TheListFollowsWhoComesGoesAndFights) {
     startWithAnn();
-    waitFor("2.  Mia");
+    waitFor(StrUtils::getNumber("2.  Mia"));
     befriend(named("سارا", 0)).disconnect();
     TestPlayer& bob = befriend(named("Bob", 2600));
-    waitFor("4.  Mia");
+    waitFor(StrUtils::getNumber("4.  Mia"));
 
     bob.sendRequest(SFSCommands::BATTLE_START, {{"index", 0}});
     advance(5s);
@@ -86,7 +86,7 @@ TEST_P(BuddiesLook, TheListFollowsWhoComesGoesAndFights) {
     picture("buddy-remove");
     tap("accept");
     waitForText("buddy_remove_message");
-    waitFor("3.  Mia");
+    waitFor(StrUtils::getNumber("3.  Mia"));
     EXPECT_TRUE(ann.buddyList().empty());
 
     choose(bob.id, "buddy_spectate$");

@@ -1,6 +1,6 @@
+#include "base/Text.h"
 #include "client/managers/net/sfs/LobbyManager.h"
 #include "client/managers/net/sfs/SFSConnection.h"
-#include "base/Text.h"
 #include "journeys/social/ClanJourney.h"
 #include "platform/text/TextLayout.h"
 #include "platform/toolkit/Label.h"
@@ -93,7 +93,8 @@ TEST_P(ChatInBothLanguages, ANameKeepsItsDigitsAndDoesNotTurnTheSentence) {
     startAsMember();
     for (const std::string name : {"Bob 7!", "سارا!"}) {
         enrol(named(name));
-        const auto notice = std::dynamic_pointer_cast<Label>(waitFor(base::replaceAll(loc("lobby_comment_join"), "#", name)));
+        const auto notice =
+            std::dynamic_pointer_cast<Label>(waitFor(base::replaceAll(loc("lobby_comment_join"), "#", name)));
         EXPECT_EQ(TextLayout(notice->text(), notice->format()).directionAt(0), notice->format().direction);
     }
     picture("chat-names");

@@ -15,9 +15,10 @@ void LobbyHeader::initialize() {
     SimpleLayoutButton::initialize();
     setHeight(HEIGHT);
     setQuickHitArea(true);
+    // It hangs from the tabs, so that no row shows above it.
     add<ImageLoader>(
         {.source = MainTheme::roundSmallSkin(), .scale9Grid = MainTheme::ROUND_SMALL_SCALE9_GRID, .color = 0x14204A},
-        Anchor::fill(16));
+        Anchor{.top = -16, .bottom = 16, .left = 16, .right = 16});
     nameDisplay_ =
         add<ShadowLabel>({.fontSize = 1.1, .truncate = true}, Anchor{.start = 52, .end = 170, .centerY = -38});
     pointDisplay_ = add<RTLLabel>({.fontSize = 0.7}, Anchor{.start = 54, .centerY = 38});

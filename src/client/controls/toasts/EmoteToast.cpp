@@ -17,9 +17,9 @@ EmoteToast::EmoteToast() {
 void EmoteToast::initialize() {
     BaseToast::initialize();
     // It reaches below the screen, for the band overshoots as it comes in.
-    add<ImageLoader>({.source = MainTheme::backgroundSkinTexture(),
-                      .scale9Grid = MainTheme::DEFAULT_BACKGROUND_SCALE9_GRID},
-                     Anchor{.top = 0, .bottom = -80, .left = -12, .right = -12});
+    add<ImageLoader>(
+        {.source = MainTheme::backgroundSkinTexture(), .scale9Grid = MainTheme::DEFAULT_BACKGROUND_SCALE9_GRID},
+        Anchor{.top = 0, .bottom = -80, .left = -12, .right = -12});
 
     List* list = add<List>(Anchor::fill()).get();
     list->setName("emote-picker");

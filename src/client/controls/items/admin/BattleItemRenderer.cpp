@@ -14,7 +14,8 @@ void BattleItemRenderer::initialize() {
     setHeight(154);
     setSkin(make<ImageSkin>(MainTheme::itemRendererDisabledSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID));
     sides_ = {addSide(true), addSide(false)};
-    timeDisplay_ = add<RTLLabel>({.color = MainTheme::DARK_TEXT_COLOR, .fontSize = 0.62}, Anchor{.bottom = 12, .centerX = 0});
+    timeDisplay_ =
+        add<RTLLabel>({.color = MainTheme::DARK_TEXT_COLOR, .fontSize = 0.62}, Anchor{.bottom = 12, .centerX = 0});
 }
 
 BattleItemRenderer::Side BattleItemRenderer::addSide(bool onTheRight) {

@@ -45,8 +45,7 @@ void AdminBanPopup::showElements() {
         return;
 
     const auto who = addLine();
-    historyDisplay_ = who->add<RTLLabel>({.align = TextAlign::Center, .fontSize = 0.8},
-                                         Anchor{.width = 260});
+    historyDisplay_ = who->add<RTLLabel>({.align = TextAlign::Center, .fontSize = 0.8}, Anchor{.width = 260});
     showNumBans();
     idInput_ = addInput(*who, {.name = "id", .digitsOnly = true});
     idInput_->setText(std::to_string(userId_));
@@ -56,7 +55,8 @@ void AdminBanPopup::showElements() {
     lengthInput_ = addInput(*how, {.name = "length", .digitsOnly = true});
     lengthInput_->setText(std::to_string((std::int64_t{numBans_} + 1) * HOURS_PER_BAN));
     lengthInput_->setWidth(160);
-    how->add<RTLLabel>({.text = loc("popup_ban_hours"), .fontSize = 0.7});
+    const auto unit = make<RTLLabel>(RTLLabel::Options{.text = loc("popup_ban_hours"), .fontSize = 0.7});
+    how->addChildAt(unit, isRightToLeft() ? 0 : 1);
     modeSwitcher_ = how->add<Switcher>({.min = 1, .value = 2, .max = 3, .labelStringFactory = modeName});
     modeSwitcher_->setStretch(1);
 

@@ -15,8 +15,8 @@ constexpr int BUDDIES_ALREADY = -2;
 std::string messageOf(const ServerObject& reply) {
     const int code = reply.getInt("response");
     const bool namesInviter = code == RESPONSE_SUCCEED || code == BUDDIES_ALREADY;
-    std::string message =
-        loc(fmt::format("popup_invitation_{}", code), namesInviter ? TextArgs{StrUtils::isolate(reply.getText("inviter"))} : TextArgs{});
+    std::string message = loc(fmt::format("popup_invitation_{}", code),
+                              namesInviter ? TextArgs{StrUtils::isolate(reply.getText("inviter"))} : TextArgs{});
     if (reply.containsKey("rewardType")) {
         const std::string resource = loc(fmt::format("resource_title_{}", reply.getInt("rewardType")));
         message += "\n" + loc("popup_invitation_reward", {reply.getInt("rewardCount"), resource});

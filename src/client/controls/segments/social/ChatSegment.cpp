@@ -62,6 +62,10 @@ Ref<QorinButton> ChatSegment::addFooterButton(std::string name, std::string_view
 
 void ChatSegment::chatList_createCompleteHandler() {
     scrollToEnd();
+    chatList_->on(Event::RESIZE, this, [this] {
+        if (autoScroll_)
+            scrollToEnd();
+    });
     after(1s, [this] {
         lastScrollPosition_ = std::max(0.0, chatList_->scrollPosition());
         chatList_->on(Event::SCROLL, this, &ChatSegment::chatList_scrollHandler);

@@ -18,8 +18,8 @@ void LobbyChatItemBalloonSegment::init() {
     skin_ = add<ImageLoader>(Texture{}, BALLOON_RECT);
     inside_ = add<LayoutGroup>();
     dateDisplay_ = inside_->add<RTLLabel>({.fontSize = 0.56}, Anchor{.top = 22, .end = 0});
-    senderDisplay_ = inside_->add<ShadowLabel>({.fontSize = 0.68, .truncate = true},
-                                               Anchor{.top = 16, .start = 0, .end = 220});
+    senderDisplay_ =
+        inside_->add<ShadowLabel>({.fontSize = 0.68, .truncate = true}, Anchor{.top = 16, .start = 0, .end = 220});
 }
 
 void LobbyChatItemBalloonSegment::commitData(const ChatMessage& message) {

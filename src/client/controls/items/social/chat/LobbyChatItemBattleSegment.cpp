@@ -20,8 +20,7 @@ BattleTexts textsOf(const ChatMessage& battle, bool itsMe) {
     case ChatMessage::REQUESTED:
         return {loc(itsMe ? "lobby_battle_me" : "lobby_battle_request", {sender}),
                 loc(itsMe ? "popup_cancel_label" : "lobby_battle_accept")};
-    case ChatMessage::RUNNING:
-        return {loc("lobby_battle_in", {sender, other}), loc("lobby_battle_spectate")};
+    case ChatMessage::RUNNING: return {loc("lobby_battle_in", {sender, other}), loc("lobby_battle_spectate")};
     case ChatMessage::ENDED: return {loc("lobby_battle_ended", {sender, other})};
     default: return {};
     }
