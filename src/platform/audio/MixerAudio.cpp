@@ -42,10 +42,13 @@ public:
 
 /// A file that is open for streaming.
 struct Stream {
-    explicit Stream(std::string_view file) : bytes(file), music(Mix_LoadMUS_RW(reader(bytes), 1), Mix_FreeMusic) {}
+    explicit Stream(std::string_view file)
+        : bytes(file), source(reader(bytes), SDL_RWclose), music(Mix_LoadMUS_RW(source.get(), 0), Mix_FreeMusic) {}
     base::Seconds length() const { return base::Seconds(music ? Mix_MusicDuration(music.get()) : 0); }
 
     const std::string bytes;
+    /// Ours to close, since the mixer forgets to when it refuses some files.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source;
     const std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music;
 };
 
