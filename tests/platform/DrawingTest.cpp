@@ -66,6 +66,18 @@ TEST_F(Drawing, BlendsTintsDesaturatesAndClips) {
                   {590, 590, 0x0000FF}});
 }
 
+TEST_F(Drawing, OnlyAnOpaqueFillOfTheWholeViewHidesWhatLiesBeneath) {
+    stage.add<Quad>(100, 100, 0xFF0000);
+    const auto cover = stage.add<Quad>(stage.stageWidth(), stage.stageHeight(), 0x0000FF);
+    stage.add<Quad>(10, 10, WHITE);
+    expectPixels({{5, 5, WHITE}, {50, 50, 0x0000FF}});
+    cover->setAlpha(0.5);
+    expectPixels({{50, 50, 0x800080}});
+    cover->setAlpha(1);
+    cover->setClip(Rect{0, 0, 40, 40});
+    expectPixels({{20, 20, 0x0000FF}, {50, 50, 0xFF0000}, {500, 500, 0}});
+}
+
 TEST_F(Drawing, NineSlicesKeepTheirCornersAndTilesRepeat) {
     const Texture square(framedSquare());
     stage.add<Image>(square, Rect{6, 6, 4, 4})->setSize(400, 200);

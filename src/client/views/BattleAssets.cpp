@@ -12,26 +12,50 @@
 #include "core/constants/CardTypes.h"
 #include "core/constants/PrefsTypes.h"
 #include "core/scripts/ScriptEngine.h"
+#include "platform/display/Primer.h"
 
 namespace client {
 namespace {
 
+/// Figures and maps, as against what is always kept.
+bool isOnDemand(const AssetEntry& entry) {
+    return !entry.pre && !entry.initial;
+}
+
 bool isArtOf(const AssetEntry& entry, const std::vector<int>& cardTypes) {
     const auto isNamed = [&](int type) { return entry.name.find(std::to_string(type)) != std::string::npos; };
-    return !entry.pre && !entry.initial && std::ranges::any_of(cardTypes, isNamed);
+    return isOnDemand(entry) && std::ranges::any_of(cardTypes, isNamed);
 }
 
 bool isMapOf(const AssetEntry& entry, int mode) {
     return entry.name.starts_with(fmt::format("map-{}.", mode));
 }
 
-void loadEffects() {
-    // The HUD shares these with the dashboard, which may not have used them yet.
+std::string assetName(const AssetEntry& entry) {
+    return std::filesystem::path(entry.name).stem();
+}
+
+void unloadAllBut(const std::function<bool(const AssetEntry&)>& wanted) {
+    for (const auto& entry : appModel().syncData.entries()) {
+        if (!isOnDemand(*entry) || wanted(*entry))
+            continue;
+        appModel().assets->unload(assetName(*entry));
+        // The next synchronisation finds the stored file, and loads it.
+        entry->exists = false;
+    }
+}
+
+/// The HUD shares these with the dashboard, which may not have used them yet.
+void loadInterface(platform::Primer& primer) {
     ParticleManager::getParticleData("explode");
-    ParticleManager::getTextureByBitmap("explode");
+    primer.prime(ParticleManager::getTextureByBitmap("explode"), true);
+    for (const char* atlas : {"gui-0", "portraits"})
+        primer.prime(appModel().assets->findAnyTextureOf(atlas), true);
     for (const char* id : {"button", "scoreboard-0", "whoosh"})
         appModel().sounds->addSound(id);
+}
 
+void loadSounds() {
     constexpr std::array TUNES{"battle-0", "battle-120", "battle-180"};
     for (const auto& entry : appModel().syncData.entries()) {
         const std::filesystem::path file(entry->name);
@@ -52,11 +76,13 @@ void BattleAssets::fetchCommon(Callback callback) {
     const int challenge = player().prefs.getAsInt(core::PrefsTypes::CHALLENGE_INDEX);
     const int mode = ScriptEngine::getInt(ScriptEngine::T41_CHALLENGE_MODE, std::max(challenge, 0), player().id);
     const std::vector<int> deck = player().getSelectedDeck().values();
-    fetch([&](const AssetEntry& entry) { return entry.pre || isArtOf(entry, deck) || isMapOf(entry, mode); },
-          [callback = std::move(callback)] {
+    const auto wanted = [&](const AssetEntry& entry) { return entry.pre || isArtOf(entry, deck) || isMapOf(entry, mode); };
+    unloadAllBut(wanted);
+    loadInterface(*primer_);
+    fetch(wanted, [callback = std::move(callback)] {
               if (const auto rules = appModel().assets->getObject("arts-rules"); rules && !appModel().artRules)
                   appModel().artRules = std::make_shared<ArtRules>(*rules);
-              loadEffects();
+              loadSounds();
               callback();
           });
 }
@@ -72,17 +98,27 @@ void BattleAssets::fetchFigures(const BattleData& battle, Callback callback) {
         std::ranges::copy(deck->keys(), std::back_inserter(types));
     for (const ServerValue& unit : battle.sfsData.getArray("units"))
         types.push_back(unit.asObject().getInt("t"));
+    const int mode = battle.sfsData.getInt("mode");
+    unloadAllBut([&](const AssetEntry& entry) { return isArtOf(entry, types) || isMapOf(entry, mode); });
     fetch([&](const AssetEntry& entry) { return isArtOf(entry, types); }, std::move(callback));
 }
 
 void BattleAssets::fetch(const std::function<bool(const AssetEntry&)>& wanted, Callback callback) {
     const auto sync = syncs_.emplace_back(make<SyncUtil>());
-    sync->once(Event::COMPLETE, this, std::move(callback));
-    sync->sync(appModel().syncData.select(wanted));
+    const AssetManifest files = appModel().syncData.select(wanted);
+    sync->once(Event::COMPLETE, this, [this, files, callback = std::move(callback)] {
+        // The field is drawn at about its own resolution, and mipmaps would take a third more memory.
+        for (const auto& entry : files.entries())
+            if (platform::assetKindOf(entry->name) == platform::AssetKind::Image)
+                primer_->prime(appModel().assets->findAnyTextureOf(assetName(*entry)), false);
+        callback();
+    });
+    sync->sync(files);
 }
 
 void BattleAssets::onDispose() {
     syncs_.clear();
+    primer_.reset();
     Object::onDispose();
 }
 

@@ -3,16 +3,24 @@
 #include "base/Object.h"
 #include "client/models/vo/AssetManifest.h"
 
+namespace platform {
+class Primer;
+}
+
 namespace client {
 
 class BattleData;
 class SyncUtil;
 
-/// Fetches and loads what a battle draws and plays, so that nothing is decoded while it runs. A callback may come
-/// before its call returns; it never comes when a download fails for good, which counts as a lost connection.
+/// Fetches and loads what a battle draws and plays, so that nothing is decoded or uploaded while it runs, and
+/// unloads the figures and maps of earlier battles. A callback may come before its call returns; it never comes when a
+/// download fails for good, which counts as a lost connection.
 class BattleAssets : public base::Object {
 public:
     using Callback = std::function<void()>;
+
+    /// The primer must be on the stage.
+    explicit BattleAssets(base::Ref<platform::Primer> primer) : primer_(std::move(primer)) {}
 
     /// What can be had before the battle is known: effects, sounds, art rules, the own deck and the likely map.
     void fetchCommon(Callback callback);
@@ -26,6 +34,7 @@ protected:
 private:
     void fetch(const std::function<bool(const AssetEntry&)>& wanted, Callback callback);
 
+    base::Ref<platform::Primer> primer_;
     std::vector<base::Ref<SyncUtil>> syncs_;
 };
 

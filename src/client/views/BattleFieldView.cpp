@@ -17,6 +17,7 @@
 #include "core/battle/units/Card.h"
 #include "core/constants/CardTypes.h"
 #include "core/events/BattleEvent.h"
+#include "platform/display/Primer.h"
 #include "platform/display/Stage.h"
 
 #include <utility>
@@ -73,7 +74,7 @@ double depthOf(const DisplayObject& child) {
 } // namespace
 
 void BattleFieldView::initialize() {
-    assets_ = make<BattleAssets>();
+    assets_ = make<BattleAssets>(add<platform::Primer>());
     assets_->fetchCommon([this] {
         mapBuilder = make<MapBuilder>();
         dispatch(Event::COMPLETE);

@@ -89,6 +89,12 @@ void AssetManager::store(const std::string& name, Asset asset) {
     assets_[name] = std::move(asset);
 }
 
+void AssetManager::unload(const std::string& name) {
+    store(name, {});
+    for (const auto& [kind, file] : files_[name])
+        stamps_.erase(file);
+}
+
 base::Handle AssetManager::loadSound(base::Object& owner, std::string_view address,
                                      std::function<void(base::Ref<Sound>)> onLoaded) {
     return worker_.run(
@@ -106,6 +112,11 @@ Texture AssetManager::getTexture(std::string_view name) const {
     if (!texture)
         reportMissingAsset("texture", name);
     return texture;
+}
+
+Texture AssetManager::findAnyTextureOf(std::string_view name) const {
+    const auto found = assets_.find(name);
+    return found == assets_.end() || found->second.textures.empty() ? Texture() : found->second.textures.begin()->second;
 }
 
 std::vector<Texture> AssetManager::findTextures(std::string_view prefix) const {

@@ -31,6 +31,8 @@ public:
     base::Handle loadQueue(base::Object& owner, std::function<void(const Errors&)> onLoaded);
     /// Whether nothing is queued or being loaded.
     bool isIdle() const { return queue_.empty() && batches_.empty(); }
+    /// Forgets the asset of that name until its files are loaded again. Textures that are in use stay valid.
+    void unload(const std::string& name);
 
     /// Calls back with null when the file cannot be loaded.
     base::Handle loadSound(base::Object& owner, std::string_view address,
@@ -42,6 +44,8 @@ public:
     /// All whose names begin with `prefix`, in the order of their names.
     std::vector<Texture> getTextures(std::string_view prefix) const;
     std::vector<Texture> findTextures(std::string_view prefix) const;
+    /// One of the textures of the asset of that name, which all lie on one page; none if it has none.
+    Texture findAnyTextureOf(std::string_view name) const;
     void addTexture(std::string name, Texture texture) { textures_[std::move(name)] = std::move(texture); }
 
     /// A JSON file, parsed or as its text.

@@ -65,21 +65,33 @@ class MixerChannel final : public SoundChannel {
 public:
     /// `playings` counts what the mixer's channel has started, which tells when it has passed to another sound.
     MixerChannel(base::Seconds length, SoundTransform transform, int index, unsigned& playings)
-        : SoundChannel(length, transform), index_(index), playings_(playings), playing_(++playings) {
+        : SoundChannel(length, transform), index_(index), playings_(playings), playing_(++playings) {}
+
+private:
+    void setUp() override {
+        SoundChannel::setUp();
         applyTransform();
     }
 
-private:
     void applyTransform() override {
         if (playings_ != playing_)
             return;
         const auto [volume, pan] = soundTransform();
         if (index_ == STREAM) {
             Mix_VolumeMusic(scaled(volume, MIX_MAX_VOLUME));
+            rest(volume <= 0);
         } else {
             Mix_Volume(index_, scaled(volume, MIX_MAX_VOLUME));
             Mix_SetPanning(index_, scaled(1 - pan, FULL_SIDE), scaled(1 + pan, FULL_SIDE));
         }
+    }
+
+    /// Decoding a tune that nobody hears would be most of what a minimised game does.
+    void rest(bool silent) {
+        silent ? Mix_PauseMusic() : Mix_ResumeMusic();
+        // It now lags behind the clock, by which it ends all the same.
+        if (silent)
+            once(base::Event::COMPLETE, this, &MixerChannel::halt);
     }
 
     void halt() override {
@@ -125,6 +137,8 @@ public:
         auto channel = base::make<MixerChannel>(sound.length() * repeats, transform, index, playings_.at(index));
         const int result = tune ? Mix_PlayMusic(tune->stream->music.get(), repeats)
                                 : Mix_PlayChannel(index, dynamic_cast<const Sample&>(sound).chunk.get(), repeats - 1);
+        if (tune && transform.volume <= 0)
+            Mix_PauseMusic();
         return result < 0 ? nullptr : channel;
     }
 

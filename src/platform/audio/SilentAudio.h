@@ -8,6 +8,8 @@ namespace platform {
 class SilentAudio final : public AudioDevice {
 public:
     base::Ref<Sound> decode(std::string name, std::string_view) const override {
+        if (onDecode)
+            onDecode(name);
         return std::make_shared<Sound>(std::move(name), base::Seconds(1));
     }
 
@@ -19,6 +21,7 @@ public:
 
     /// Hears of each sound that starts.
     std::function<void(const Sound&)> onPlay;
+    std::function<void(const std::string& name)> onDecode;
 };
 
 } // namespace platform

@@ -33,6 +33,8 @@ struct DrawList {
     /// Four to a quad: top left, top right, bottom left, bottom right.
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    /// Pages that later frames will draw.
+    std::vector<TexturePage*> primed;
 };
 
 } // namespace platform

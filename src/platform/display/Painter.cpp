@@ -46,6 +46,7 @@ Painter::Painter(DrawList& list, double density)
     : state{.matrix = {.a = density, .d = density}, .clip = Rect(0, 0, list.width, list.height)}, list_(list) {
     list.vertices.clear();
     list.batches.clear();
+    list.primed.clear();
 }
 
 void Painter::clipTo(const Rect& area) {
@@ -68,8 +69,9 @@ void Painter::draw(const Texture& texture, const Rect& target, Color tint) {
     const Rect area{target.x + content.x * scale.x, target.y + content.y * scale.y, content.width * scale.x,
                     content.height * scale.y};
     const double covered = area.width * area.height * std::abs(state.matrix.determinant());
-    if (texture.region().width * texture.region().height > covered * MAX_PIXELS_WITHOUT_MIPMAPS)
-        texture.page()->isMinified = true;
+    const bool shimmers = texture.region().width * texture.region().height > covered * MAX_PIXELS_WITHOUT_MIPMAPS;
+    if (auto& mipmaps = texture.page()->mipmaps; shimmers && mipmaps == TexturePage::Mipmaps::NotYet)
+        mipmaps = TexturePage::Mipmaps::Wanted;
     addQuad(texture, texture.region(), cornersOf(area), tint);
 }
 
@@ -102,8 +104,23 @@ void Painter::drawTiled(const Texture& texture, Size tile, const Rect& target, C
 }
 
 void Painter::fill(const Rect& target, Color color) {
-    if (!target.isEmpty())
+    if (hidesAll(target)) {
+        // Clearing costs a software renderer next to nothing, and a layer of the view's size milliseconds.
+        list_.vertices.clear();
+        list_.batches.clear();
+        list_.background = color;
+    } else if (!target.isEmpty()) {
         addQuad(whiteTexture(), whiteTexture().region(), cornersOf(target), color);
+    }
+}
+
+bool Painter::hidesAll(const Rect& target) const {
+    const Rect view(0, 0, list_.width, list_.height);
+    const bool isPlain = state.alpha == 1 && !state.additive && !state.grey;
+    const bool isUpright = state.matrix.b == 0 && state.matrix.c == 0;
+    // A pixel counts as covered when its middle is.
+    return isPlain && isUpright && state.clip == view &&
+           state.matrix.boundsOf(target).encloses(view.inflated(-0.25, -0.25));
 }
 
 void Painter::fillTriangle(Point a, Point b, Point c, Color color) {

@@ -38,10 +38,12 @@ public:
     void drawTiled(const Texture& texture, Size tile, const Rect& target, Color tint = WHITE);
     void fill(const Rect& target, Color color);
     void fillTriangle(Point a, Point b, Point c, Color color);
+    void prime(TexturePage& page) { list_.primed.push_back(&page); }
 
 private:
     using Corners = std::array<Point, 4>;
 
+    bool hidesAll(const Rect& target) const;
     void drawPart(const Texture& texture, const Rect& source, const Rect& target, Color tint);
     void addQuad(const Texture& texture, const Rect& pixels, const Corners& corners, Color tint);
 

@@ -93,6 +93,7 @@ public:
     void draw(const DrawList& list, int left, int bottom);
 
 private:
+    void prime(TexturePage& page);
     void bind(TexturePage& page);
     void reserveQuads(std::size_t count);
 
@@ -125,6 +126,8 @@ Renderer::Device::Device() {
 void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
     glDeleteTextures(static_cast<GLsizei>(dropped_->size()), dropped_->data());
     dropped_->clear();
+    for (TexturePage* page : list.primed)
+        prime(*page);
 
     glDisable(GL_SCISSOR_TEST);
     if (left > 0 || bottom > 0) {
@@ -160,17 +163,32 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
     }
 }
 
+/// A driver finishes a shader only at its first draw with each kind of texture, so this draws a triangle of no size.
+void Renderer::Device::prime(TexturePage& page) {
+    bind(page);
+    constexpr std::array<DrawList::Vertex, 3> nothing{};
+    glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing.data(), GL_STREAM_DRAW);
+    for (const Program& program : programs_) {
+        glUseProgram(program.id);
+        glUniform2f(program.size, 1, 1);
+        glDrawArrays(GL_TRIANGLES, 0, nothing.size());
+    }
+    // The allocator would keep the pixels that the driver has just copied.
+    malloc_trim(0);
+}
+
 void Renderer::Device::bind(TexturePage& page) {
+    const bool wantsMipmaps = page.mipmaps == TexturePage::Mipmaps::Wanted && page.isFixed();
     if (!page.storage) {
         auto storage = std::make_unique<PageStorage>();
         storage->dropped = dropped_;
         glGenTextures(1, &storage->id);
         glBindTexture(GL_TEXTURE_2D, storage->id);
+        // The driver goes by the filter in setting memory aside for mipmaps.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wantsMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.width(), page.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP);
         page.storage = std::move(storage);
     }
     auto& storage = static_cast<PageStorage&>(*page.storage);
@@ -179,7 +197,8 @@ void Renderer::Device::bind(TexturePage& page) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.data());
 
-    if (page.isMinified && page.isFixed() && !storage.hasMipmaps) {
+    if (wantsMipmaps && !storage.hasMipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP);
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         storage.hasMipmaps = true;

@@ -36,8 +36,9 @@ public:
     /// For the renderer: the pixels written since it last asked, oldest first.
     std::vector<Patch> takePatches();
     std::unique_ptr<Storage> storage;
-    /// Set once a part of the page has been drawn so small that it would shimmer without mipmaps.
-    bool isMinified = false;
+    /// Unless it is settled beforehand, a page gets them once a part of it is drawn so small that it would shimmer.
+    enum class Mipmaps { NotYet, Wanted, Never };
+    Mipmaps mipmaps = Mipmaps::NotYet;
 
 private:
     int width_;

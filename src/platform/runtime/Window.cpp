@@ -19,6 +19,8 @@ constexpr double WIDEST_SHAPE = 5.0 / 3;
 constexpr double TALLEST_SHAPE = 21.0 / 9;
 /// A signal to quit does not wake every video driver.
 constexpr std::int64_t LONGEST_SLEEP_MILLIS = 500;
+/// While no frames are made, timers may wait for each other: each waking costs more than they do. Events do not wait.
+constexpr std::int64_t SHORTEST_BACKGROUND_SLEEP_MILLIS = 250;
 
 class SystemClipboard final : public Clipboard {
 public:
@@ -125,7 +127,8 @@ void Window::run(Application& application) {
     while (!application.isExiting()) {
         const std::int64_t now = scheduler.clock().millis();
         const std::int64_t sleep = application.nextDue().value_or(now + LONGEST_SLEEP_MILLIS) - now;
-        input.handleEvents(static_cast<int>(std::clamp<std::int64_t>(sleep, 0, LONGEST_SLEEP_MILLIS)));
+        const std::int64_t shortest = application.frameRate() > 0 ? 0 : SHORTEST_BACKGROUND_SLEEP_MILLIS;
+        input.handleEvents(static_cast<int>(std::clamp(sleep, shortest, LONGEST_SLEEP_MILLIS)));
         fit(application.stage());
         if (application.step() && application.isActive())
             present(application.stage());
