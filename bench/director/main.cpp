@@ -21,6 +21,8 @@ using namespace std::chrono_literals;
 constexpr auto LOADING_TIME = 500ms;
 constexpr auto BATTLE_TIME = 20s;
 constexpr int DECK_SIZE = 8;
+constexpr int FIRST_BOOK_SLOT = 111;
+constexpr int BOOK = 52;
 constexpr int BUDDY_BATTLE = 2;
 constexpr int BUDDY_BATTLE_STARTED = 1;
 /// The largest atlases first, so that the first battle's decks are the heaviest that can meet.
@@ -44,6 +46,8 @@ public:
         player.resources.set(R13_BATTLES_WINS, 6);
         player.resources.set(R2_POINT, 100);
         player.prefs.set(core::PrefsTypes::TUTOR, std::to_string(core::PrefsTypes::T_231_CHALLENGES_SELECTED + 1));
+        // A book on the dashboard brings the books' atlas into video memory.
+        account.game().exchanger->items.at(FIRST_BOOK_SLOT).setBook(BOOK, player.get_arena());
     }
 
 private:

@@ -1,8 +1,10 @@
 #include "OffscreenWindow.h"
+#include "TemporaryFolder.h"
 #include "platform/StageTest.h"
 #include "platform/display/Canvas.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/TexturePage.h"
 
 #include <fmt/format.h>
 
@@ -76,6 +78,16 @@ TEST_F(Drawing, OnlyAnOpaqueFillOfTheWholeViewHidesWhatLiesBeneath) {
     cover->setAlpha(1);
     cover->setClip(Rect{0, 0, 40, 40});
     expectPixels({{20, 20, 0x0000FF}, {50, 50, 0xFF0000}, {500, 500, 0}});
+}
+
+TEST_F(Drawing, APageThatWasSetAsideComesBackFromItsFile) {
+    const tests::TemporaryFolder folder;
+    framedSquare().savePng(folder.path() / "square.png");
+    const Texture square(Bitmap(16, 16, GREEN));
+    stage.add<Image>(square);
+    expectPixels({{1, 1, 0x00FF00}});
+    square.page()->setAside(folder.path() / "square.png");
+    expectPixels({{1, 1, 0xFF0000}, {8, 8, 0x00FF00}});
 }
 
 TEST_F(Drawing, NineSlicesKeepTheirCornersAndTilesRepeat) {

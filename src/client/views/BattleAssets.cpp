@@ -55,6 +55,16 @@ void loadInterface(platform::Primer& primer) {
         appModel().sounds->addSound(id);
 }
 
+/// No battle shows an emote, and only a lesson shows the guide.
+void setSkeletonsAside(platform::Primer& primer) {
+    AssetsManager& assets = *appModel().assets;
+    assets.setAside("emotes_tex");
+    if (player().get_battleswins() < appModel().maxTutorBattles)
+        primer.prime(assets.findAnyTextureOf("characters_tex"), true);
+    else
+        assets.setAside("characters_tex");
+}
+
 void loadSounds() {
     constexpr std::array TUNES{"battle-0", "battle-120", "battle-180"};
     for (const auto& entry : appModel().syncData.entries()) {
@@ -78,6 +88,7 @@ void BattleAssets::fetchCommon(Callback callback) {
     const std::vector<int> deck = player().getSelectedDeck().values();
     const auto wanted = [&](const AssetEntry& entry) { return entry.pre || isArtOf(entry, deck) || isMapOf(entry, mode); };
     unloadAllBut(wanted);
+    setSkeletonsAside(*primer_);
     loadInterface(*primer_);
     fetch(wanted, [callback = std::move(callback)] {
               if (const auto rules = appModel().assets->getObject("arts-rules"); rules && !appModel().artRules)

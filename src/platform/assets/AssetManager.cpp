@@ -3,6 +3,7 @@
 #include "base/Trace.h"
 #include "platform/assets/MissingAssets.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/display/TexturePage.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Worker.h"
 
@@ -93,6 +94,11 @@ void AssetManager::unload(const std::string& name) {
     store(name, {});
     for (const auto& [kind, file] : files_[name])
         stamps_.erase(file);
+}
+
+void AssetManager::setAside(const std::string& name) {
+    if (const Texture texture = findAnyTextureOf(name))
+        texture.page()->setAside(files_[name][AssetKind::Image]);
 }
 
 base::Handle AssetManager::loadSound(base::Object& owner, std::string_view address,

@@ -33,6 +33,8 @@ public:
     bool isIdle() const { return queue_.empty() && batches_.empty(); }
     /// Forgets the asset of that name until its files are loaded again. Textures that are in use stay valid.
     void unload(const std::string& name);
+    /// Keeps the asset and its textures, but frees its pixels until they are next drawn.
+    void setAside(const std::string& name);
 
     /// Calls back with null when the file cannot be loaded.
     base::Handle loadSound(base::Object& owner, std::string_view address,

@@ -1,5 +1,8 @@
 #include "platform/display/TexturePage.h"
 
+#include "base/Trace.h"
+#include "platform/runtime/Files.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -22,7 +25,15 @@ void TexturePage::write(int x, int y, Bitmap pixels) {
     patches_.push_back({x, y, std::move(pixels)});
 }
 
+void TexturePage::setAside(std::filesystem::path picture) {
+    storage.reset();
+    patches_.clear();
+    awaitedPicture_ = std::move(picture);
+}
+
 std::vector<TexturePage::Patch> TexturePage::takePatches() {
+    if (!awaitedPicture_.empty())
+        base::guarded([this] { write(0, 0, Bitmap::decode(readFile(std::exchange(awaitedPicture_, {})).value_or(""))); });
     return std::exchange(patches_, {});
 }
 

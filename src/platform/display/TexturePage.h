@@ -2,7 +2,9 @@
 
 #include "platform/display/Bitmap.h"
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -32,6 +34,8 @@ public:
     bool isFixed() const { return fixed_; }
     /// Replaces a part of the page. Throws if it does not fit.
     void write(int x, int y, Bitmap pixels);
+    /// Frees the memory of a page that will not be drawn for a while. When it is, `picture` is decoded on the spot.
+    void setAside(std::filesystem::path picture);
 
     /// For the renderer: the pixels written since it last asked, oldest first.
     std::vector<Patch> takePatches();
@@ -45,6 +49,7 @@ private:
     int height_;
     bool fixed_ = false;
     std::vector<Patch> patches_;
+    std::filesystem::path awaitedPicture_;
 };
 
 } // namespace platform

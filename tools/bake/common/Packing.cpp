@@ -36,19 +36,32 @@ private:
     std::vector<int> heights_;
 };
 
-int pageWidth(const std::vector<Size>& sizes, int maxSide) {
-    constexpr double expectedWaste = 1.2;
-    double area = 0;
+/// Widths from half to twice a square page's. Which of them wastes least depends on how the pictures happen to fit.
+std::vector<int> widthsToTry(const std::vector<Size>& sizes, int maxSide) {
+    constexpr double step = 1.02;
+    double area = 1;
     int widest = 1;
-    int tallest = 1;
     for (const Size size : sizes) {
         area += size.width * size.height;
         widest = std::max(widest, size.width);
-        tallest = std::max(tallest, size.height);
     }
-    // Square, unless one tall picture leaves room enough beside it.
-    const double width = std::min(std::sqrt(area * expectedWaste), area * expectedWaste / tallest);
-    return std::max(widest, std::min(maxSide, static_cast<int>(width)));
+    std::vector<int> widths;
+    for (double width = std::sqrt(area) / 2; width < std::sqrt(area) * 2; width *= step) {
+        widths.push_back(std::max(widest, std::min(maxSide, static_cast<int>(width))));
+    }
+    widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
+    return widths;
+}
+
+Packing packAtWidth(const std::vector<Size>& sizes, const std::vector<std::size_t>& order, int width) {
+    Skyline skyline(width);
+    std::vector<Rect> cells(sizes.size());
+    int used = 1;
+    for (const std::size_t i : order) {
+        cells[i] = skyline.place(sizes[i]);
+        used = std::max(used, cells[i].x + cells[i].width);
+    }
+    return {{used, std::max(1, skyline.height())}, std::move(cells)};
 }
 
 } // namespace
@@ -60,19 +73,21 @@ Packing packRectangles(const std::vector<Size>& sizes, int maxSide) {
         return std::pair{sizes[i].height, sizes[i].width};
     });
 
-    const int width = pageWidth(sizes, maxSide);
-    Skyline skyline(width);
-    std::vector<Rect> cells(sizes.size());
-    for (const std::size_t i : tallestFirst) {
-        cells[i] = skyline.place(sizes[i]);
+    std::vector<Packing> packings;
+    for (const int width : widthsToTry(sizes, maxSide)) {
+        packings.push_back(packAtWidth(sizes, tallestFirst, width));
     }
+    Packing best = std::ranges::min(packings, {}, [maxSide](const Packing& packing) {
+        const auto [width, height] = packing.page;
+        return std::pair{std::max({width, height, maxSide}), double(width) * height};
+    });
 
-    const int height = std::max(1, skyline.height());
+    const auto [width, height] = best.page;
     if (std::max(width, height) > maxSide) {
         throw std::runtime_error("the pictures need " + std::to_string(width) + " by " + std::to_string(height) +
                                  " pixels, and a side of a page is at most " + std::to_string(maxSide));
     }
-    return {{width, height}, std::move(cells)};
+    return best;
 }
 
 } // namespace bake

@@ -17,7 +17,7 @@ struct Packing {
     std::vector<Rect> cells;
 };
 
-/// Places the rectangles without overlap on a small, roughly square page.
+/// Places the rectangles without overlap on a page with little waste.
 /// Throws when a side of the page would exceed `maxSide`.
 Packing packRectangles(const std::vector<Size>& sizes, int maxSide);
 

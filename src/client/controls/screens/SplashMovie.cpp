@@ -4,6 +4,7 @@
 #include "platform/assets/AssetFiles.h"
 #include "platform/assets/MissingAssets.h"
 #include "platform/display/Image.h"
+#include "platform/display/TexturePage.h"
 
 #include <algorithm>
 
@@ -23,10 +24,13 @@ constexpr double RAYS_SCALE = 4;
 constexpr double RAYS_TURN_PER_SECOND = 0.25;
 constexpr double LOGO_DROP = 260;
 
+std::filesystem::path fileOf(std::string_view name) {
+    return services().folders.application / "splash" / (std::string(name) + ".png");
+}
+
 /// The splash shows before the asset manager has loaded anything, so it reads its own few pictures.
 Texture loadPicture(std::string_view name) {
-    const auto file = services().folders.application / "splash" / (std::string(name) + ".png");
-    Asset asset = readAsset("picture", {{AssetKind::Image, file}});
+    Asset asset = readAsset("picture", {{AssetKind::Image, fileOf(name)}});
     if (asset.error)
         reportMissingAsset("file", *asset.error);
     return asset.textures["picture"];
@@ -55,6 +59,12 @@ void SplashMovie::cover(const Rect& area) {
     const double top = std::min(area.y, 0.0);
     backdrop_->setPosition(area.x, top);
     backdrop_->setSize(area.width, std::max(area.y + area.height, HEIGHT) - top);
+}
+
+void SplashMovie::setPicturesAside() {
+    for (const auto& [image, name] : {std::pair{backdrop_, "backdrop"}, {rays_, "rays"}, {crest_, "crest"}, {logo_, "logo"}})
+        if (TexturePage* page = image->texture().page())
+            page->setAside(fileOf(name));
 }
 
 void SplashMovie::replay() {

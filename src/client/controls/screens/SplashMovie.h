@@ -20,6 +20,8 @@ public:
     void replay();
     /// Stretches the backdrop over `area`, given in the clip's own units.
     void cover(const platform::Rect& area);
+    /// Frees the pictures' memory until the clip is shown again.
+    void setPicturesAside();
 
 private:
     void setUp() override;

@@ -92,6 +92,7 @@ void SplashScreen::show() {
 
 void SplashScreen::hide() {
     movie_->removeFromParent();
+    movie_->setPicturesAside();
     progressBar_->removeFromParent();
 }
 
