@@ -118,6 +118,11 @@ void BattleFrame(benchmark::State& state) {
     melee.picture("battle-crowd");
 }
 
-BENCHMARK(BattleFrame)->Arg(60)->Iterations(FRAMES)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BattleFrame)
+    ->Arg(60)
+    ->Iterations(FRAMES)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 } // namespace

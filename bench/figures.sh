@@ -34,7 +34,7 @@ median() {
 }
 
 benchmarks() {
-    # The table takes its columns from the first results, and shuffling makes a comparison fair.
+    # One run for each family, as a table has only the counters of its first row.
     local options=(--benchmark_repetitions=5 --benchmark_enable_random_interleaving --benchmark_format=csv)
     for family in CardBuild BattleStep ListScroll SpriteFrame/ SpriteFrameSdl BattleFrame; do
         "$bin/qorin-bench" "${options[@]}" --benchmark_filter="^$family" 2>/dev/null
@@ -65,12 +65,12 @@ await() {
 
 # Sets `game`, and `seconds` to the time until the dashboard is uncovered.
 launch() {
-    local began=$EPOCHREALTIME rest_of_splash=0.4
+    local began=$EPOCHREALTIME
     : >"$work/game.log"
     "$bin/qorin" --trace 2>>"$work/game.log" &
     game=$!
-    await game.log ' loaded t\['
-    seconds=$(calculate "$EPOCHREALTIME - $began + $rest_of_splash")
+    await game.log 'The splash has gone'
+    seconds=$(calculate "$EPOCHREALTIME - $began")
 }
 
 # load SECONDS: the percentage of one core that the game takes over that time.

@@ -4,6 +4,7 @@
 #include "client/models/AppModel.h"
 #include "client/models/AssetsManager.h"
 #include "client/utils/AssetPaths.h"
+#include "client/utils/MD5Check.h"
 #include "platform/runtime/Files.h"
 
 namespace client::Preloader {
@@ -31,6 +32,7 @@ void start(base::Object& owner) {
         if (!name.empty())
             assets.enqueue(AssetPaths::address(name));
     assets.loadQueue(owner, [](const auto&) {});
+    MD5Check::prepare(owner, AssetPaths::stored(""));
 }
 
 } // namespace client::Preloader

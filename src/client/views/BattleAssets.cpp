@@ -86,16 +86,18 @@ void BattleAssets::fetchCommon(Callback callback) {
     const int challenge = player().prefs.getAsInt(core::PrefsTypes::CHALLENGE_INDEX);
     const int mode = ScriptEngine::getInt(ScriptEngine::T41_CHALLENGE_MODE, std::max(challenge, 0), player().id);
     const std::vector<int> deck = player().getSelectedDeck().values();
-    const auto wanted = [&](const AssetEntry& entry) { return entry.pre || isArtOf(entry, deck) || isMapOf(entry, mode); };
+    const auto wanted = [&](const AssetEntry& entry) {
+        return entry.pre || isArtOf(entry, deck) || isMapOf(entry, mode);
+    };
     unloadAllBut(wanted);
     setSkeletonsAside(*primer_);
     loadInterface(*primer_);
     fetch(wanted, [callback = std::move(callback)] {
-              if (const auto rules = appModel().assets->getObject("arts-rules"); rules && !appModel().artRules)
-                  appModel().artRules = std::make_shared<ArtRules>(*rules);
-              loadSounds();
-              callback();
-          });
+        if (const auto rules = appModel().assets->getObject("arts-rules"); rules && !appModel().artRules)
+            appModel().artRules = std::make_shared<ArtRules>(*rules);
+        loadSounds();
+        callback();
+    });
 }
 
 void BattleAssets::fetchMap(int mode, Callback callback) {

@@ -122,7 +122,8 @@ Texture AssetManager::getTexture(std::string_view name) const {
 
 Texture AssetManager::findAnyTextureOf(std::string_view name) const {
     const auto found = assets_.find(name);
-    return found == assets_.end() || found->second.textures.empty() ? Texture() : found->second.textures.begin()->second;
+    return found == assets_.end() || found->second.textures.empty() ? Texture()
+                                                                    : found->second.textures.begin()->second;
 }
 
 std::vector<Texture> AssetManager::findTextures(std::string_view prefix) const {

@@ -33,7 +33,8 @@ void TexturePage::setAside(std::filesystem::path picture) {
 
 std::vector<TexturePage::Patch> TexturePage::takePatches() {
     if (!awaitedPicture_.empty())
-        base::guarded([this] { write(0, 0, Bitmap::decode(readFile(std::exchange(awaitedPicture_, {})).value_or(""))); });
+        base::guarded(
+            [this] { write(0, 0, Bitmap::decode(readFile(std::exchange(awaitedPicture_, {})).value_or(""))); });
     return std::exchange(patches_, {});
 }
 

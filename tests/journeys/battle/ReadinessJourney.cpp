@@ -15,8 +15,11 @@ using platform::TexturePage;
 class Readiness : public BattleJourney {
 protected:
     void startVeteran(int challenge) {
-        start(account().veteran().resource(R7_MAX_POINT, 1000).tickets(50).pref(core::PrefsTypes::CHALLENGE_INDEX,
-                                                                                std::to_string(challenge)));
+        start(account()
+                  .veteran()
+                  .resource(R7_MAX_POINT, 1000)
+                  .tickets(50)
+                  .pref(core::PrefsTypes::CHALLENGE_INDEX, std::to_string(challenge)));
     }
 };
 

@@ -62,7 +62,8 @@ void SplashMovie::cover(const Rect& area) {
 }
 
 void SplashMovie::setPicturesAside() {
-    for (const auto& [image, name] : {std::pair{backdrop_, "backdrop"}, {rays_, "rays"}, {crest_, "crest"}, {logo_, "logo"}})
+    for (const auto& [image, name] :
+         {std::pair{backdrop_, "backdrop"}, {rays_, "rays"}, {crest_, "crest"}, {logo_, "logo"}})
         if (TexturePage* page = image->texture().page())
             page->setAside(fileOf(name));
 }

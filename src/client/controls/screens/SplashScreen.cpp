@@ -91,6 +91,7 @@ void SplashScreen::show() {
 }
 
 void SplashScreen::hide() {
+    base::trace("The splash has gone");
     movie_->removeFromParent();
     movie_->setPicturesAside();
     progressBar_->removeFromParent();
