@@ -142,6 +142,18 @@ TEST_P(AccountInEachLanguage, RenamesGetDearerAndADoubleTapPaysOnce) {
     expectServerAgrees();
 }
 
+TEST_F(AccountSettings, ARenameHoldsThoughItsPopupIsRemovedBeforeTheReply) {
+    start();
+    tap("settingsButton");
+    tap("setting-12");
+    type("name-input", "Scarlet");
+    local.faults.latency = 300ms;
+    tap("accept");
+    navigator().removeAllPopups();
+    expectServerAgrees();
+    EXPECT_EQ(player().nickName, "Scarlet");
+}
+
 TEST_P(AccountInEachLanguage, AnAccountMovesToAnotherDevice) {
     const Credentials me = openSettings(account().veteran().gems(777));
     tap("setting-10");

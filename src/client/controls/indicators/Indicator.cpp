@@ -1,5 +1,6 @@
 #include "client/controls/indicators/Indicator.h"
 
+#include "base/Numbers.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/buttons/IndicatorButton.h"
 #include "client/controls/tooltips/BaseTooltip.h"
@@ -79,7 +80,7 @@ void Indicator::addResourceAnimation(const Achievement& won) {
                                   .zone = cardsTab,
                                   .delay = won.delay});
     } else if (won.type == type() && !isCard(type())) {
-        setData(minimum(), std::max(0, currentAmount() - won.count), maximum());
+        setData(minimum(), std::max(0, base::wrapSub(currentAmount(), won.count)), maximum());
         after(won.delay, [this, won] { flyIn(won.position, won.count); });
     }
 }

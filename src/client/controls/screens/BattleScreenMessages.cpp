@@ -71,7 +71,8 @@ void BattleScreen::handle(const Message& message) {
 
 void BattleScreen::startNewRound(const ServerObject& round) {
     const BattleField& field = *battleData_->battleField;
-    const std::array scores{round.getInt("0"), round.getInt("1")};
+    const auto scoreOf = [&](std::string_view side) { return std::clamp(round.getInt(side), 0, WINNING_SCORE); };
+    const std::array scores{scoreOf("0"), scoreOf("1")};
     const int winner = round.getInt("winner");
     if (winner != 0 && winner != 1)
         return;

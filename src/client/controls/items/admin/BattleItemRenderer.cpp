@@ -1,5 +1,6 @@
 #include "client/controls/items/admin/BattleItemRenderer.h"
 
+#include "base/Numbers.h"
 #include "client/controls/buttons/EmblemButton.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/managers/TimeManager.h"
@@ -47,7 +48,7 @@ void BattleItemRenderer::commitData() {
 
 void BattleItemRenderer::showTime() {
     if (const auto* battle = itemIf<RunningBattle>())
-        timeDisplay_->setText(StrUtils::toTimeFormat(timeManager().now() - battle->startAt));
+        timeDisplay_->setText(StrUtils::toTimeFormat(base::wrapSub(timeManager().now(), battle->startAt)));
 }
 
 } // namespace client

@@ -32,6 +32,12 @@ int renamePrice() {
     return item ? core::Exchanger::getRequierement(*item, 0).firstValue() : 0;
 }
 
+void rename(const std::string& name, bool isFree) {
+    if (const auto item = renameItem(); item && !isFree)
+        exchanger().tryExchange(*item, 0);
+    player().nickName = name;
+}
+
 std::string textOf(int code) {
     return loc(fmt::format("popup_select_name_{}", code), {game().loginData.nameMinLen, game().loginData.nameMaxLen});
 }
@@ -94,9 +100,15 @@ void SelectNamePopup::acceptButton_triggeredHandler() {
         return showError(FORBIDDEN_WORD);
 
     setWaiting(true);
-    connection().request(*this, SFSCommands::SELECT_NAME, {{"name", name}}, [this, name](const ServerObject& reply) {
-        sfs_responseHandler(reply.getInt("response"), name);
-    });
+    // The connection owns the wait, for the name is changed and paid even if a battle has removed the popup by then.
+    const auto replyHandler = [weak = Weak<SelectNamePopup>(base::ref(*this)), name, isFree = isGuest_](const ServerObject& reply) {
+        const int response = reply.getInt("response");
+        if (response == core::MessageTypes::RESPONSE_SUCCEED)
+            rename(name, isFree);
+        if (const auto popup = weak.lock(); popup && !popup->isDisposed())
+            popup->sfs_responseHandler(response);
+    };
+    connection().request(connection(), SFSCommands::SELECT_NAME, {{"name", name}}, replyHandler);
 }
 
 void SelectNamePopup::setWaiting(bool waiting) {
@@ -104,20 +116,17 @@ void SelectNamePopup::setWaiting(bool waiting) {
     closeWithKeyboard = closeOnOverlay = !isGuest_ && !waiting;
 }
 
-void SelectNamePopup::sfs_responseHandler(int response, const std::string& name) {
+void SelectNamePopup::sfs_responseHandler(int response) {
     setWaiting(false);
     if (response == core::MessageTypes::RESPONSE_SUCCEED)
-        rename(name);
+        complete();
     else if (response == NOT_ENOUGH_GEMS)
         sendToShop();
     else
         showError(response);
 }
 
-void SelectNamePopup::rename(const std::string& name) {
-    if (const auto item = renameItem(); item && !isGuest_)
-        exchanger().tryExchange(*item, 0);
-    player().nickName = name;
+void SelectNamePopup::complete() {
     dispatch(Event::COMPLETE);
     close();
 }

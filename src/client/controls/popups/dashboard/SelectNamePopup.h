@@ -19,8 +19,8 @@ private:
     void addInput();
     void textInput_changeHandler();
     void setWaiting(bool waiting);
-    void sfs_responseHandler(int response, const std::string& name);
-    void rename(const std::string& name);
+    void sfs_responseHandler(int response);
+    void complete();
     void sendToShop();
     void showError(int code);
 

@@ -32,7 +32,7 @@ void LobbyChatItemBalloonSegment::commitData(const ChatMessage& message) {
 
     senderDisplay_->setText(message.sender);
     senderDisplay_->setColor(itsMe_ ? WHITE : 0x9FD8FF);
-    dateDisplay_->setText(StrUtils::toElapsed(timeManager().now() - message.time));
+    dateDisplay_->setText(StrUtils::toElapsed(std::int64_t{timeManager().now()} - message.time));
     dateDisplay_->setColor(itsMe_ ? 0x1F4A0E : 0xC3CEF0);
 }
 
