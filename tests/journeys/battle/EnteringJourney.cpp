@@ -109,6 +109,14 @@ TEST_F(EnteringBattle, AFriendlyBattleThatNeverStartsIsGivenUp) {
     reach("battleButton", 25s);
 }
 
+TEST_F(EnteringBattle, ThePosterGoesWithItsScreen) {
+    start();
+    navigator().runBattle(0, {.cancelable = false, .friendlyMode = 2});
+    advance(2s);
+    navigator().popToRootScreen();
+    reach("battleButton");
+}
+
 TEST_F(EnteringBattle, TheLastBattlesBookIsKeptThoughItHadNoTimeToLand) {
     start();
     tap("battleButton");

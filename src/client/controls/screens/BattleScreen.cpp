@@ -199,6 +199,11 @@ void BattleScreen::readyBattle() {
 }
 
 void BattleScreen::onDispose() {
+    // Another screen may have taken this one's place during the wait, and nobody else would take the poster down.
+    if (waiting_ && !waiting_->isDisposed()) {
+        waiting_->withdrawCancel();
+        waiting_->after(400ms, [&poster = *waiting_] { poster.disappear(); });
+    }
     if (fieldView_) {
         *IN_BATTLE = false;
         appModel().sounds->stopAll();

@@ -101,7 +101,8 @@ void SelectNamePopup::acceptButton_triggeredHandler() {
 
     setWaiting(true);
     // The connection owns the wait, for the name is changed and paid even if a battle has removed the popup by then.
-    const auto replyHandler = [weak = Weak<SelectNamePopup>(base::ref(*this)), name, isFree = isGuest_](const ServerObject& reply) {
+    const auto replyHandler = [weak = Weak<SelectNamePopup>(base::ref(*this)), name,
+                               isFree = isGuest_](const ServerObject& reply) {
         const int response = reply.getInt("response");
         if (response == core::MessageTypes::RESPONSE_SUCCEED)
             rename(name, isFree);
