@@ -131,6 +131,7 @@ program() {
         battle "$number"
     done
     report "Peak memory, $battles battles" "$(megabytes VmHWM)" MB 400
+    (($(grep -c 'The hand is dealt' "$work/game.log") == battles)) || { echo "Not every battle began" && missed=1; }
     ! grep Uncaught "$work/game.log" || missed=1
 }
 
