@@ -1,7 +1,9 @@
 #include "client/controls/StackNavigator.h"
+
 #include "client/controls/overlays/BattleWaitingOverlay.h"
 #include "client/controls/screens/BattleScreen.h"
 #include "client/controls/screens/ScreenIds.h"
+#include "client/utils/ResourceTexts.h"
 #include "core/Game.h"
 #include "core/scripts/ScriptEngine.h"
 
@@ -15,7 +17,7 @@ void StackNavigator::runBattle(int index, const BattleEntry& entry) {
     if (!watches && !entry.rejoin && entry.friendlyMode == 0 &&
         !player().has(core::IntIntMap(ScriptEngine::get(ScriptEngine::T52_CHALLENGE_RUN_REQS, index).text()))) {
         gotoShop(R6_TICKET);
-        return addLog(loc("log_not_enough", {loc(fmt::format("resource_title_{}", R6_TICKET))}));
+        return logNotEnough(R6_TICKET);
     }
 
     // A friendly battle starts when the other player agrees, whatever this one has opened meanwhile.

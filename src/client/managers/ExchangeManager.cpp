@@ -14,7 +14,7 @@
 #include "client/managers/TutorialManager.h"
 #include "client/managers/UserPrefs.h"
 #include "client/managers/net/sfs/SFSConnection.h"
-#include "client/models/vo/UserData.h"
+#include "client/utils/ResourceTexts.h"
 #include "core/Game.h"
 #include "core/constants/MessageTypes.h"
 #include "core/constants/PrefsTypes.h"
@@ -32,10 +32,6 @@ using namespace core::MessageTypes;
 using core::ResourceType::R4_CURRENCY_HARD;
 
 namespace {
-
-void logNotEnough(int resource) {
-    navigator().addLog(loc("log_not_enough", {loc(fmt::format("resource_title_{}", resource))}));
-}
 
 void reportGems(const core::ExchangeEvent& event) {
     Analytics& analytics = *services().analytics;
@@ -64,7 +60,7 @@ Ref<EarnOverlay> openReveal(const ExchangeItem& item, int book) {
     if (item.isBook() ? onlyStarted : item.category != C30_BUNDLES || !core::ResourceType::isBook(book))
         return nullptr;
     if (item.category == C110_BATTLES)
-        UserData::instance().prefs->setInt(core::PrefsTypes::TUTOR, core::PrefsTypes::T_013_BOOK_OPENED);
+        reachTutorStep(core::PrefsTypes::T_013_BOOK_OPENED);
     const auto overlay =
         item.category == C100_FREES ? Ref<EarnOverlay>(make<FortuneOverlay>(book)) : make<OpenBookOverlay>(book);
     navigator().addOverlay(overlay);
@@ -220,7 +216,7 @@ void ExchangeManager::replyHandler(const ServerObject& reply) {
 void ExchangeManager::gotoDeckTutorial() {
     if (!player().inSlotTutorial())
         return;
-    UserData::instance().prefs->setInt(core::PrefsTypes::TUTOR, core::PrefsTypes::T_015_DECK_FOCUS);
+    reachTutorStep(core::PrefsTypes::T_015_DECK_FOCUS);
     tutorials().dispatch(GameEvent::TUTORIAL_TASKS_FINISH, TutorialData{.name = "open_book_end"});
 }
 

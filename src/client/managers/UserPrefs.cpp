@@ -5,6 +5,7 @@
 #include "client/managers/oauth/OAuthManager.h"
 #include "client/models/AppModel.h"
 #include "client/models/Shared.h"
+#include "client/models/vo/UserData.h"
 #include "client/utils/Localizations.h"
 #include "core/Player.h"
 #include "core/constants/PrefsTypes.h"
@@ -93,6 +94,14 @@ void UserPrefs::setFloat(int key, double value) {
 void UserPrefs::setString(int key, const std::string& value) {
     player().prefs.set(key, value);
     connection().sendExtensionRequest(SFSCommands::PREFS, {{"k", key}, {"v", value}});
+}
+
+UserPrefs& userPrefs() {
+    return *UserData::instance().prefs;
+}
+
+void reachTutorStep(int step) {
+    userPrefs().setInt(TUTOR, step);
 }
 
 } // namespace client

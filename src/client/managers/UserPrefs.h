@@ -31,4 +31,9 @@ private:
     void localizations_changeHandler(base::Event& event);
 };
 
+/// The one that the first load made.
+UserPrefs& userPrefs();
+/// Records a step of the tutorial, unless the player is past it.
+void reachTutorStep(int step);
+
 } // namespace client

@@ -4,7 +4,6 @@
 #include "client/managers/UserPrefs.h"
 #include "client/models/Shared.h"
 #include "client/models/vo/BattleData.h"
-#include "client/models/vo/UserData.h"
 #include "core/Game.h"
 #include "core/constants/PrefsTypes.h"
 #include "core/utils/TextForm.h"
@@ -71,14 +70,13 @@ void collect(const ServerArray& outcomes, int battleStep) {
     if (rewards.exists(core::ResourceType::R17_STARS))
         exchanger().collectStars(rewards.get(core::ResourceType::R17_STARS), timeManager().now());
 
-    UserPrefs& prefs = *UserData::instance().prefs;
     if (player().get_battleswins() < WINS_WITH_STEPS && outcomes.getObject(0).getInt("score") > 0)
-        prefs.setInt(TUTOR, battleStep + core::PrefsTypes::T_007_WIN);
+        reachTutorStep(battleStep + core::PrefsTypes::T_007_WIN);
 
     const NextChallenge next = findNextChallenge();
     player().addResources(rewards);
     if (next.unlockAt > 0 && next.unlockAt < player().get_point())
-        prefs.setInt(TUTOR, challengeStep(next.index));
+        reachTutorStep(challengeStep(next.index));
 }
 
 void shelveWonBook() {

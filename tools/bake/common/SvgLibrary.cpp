@@ -1,32 +1,22 @@
 #include "common/SvgLibrary.h"
 
 #include "common/Files.h"
+#include "common/Parsing.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 namespace bake {
 namespace {
 
 pugi::xml_document parse(const std::string& source) {
-    pugi::xml_document document;
-    if (const auto result = document.load_buffer(source.data(), source.size()); !result) {
-        const auto line = std::ranges::count(source.substr(0, static_cast<std::size_t>(result.offset)), '\n') + 1;
-        throw std::runtime_error("line " + std::to_string(line) + ": " + result.description());
-    }
+    pugi::xml_document document = parseXml(source);
     if (!document.child("svg")) {
         throw std::runtime_error("the root element is not svg");
     }
     return document;
-}
-
-std::string print(pugi::xml_node node) {
-    std::ostringstream text;
-    node.print(text, "", pugi::format_raw);
-    return text.str();
 }
 
 /// The names that follow any of the prefixes in printed XML.
@@ -63,7 +53,7 @@ void SvgLibrary::addFile(const std::filesystem::path& file) {
         const pugi::xml_document document = parse(source);
         for (const pugi::xml_node node : document.child("svg").children()) {
             const std::string id = node.attribute("id").value();
-            const std::string xml = print(node);
+            const std::string xml = printXml(node);
             if (std::string_view(node.name()) == "style") {
                 styles_ += xml;
             } else if (id.empty()) {
@@ -80,7 +70,7 @@ void SvgLibrary::addFile(const std::filesystem::path& file) {
 std::string SvgLibrary::resolve(const std::string& source) const {
     const pugi::xml_document document = parse(source);
     pugi::xml_node root = document.child("svg");
-    const std::string own = print(root);
+    const std::string own = printXml(root);
 
     std::string shared = styles_;
     std::set<std::string> known = idsIn(own);
@@ -102,7 +92,7 @@ std::string SvgLibrary::resolve(const std::string& source) const {
     if (!root.attribute("xmlns")) {
         root.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
     }
-    return print(root);
+    return printXml(root);
 }
 
 Image SvgLibrary::render(const std::filesystem::path& file, const SvgOptions& options) const {

@@ -1,6 +1,7 @@
 #include "maps/MapJobs.h"
 
 #include "common/Files.h"
+#include "common/Parsing.h"
 #include "common/SvgLibrary.h"
 #include "maps/Artboard.h"
 #include "maps/Scenery.h"
@@ -9,7 +10,6 @@
 #include <pugixml.hpp>
 
 #include <array>
-#include <sstream>
 
 namespace bake {
 namespace {
@@ -20,12 +20,6 @@ using namespace maps;
 constexpr std::array SUMMON_AREAS{"summon-third", "summon-half", "summon-right", "summon-left", "summon-bot"};
 /// Overlays are translucent and come and go, so they do with half the pixels each way.
 constexpr double OVERLAY_SCALE = 0.5;
-
-std::string print(pugi::xml_node node) {
-    std::ostringstream text;
-    node.print(text, "", pugi::format_raw);
-    return text.str();
-}
 
 class MapBaker {
 public:
@@ -40,7 +34,7 @@ public:
         plantScenery(document_);
         readGeometry();
         const Box whole = readBox(document_.child("svg").attribute("viewBox").value());
-        artboard_.pictures.push_back(keep("ground", renderSvg(library_.resolve(print(document_))), whole));
+        artboard_.pictures.push_back(keep("ground", renderSvg(library_.resolve(printXml(document_))), whole));
         for (const char* area : SUMMON_AREAS) {
             artboard_.pictures.push_back(drawOverlay(area));
         }
@@ -66,7 +60,7 @@ private:
     /// Draws one definition of the map, or else of the props, and keeps the part of the field that it covers.
     Picture drawOverlay(const std::string& id) {
         const std::string source = fmt::format(R"(<svg viewBox="0 0 {} {}">{}<use href="#{}"/></svg>)", FIELD_WIDTH,
-                                               FIELD_HEIGHT, print(document_.child("svg").child("defs")), id);
+                                               FIELD_HEIGHT, printXml(document_.child("svg").child("defs")), id);
         const Image image = renderSvg(library_.resolve(source), {.scale = OVERLAY_SCALE});
         const Rect area = image.visibleBounds();
         return keep(

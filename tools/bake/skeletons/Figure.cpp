@@ -1,5 +1,6 @@
 #include "skeletons/Figure.h"
 
+#include "common/Parsing.h"
 #include "skeletons/Motion.h"
 #include "skeletons/Sheet.h"
 
@@ -161,15 +162,6 @@ private:
     std::set<std::string> bones_;
 };
 
-pugi::xml_document parse(const std::string& source) {
-    pugi::xml_document document;
-    if (const auto result = document.load_buffer(source.data(), source.size()); !result) {
-        const auto line = std::ranges::count(source.substr(0, static_cast<std::size_t>(result.offset)), '\n') + 1;
-        throw std::runtime_error(fmt::format("line {}: {}", line, result.description()));
-    }
-    return document;
-}
-
 /// The source with the value of each of the variant's attributes in place of "{attribute}".
 std::string filledIn(std::string source, pugi::xml_node variant) {
     for (const pugi::xml_attribute attribute : variant.attributes()) {
@@ -192,10 +184,10 @@ void readFigure(const std::string& name, const std::string& source, json& armatu
             reader.readArmature(armatures[armature.value()]);
         }
     };
-    const pugi::xml_document document = parse(source);
+    const pugi::xml_document document = parseXml(source);
     const auto variants = document.document_element().children("variant");
     for (const pugi::xml_node variant : variants) {
-        read(parse(filledIn(source, variant)));
+        read(parseXml(filledIn(source, variant)));
     }
     if (variants.empty()) {
         read(document);

@@ -1,8 +1,9 @@
 #include "skeletons/Motion.h"
 
+#include "common/Parsing.h"
+
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <set>
@@ -131,15 +132,6 @@ json readMotion(const std::string& lines, double duration, const BoneLookup& bon
         }
     }
     return motion;
-}
-
-double toNumber(const std::string& text) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw std::runtime_error("\"" + text + "\" is no number");
-    }
-    return number;
 }
 
 } // namespace bake

@@ -14,7 +14,4 @@ using BoneLookup = std::function<std::string(const std::string&)>;
 /// Throws with the faulty line.
 nlohmann::json readMotion(const std::string& lines, double duration, const BoneLookup& boneNamed);
 
-/// Throws unless all of the text is a number.
-double toNumber(const std::string& text);
-
 } // namespace bake

@@ -1,21 +1,12 @@
 #include "sound/Statement.h"
 
-#include <charconv>
+#include "common/Parsing.h"
+
 #include <sstream>
 #include <stdexcept>
 
 namespace bake::sound {
 namespace {
-
-double toNumber(const std::string& text) {
-    double value = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
-    if (error != std::errc{} || end != last) {
-        throw std::runtime_error("'" + text + "' is not a number");
-    }
-    return value;
-}
 
 void append(Statement& statement, const std::string& word) {
     if (word == "|" || !statement.steps.empty()) {

@@ -11,7 +11,6 @@
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "client/models/AppModel.h"
 #include "client/models/vo/BattleData.h"
-#include "client/models/vo/UserData.h"
 #include "client/themes/MainTheme.h"
 #include "client/views/BattleFieldView.h"
 #include "core/constants/PrefsTypes.h"
@@ -122,7 +121,7 @@ void BattleFooter::summon(const CardDrop& drop) {
     timeManager().forceUpdate();
     appModel().battleFieldView->responseSender->summonUnit(type, point.x, point.y, timeManager().millis());
 
-    UserData::instance().prefs->setInt(core::PrefsTypes::TUTOR, battleData_->getBattleStep() + 2);
+    reachTutorStep(battleData_->getBattleStep() + 2);
     ++field.numSummonedUnits;
     hints_->cover();
 }

@@ -19,7 +19,6 @@
 #include "client/managers/net/ResponseSender.h"
 #include "client/models/AppModel.h"
 #include "client/models/vo/BattleData.h"
-#include "client/models/vo/UserData.h"
 #include "client/themes/MainTheme.h"
 #include "client/views/BattleFieldView.h"
 #include "client/views/units/UnitView.h"
@@ -175,7 +174,7 @@ void BattleHUD::updateScores(const ScoreChange& change) {
     battleData_->allise.score = change.allise;
     battleData_->axis.score = change.axis;
     if (!battleData_->isSpectator() && change.winnerSide == 0 && change.allise > 0)
-        UserData::instance().prefs->setInt(core::PrefsTypes::TUTOR, battleData_->getBattleStep() + 2 + change.allise);
+        reachTutorStep(battleData_->getBattleStep() + 2 + change.allise);
     if (deck_)
         deck_->updateScore(change);
     scoreBoard_->update(change.allise, change.axis);

@@ -6,7 +6,6 @@
 #include "client/controls/segments/social/InboxSegment.h"
 #include "client/managers/BillingManager.h"
 #include "client/managers/UserPrefs.h"
-#include "client/models/vo/UserData.h"
 #include "client/utils/Localizations.h"
 #include "core/Player.h"
 #include "core/constants/PrefsTypes.h"
@@ -29,7 +28,7 @@ std::optional<int> dueOffer() {
 }
 
 void putOff(int offer, int wins) {
-    UserData::instance().prefs->setInt(offer, base::wrapAdd(player().prefs.getAsInt(offer), wins));
+    userPrefs().setInt(offer, base::wrapAdd(player().prefs.getAsInt(offer), wins));
 }
 
 void openPage(std::string_view addressKey) {

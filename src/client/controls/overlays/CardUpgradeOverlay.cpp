@@ -8,7 +8,6 @@
 #include "client/managers/ExchangeManager.h"
 #include "client/managers/TutorialManager.h"
 #include "client/managers/UserPrefs.h"
-#include "client/models/vo/UserData.h"
 #include "client/views/effects/UIParticleSystem.h"
 #include "core/Player.h"
 #include "core/constants/PrefsTypes.h"
@@ -33,7 +32,7 @@ void CardUpgradeOverlay::recordTutorialUpgrade() {
     const auto card = player().cards.get(INITIAL);
     if (!player().inTutorial() || !card || card->level != 2)
         return;
-    UserData::instance().prefs->setInt(TUTOR, T_018_CARD_UPGRADED);
+    reachTutorStep(T_018_CARD_UPGRADED);
     exchangeManager().dispatch(ExchangeManager::END_INTERACTION, core::ExchangeItem(DashboardScreen::CARD_UPGRADED));
 }
 

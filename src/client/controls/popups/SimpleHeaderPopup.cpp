@@ -1,7 +1,7 @@
 #include "client/controls/popups/SimpleHeaderPopup.h"
 
+#include "client/controls/buttons/CloseButton.h"
 #include "client/themes/MainTheme.h"
-#include "platform/display/Image.h"
 
 namespace client {
 
@@ -17,9 +17,7 @@ void SimpleHeaderPopup::initialize() {
 
     if (!hasCloseButton)
         return;
-    closeButton_ = add<Button>({.styleName = MainTheme::STYLE_BUTTON_SMALL_DANGER, .name = "close"},
-                               Anchor{.top = -10, .right = -10, .width = 88, .height = 74});
-    closeButton_->setDefaultIcon(make<Image>(getTexture("theme/icon-cross")));
+    closeButton_ = add<CloseButton>(CloseButton::CORNER);
     closeButton_->on(Event::TRIGGERED, this, [this] { dismiss(); });
 }
 

@@ -18,7 +18,6 @@
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "client/models/AppModel.h"
 #include "client/models/BattleOutcome.h"
-#include "client/models/vo/UserData.h"
 #include "client/themes/MainTheme.h"
 #include "client/views/BattleFieldView.h"
 #include "client/views/MapBuilder.h"
@@ -172,8 +171,7 @@ void BattleScreen::showTutorials() {
     if (battleData_->isSpectator())
         return;
     if (player().getTutorStep() < LAST_START_STEP)
-        UserData::instance().prefs->setInt(core::PrefsTypes::TUTOR,
-                                           battleData_->getBattleStep() + core::PrefsTypes::T_001_START);
+        reachTutorStep(battleData_->getBattleStep() + core::PrefsTypes::T_001_START);
     const int wins = player().get_battleswins();
     if (wins >= appModel().maxTutorBattles)
         return readyBattle();

@@ -25,15 +25,14 @@ void ChallengesScreen::initialize() {
 
 void ChallengesScreen::list_triggeredHandler(const Event& event) {
     const int picked = event.data<int>();
-    UserData& user = UserData::instance();
     if (const auto taught = ChallengeIndexItemRenderer::taughtChallenge()) {
         if (picked != *taught)
             return navigator().addLog(loc("!!!"));
-        user.prefs->setInt(TUTOR, player().getTutorStep() + 1);
+        reachTutorStep(player().getTutorStep() + 1);
     }
     if (player().prefs.getAsInt(CHALLENGE_INDEX) != picked)
-        user.prefs->setInt(CHALLENGE_INDEX, picked);
-    user.save();
+        userPrefs().setInt(CHALLENGE_INDEX, picked);
+    UserData::instance().save();
     navigator().popScreen();
 }
 

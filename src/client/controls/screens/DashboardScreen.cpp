@@ -14,7 +14,6 @@
 #include "client/managers/net/sfs/LobbyManager.h"
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "client/models/AppModel.h"
-#include "client/models/vo/UserData.h"
 #include "client/themes/MainTheme.h"
 #include "core/Player.h"
 #include "core/constants/PrefsTypes.h"
@@ -55,7 +54,7 @@ void DashboardScreen::initialize() {
 
 void DashboardScreen::loadingManager_loadedHandler() {
     OpenBookOverlay::createFactory();
-    UserData::instance().prefs->setInt(core::PrefsTypes::TUTOR, core::PrefsTypes::T_000_FIRST_RUN);
+    reachTutorStep(core::PrefsTypes::T_000_FIRST_RUN);
     if (appModel().loadingManager->serverData.getBool("inBattle"))
         navigator().runBattle(0, {.cancelable = false, .rejoin = true});
     else if (player().get_battleswins() == 0)

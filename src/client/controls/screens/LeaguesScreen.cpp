@@ -3,7 +3,6 @@
 #include "client/controls/items/dashboard/LeagueItemRenderer.h"
 #include "client/managers/TutorialManager.h"
 #include "client/managers/UserPrefs.h"
-#include "client/models/vo/UserData.h"
 #include "core/Game.h"
 #include "core/constants/PrefsTypes.h"
 
@@ -30,7 +29,7 @@ void LeaguesScreen::initialize() {
     glideToPlayer();
 
     if (player().getTutorStep() == T_72_NAME_SELECTED) {
-        UserData::instance().prefs->setInt(TUTOR, T_75_TROPHY_ROAD);
+        reachTutorStep(T_75_TROPHY_ROAD);
         tutorials().show({.name = "tutor_end", .tasks = {{.message = "tutor_end"}}});
     }
 }

@@ -8,6 +8,7 @@
 #include "client/controls/segments/DeckEditor.h"
 #include "client/managers/ExchangeManager.h"
 #include "client/managers/net/sfs/SFSConnection.h"
+#include "client/utils/ResourceTexts.h"
 #include "core/Game.h"
 #include "platform/toolkit/List.h"
 
@@ -180,7 +181,7 @@ void CardsSegment::requestUpgrade(int type) {
     });
     confirm->on(Event::ERROR, this, [this] {
         navigator().gotoShop(core::ResourceType::R3_CURRENCY_SOFT);
-        navigator().addLog(loc("log_not_enough", {loc("resource_title_3")}));
+        logNotEnough(core::ResourceType::R3_CURRENCY_SOFT);
         if (const auto details = detailsPopup_.lock(); details && !details->isClosing())
             details->close();
     });

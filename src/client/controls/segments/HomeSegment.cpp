@@ -24,7 +24,6 @@
 #include "client/managers/oauth/OAuthManager.h"
 #include "client/models/AppModel.h"
 #include "client/models/ChosenChallenge.h"
-#include "client/models/vo/UserData.h"
 #include "client/themes/MainTheme.h"
 #include "core/Game.h"
 #include "core/constants/PrefsTypes.h"
@@ -45,10 +44,6 @@ constexpr double STARS_TOP = 330;
 
 bool isPastTutorialBattles() {
     return player().get_battleswins() >= appModel().maxTutorBattles;
-}
-
-void recordStep(int step) {
-    UserData::instance().prefs->setInt(TUTOR, step);
 }
 
 /// Places a part by the height of the stage, now and whenever the window is resized.
@@ -221,7 +216,7 @@ void HomeSegment::checkTutorial() {
     const bool pickedChallenge =
         step == T_211_CHALLENGES_SELECTED || step == T_221_CHALLENGES_SELECTED || step == T_231_CHALLENGES_SELECTED;
     if (pickedChallenge)
-        recordStep(step + 1);
+        reachTutorStep(step + 1);
     if (pickedChallenge || (player().get_battleswins() < 2 && step >= T_018_CARD_UPGRADED))
         return battleButton_->showTutorHint();
 
@@ -235,7 +230,7 @@ void HomeSegment::checkTutorial() {
 void HomeSegment::askForNickname() {
     const auto popup = make<SelectNamePopup>();
     popup->once(Event::COMPLETE, this, [] {
-        recordStep(T_72_NAME_SELECTED);
+        reachTutorStep(T_72_NAME_SELECTED);
         navigator().pushScreen(LEAGUES_SCREEN);
     });
     navigator().addPopup(popup);

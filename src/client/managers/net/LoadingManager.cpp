@@ -205,7 +205,7 @@ void LoadingManager::loadCore() {
         return dispatch(LoadingEvent::CORE_LOADING_ERROR);
     }
 
-    UserPrefs& prefs = *UserData::instance().prefs;
+    UserPrefs& prefs = userPrefs();
     const auto prefs_outcomeHandler = [this, &prefs](Event& event) {
         prefs.off(Event::COMPLETE, attempt_.get());
         prefs.off(UserPrefs::FATAL_ERROR, attempt_.get());

@@ -20,7 +20,7 @@ using platform::GameServices;
 namespace {
 
 void recordLink(bool linked) {
-    UserData::instance().prefs->setBool(AUTH_41_GOOGLE, linked);
+    userPrefs().setBool(AUTH_41_GOOGLE, linked);
 }
 
 } // namespace

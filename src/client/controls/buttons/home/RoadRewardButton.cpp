@@ -6,6 +6,7 @@
 #include "client/controls/popups/shop/BundleDetailsPopup.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/themes/MainTheme.h"
+#include "client/utils/ResourceTexts.h"
 #include "core/constants/ResourceType.h"
 
 #include <numbers>
@@ -23,7 +24,7 @@ std::string captionOf(const core::TrophyReward& reward) {
         return loc(fmt::format("exchange_title_{}", reward.key));
     if (isCard(reward.key))
         return loc("new_card_label");
-    return loc("count_mid", {reward.value, loc(fmt::format("resource_title_{}", reward.key))});
+    return loc("count_mid", {reward.value, resourceTitle(reward.key)});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "client/controls/items/dashboard/ProfileFeatureItemRenderer.h"
 
 #include "client/models/vo/ProfileData.h"
+#include "client/utils/ResourceTexts.h"
 
 namespace client {
 
@@ -8,7 +9,7 @@ void ProfileFeatureItemRenderer::commitData() {
     FeatureItemRenderer::commitData();
     setHeight(44);
     const auto& resource = item<ProfileData::Resource>();
-    keyDisplay_->setText(loc(fmt::format("resource_title_{}", resource.type)));
+    keyDisplay_->setText(resourceTitle(resource.type));
     valueDisplay_->setText(StrUtils::getNumber(resource.count));
 }
 

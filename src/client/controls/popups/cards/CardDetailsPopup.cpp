@@ -6,7 +6,6 @@
 #include "client/controls/groups/Devider.h"
 #include "client/controls/items/cards/CardFeatureItemRenderer.h"
 #include "client/managers/UserPrefs.h"
-#include "client/models/vo/UserData.h"
 #include "client/themes/MainTheme.h"
 #include "core/Player.h"
 #include "core/constants/PrefsTypes.h"
@@ -103,7 +102,7 @@ void CardDetailsPopup::addUpgradeButton(LayoutGroup& row, const Card& card) {
     tween(*button, 0.3s).delay(0.1s).from(Prop::alpha, 0).to(Prop::alpha, 1).onComplete([this, button] {
         if (!player().inDeckTutorial() || cardType != core::CardTypes::INITIAL)
             return;
-        UserData::instance().prefs->setInt(core::PrefsTypes::TUTOR, core::PrefsTypes::T_017_CARD_OPENED);
+        reachTutorStep(core::PrefsTypes::T_017_CARD_OPENED);
         button->showTutorHint();
     });
 }

@@ -1,9 +1,9 @@
 #include "client/controls/popups/dashboard/ProfilePopup.h"
 
 #include "client/controls/StackNavigator.h"
+#include "client/controls/buttons/CloseButton.h"
 #include "client/controls/buttons/EmblemButton.h"
 #include "client/controls/buttons/IndicatorButton.h"
-#include "client/controls/buttons/QorinButton.h"
 #include "client/controls/headers/BattleHeader.h"
 #include "client/controls/indicators/IndicatorXP.h"
 #include "client/controls/items/cards/CardItemRenderer.h"
@@ -167,9 +167,7 @@ void ProfilePopup::addIndicators() {
 }
 
 void ProfilePopup::addCloseButton() {
-    const auto button = add<QorinButton>({.styleName = MainTheme::STYLE_BUTTON_SMALL_DANGER, .name = "close"},
-                                         Anchor{.top = -20, .right = -20, .width = 88, .height = 74});
-    button->setIconTexture(getTexture("theme/icon-cross"));
+    const auto button = add<CloseButton>(Anchor{.top = -20, .right = -20, .width = 88, .height = 74});
     button->on(Event::TRIGGERED, this, [this] { dismiss(); });
     tween(*button, 0.2s).delay(0.8s).from(Prop::alpha, 0).to(Prop::alpha, 1);
 }

@@ -14,7 +14,6 @@
 #include "client/managers/UserPrefs.h"
 #include "client/managers/oauth/OAuthManager.h"
 #include "client/models/AppModel.h"
-#include "client/models/vo/UserData.h"
 #include "client/utils/Localizations.h"
 #include "core/Player.h"
 #include "core/constants/PrefsTypes.h"
@@ -49,7 +48,7 @@ void switchMusic(bool on) {
 
 /// The dashboard is built anew in the language even if the settings have been closed before it has loaded.
 void changeLanguage(const std::string& locale) {
-    UserPrefs& prefs = *UserData::instance().prefs;
+    UserPrefs& prefs = userPrefs();
     Handle rebuild = prefs.once(Event::COMPLETE, &navigator(), [] { navigator().setRootScreenId(DASHBOARD_SCREEN); });
     prefs.once(UserPrefs::FATAL_ERROR, &navigator(), [rebuild]() mutable { rebuild.cancel(); });
     prefs.changeLocale(locale);
@@ -89,7 +88,7 @@ void SettingsPopup::showElements() {
     addFooter();
 
     OAuthManager::instance().on(OAuthManager::AUTHENTICATE, this, &SettingsPopup::redraw);
-    UserData::instance().prefs->on(Event::COMPLETE, this, &SettingsPopup::redraw);
+    userPrefs().on(Event::COMPLETE, this, &SettingsPopup::redraw);
 }
 
 void SettingsPopup::addFooter() {
@@ -119,7 +118,7 @@ void SettingsPopup::toggle(int key) {
     if (key == AUTH_41_GOOGLE)
         on ? OAuthManager::instance().signin() : OAuthManager::instance().signout();
     else
-        UserData::instance().prefs->setBool(key, on);
+        userPrefs().setBool(key, on);
     if (key == SETTINGS_1_MUSIC)
         switchMusic(on);
     redraw();

@@ -1,6 +1,6 @@
 #include "client/controls/popups/shop/AdConfirmPopup.h"
 
-#include "client/controls/buttons/QorinButton.h"
+#include "client/controls/buttons/CloseButton.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/themes/MainTheme.h"
 #include "core/Game.h"
@@ -21,10 +21,7 @@ void AdConfirmPopup::initialize() {
     content->setAnchor(Anchor::center());
     addChild(content);
 
-    const auto cross = add<QorinButton>({.styleName = MainTheme::STYLE_BUTTON_SMALL_DANGER, .name = "close"},
-                                        Anchor{.top = -10, .right = -10, .width = 88, .height = 74});
-    cross->setIconTexture(getTexture("theme/icon-cross"));
-    cross->once(Event::TRIGGERED, this, [this] { close(); });
+    add<CloseButton>(CloseButton::CORNER)->once(Event::TRIGGERED, this, [this] { close(); });
 }
 
 Ref<LayoutGroup> AdConfirmPopup::makeContent() {

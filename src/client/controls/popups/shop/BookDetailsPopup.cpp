@@ -11,7 +11,6 @@
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/managers/TimeManager.h"
 #include "client/managers/UserPrefs.h"
-#include "client/models/vo/UserData.h"
 #include "client/themes/MainTheme.h"
 #include "core/Game.h"
 #include "core/constants/MessageTypes.h"
@@ -102,7 +101,7 @@ void BookDetailsPopup::transitionInCompleted() {
     addBook();
     if (!isBeginner())
         return;
-    UserData::instance().prefs->setInt(core::PrefsTypes::TUTOR, core::PrefsTypes::T_012_SLOT_OPENED);
+    reachTutorStep(core::PrefsTypes::T_012_SLOT_OPENED);
     if (button_)
         button_->showTutorHint();
 }

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "client/controls/CardView.h"
+#include "client/controls/buttons/CloseButton.h"
 #include "client/controls/buttons/QorinButton.h"
 #include "client/controls/groups/Devider.h"
 #include "client/controls/items/shop/ExDefaultItemRenderer.h"
@@ -142,10 +143,8 @@ void BundleDetailsPopup::initialize() {
 }
 
 void BundleDetailsPopup::addButtons(int worth) {
-    const auto cross = add<QorinButton>({.styleName = MainTheme::STYLE_BUTTON_SMALL_NEUTRAL, .name = "close"},
-                                        Anchor{.top = 22, .right = 22, .width = 88, .height = 78});
-    cross->setIconTexture(getTexture("theme/icon-cross"));
-    cross->once(Event::TRIGGERED, this, [this] { close(); });
+    add<CloseButton>(MainTheme::STYLE_BUTTON_SMALL_NEUTRAL, Anchor{.top = 22, .right = 22, .width = 88, .height = 78})
+        ->once(Event::TRIGGERED, this, [this] { close(); });
 
     const auto buy =
         add<QorinButton>({.label = QorinButton::getLabel(exchange_->requirements.firstValue()), .name = "accept"},

@@ -2,6 +2,7 @@
 
 #include "client/controls/StackNavigator.h"
 #include "client/controls/buttons/QorinButton.h"
+#include "client/utils/ResourceTexts.h"
 #include "core/Player.h"
 #include "core/constants/MessageTypes.h"
 
@@ -18,7 +19,7 @@ std::string messageOf(const ServerObject& reply) {
     std::string message = loc(fmt::format("popup_invitation_{}", code),
                               namesInviter ? TextArgs{StrUtils::isolate(reply.getText("inviter"))} : TextArgs{});
     if (reply.containsKey("rewardType")) {
-        const std::string resource = loc(fmt::format("resource_title_{}", reply.getInt("rewardType")));
+        const std::string resource = resourceTitle(reply.getInt("rewardType"));
         message += "\n" + loc("popup_invitation_reward", {reply.getInt("rewardCount"), resource});
     }
     return message;

@@ -1,9 +1,9 @@
 #include "client/controls/popups/social/LobbyDetailsPopup.h"
 
 #include "client/controls/StackNavigator.h"
+#include "client/controls/buttons/CloseButton.h"
 #include "client/controls/buttons/EmblemButton.h"
 #include "client/controls/buttons/IndicatorButton.h"
-#include "client/controls/buttons/QorinButton.h"
 #include "client/controls/groups/LobbyMembersPanel.h"
 #include "client/controls/items/social/LobbyFeatureItemRenderer.h"
 #include "client/controls/popups/social/LobbyEditPopup.h"
@@ -76,11 +76,7 @@ void LobbyDetailsPopup::showElements() {
     if (!isReadOnly_)
         addButtons();
 
-    const auto closeButton =
-        content_->add<QorinButton>({.styleName = MainTheme::STYLE_BUTTON_SMALL_DANGER, .name = "close"},
-                                   Anchor{.top = -10, .right = -10, .width = 88, .height = 74});
-    closeButton->setIconTexture(getTexture("theme/icon-cross"));
-    closeButton->on(Event::TRIGGERED, this, [this] { dismiss(); });
+    content_->add<CloseButton>(CloseButton::CORNER)->on(Event::TRIGGERED, this, [this] { dismiss(); });
 }
 
 void LobbyDetailsPopup::transitionOutStarted() {
