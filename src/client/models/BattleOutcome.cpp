@@ -12,7 +12,6 @@
 namespace client::BattleOutcome {
 namespace {
 
-using core::PrefsTypes::TUTOR;
 
 /// Wins are recorded as tutorial steps only below this many.
 constexpr int WINS_WITH_STEPS = 10;

@@ -1,6 +1,5 @@
 #include "server/battle/Battle.h"
 
-#include "base/Numbers.h"
 #include "core/Game.h"
 #include "core/scripts/ScriptEngine.h"
 

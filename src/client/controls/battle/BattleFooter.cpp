@@ -13,7 +13,6 @@
 #include "client/models/vo/BattleData.h"
 #include "client/themes/MainTheme.h"
 #include "client/views/BattleFieldView.h"
-#include "core/constants/PrefsTypes.h"
 #include "platform/toolkit/LinearLayout.h"
 
 namespace client {

@@ -24,7 +24,6 @@
 #include "client/views/units/UnitView.h"
 #include "core/LoginData.h"
 #include "core/Player.h"
-#include "core/constants/PrefsTypes.h"
 #include "core/constants/StickerType.h"
 #include "core/socials/Challenge.h"
 #include "platform/device/Analytics.h"

@@ -12,7 +12,8 @@ public:
 
     /// Two consecutive leagues share an icon and differ in their circle, whose variant is a state from 0 to 2 or
     /// "small".
-    static Texture iconOf(int league) { return getTexture(fmt::format("leagues/{}", league / 2)); }
+    static std::string iconNameOf(int league) { return fmt::format("leagues/{}", league / 2); }
+    static Texture iconOf(int league) { return getTexture(iconNameOf(league)); }
     static Texture circleOf(int league, std::string_view variant) {
         return getTexture(fmt::format("leagues/circle-{}-{}", league % 2, variant));
     }

@@ -9,7 +9,6 @@
 #include "client/controls/overlays/BattleStartOverlay.h"
 #include "client/controls/overlays/BattleWaitingOverlay.h"
 #include "client/controls/popups/UnderMaintenancePopup.h"
-#include "client/controls/screens/ScreenIds.h"
 #include "client/managers/SoundManager.h"
 #include "client/managers/TimeManager.h"
 #include "client/managers/TutorialManager.h"

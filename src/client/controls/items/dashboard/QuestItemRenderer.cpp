@@ -1,5 +1,6 @@
 #include "client/controls/items/dashboard/QuestItemRenderer.h"
 
+#include "client/controls/buttons/LeagueButton.h"
 #include "client/controls/groups/RewardsPalette.h"
 #include "client/controls/sliders/LabeledProgressBar.h"
 #include "client/controls/texts/ShadowLabel.h"
@@ -39,7 +40,7 @@ std::string iconOf(int type) {
                                       "home/dash-tab-4", "home/dash-tab-1",
                                       "home/dash-tab-1", "books/56"};
     if (type == Quest::TYPE_1_LEAGUEUP)
-        return fmt::format("leagues/{}", player().get_arena() / 2);
+        return LeagueButton::iconNameOf(player().get_arena());
     return type >= 0 && type < std::ssize(icons) ? icons[type] : "home/tasks";
 }
 
