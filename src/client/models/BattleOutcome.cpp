@@ -12,7 +12,6 @@
 namespace client::BattleOutcome {
 namespace {
 
-
 /// Wins are recorded as tutorial steps only below this many.
 constexpr int WINS_WITH_STEPS = 10;
 
