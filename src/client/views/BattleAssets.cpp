@@ -55,10 +55,11 @@ void loadInterface(platform::Primer& primer) {
         appModel().sounds->addSound(id);
 }
 
-/// No battle shows an emote, and only a lesson shows the guide.
+/// No fight shows an emote or a book, and only a lesson shows the guide.
 void setSkeletonsAside(platform::Primer& primer) {
     AssetsManager& assets = *appModel().assets;
     assets.setAside("emotes_tex");
+    assets.setAside("packs_tex");
     if (player().get_battleswins() < appModel().maxTutorBattles)
         primer.prime(assets.findAnyTextureOf("characters_tex"), true);
     else
