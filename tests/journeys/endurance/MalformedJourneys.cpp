@@ -215,6 +215,8 @@ TEST_F(Malformed, FindingAndFoundingClans) {
 
 TEST_F(Malformed, TheClanChat) {
     run({.messages = {"lobbyInfo", "m", "lobbyReport", "lobbyModeration"}, .inClan = true, .steps = [&] {
+             // The random taps of an earlier round may have kicked him.
+             neighbours.at(1).ask(SFSCommands::LOBBY_JOIN, {{"id", neighbours.clanId}});
              openSocialTab(0);
              say(1, {{"m", 51}, {"e", 1}});
              for (int time = 0; time < 2; ++time)

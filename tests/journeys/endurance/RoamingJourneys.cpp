@@ -35,10 +35,21 @@ protected:
         // Longer than any reply takes that is still on its way.
         advance(4s);
         findWayHome();
+        if (differsByAFewGems()) {
+            reload();
+            findWayHome();
+        }
         expectServerAgrees();
         neighbours.playerId = player().id;
         log.clear();
         local.forget();
+    }
+
+    /// Each end prices the rest of a book's time by its own clock, and only a login settles that.
+    bool differsByAFewGems() {
+        const int difference =
+            player().getResource(R4_CURRENCY_HARD) - local.playerOf(player().id).getResource(R4_CURRENCY_HARD);
+        return difference != 0 && std::abs(difference) <= 2;
     }
 
     void roamAmongFriends(const AccountBuilder& builder) {

@@ -168,6 +168,18 @@ TEST_F(Chat, TheOwnBattleRequestLocksThePageUntilItIsWithdrawn) {
     openTab(3, "page-14");
 }
 
+TEST_F(Chat, TheOwnBattleRequestStaysInReachHoweverMuchIsSaidAfterIt) {
+    startAsMember();
+    tap("clan-battle");
+    tap("challenge-0");
+    for (int row = 0; row < 10; ++row) {
+        advance(1.1s);
+        say(ann, {{"m", 51}, {"e", 1}});
+    }
+    tap("battle-action");
+    reach("dash-tab-2");
+}
+
 TEST_F(Chat, AFullRowWaitsForSomebodyElse) {
     startAsMember();
     for (int line = 0; line < 6; ++line)

@@ -144,14 +144,19 @@ const ChatMessage* LobbyBaseChatSegment::lastRow() const {
 }
 
 void LobbyBaseChatSegment::manager_updateHandler() {
-    setButtonsEnabled(manager().getMyRequestBattleIndex() == -1);
+    const int ownRequest = manager().getMyRequestBattleIndex();
+    setButtonsEnabled(ownRequest == -1);
+    // The locked list cannot be scrolled, so later rows must not push the button that withdraws the request out of
+    // view.
+    if (ownRequest >= 0)
+        chatList_->scrollToIndex(ownRequest);
     // In the background nobody reads what comes.
     if (Application::current().frameRate() < 1)
         return;
     // The server's second may have turned before ours.
     const ChatMessage* last = lastRow();
     UserData::instance().lastLobbeyMessageTime = std::max(timeManager().now(), last ? last->time : 0);
-    if (autoScroll_)
+    if (autoScroll_ && ownRequest < 0)
         scrollToEnd();
 }
 
