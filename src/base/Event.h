@@ -16,7 +16,6 @@ public:
     static constexpr std::string_view CLOSE = "close";
     static constexpr std::string_view COMPLETE = "complete";
     static constexpr std::string_view CREATION_COMPLETE = "creationComplete";
-    static constexpr std::string_view ENTER_FRAME = "enterFrame";
     static constexpr std::string_view ERROR = "error";
     static constexpr std::string_view OPEN = "open";
     static constexpr std::string_view READY = "ready";
@@ -35,8 +34,6 @@ public:
     bool bubbles() const { return bubbles_; }
     /// Who dispatched the event.
     EventDispatcher* target() const { return target_; }
-    /// Whose listeners are being called; differs from the target while the event bubbles.
-    EventDispatcher* currentTarget() const { return currentTarget_; }
 
     /// The value, which must be exactly a `T`; throws otherwise.
     template <class T>
@@ -60,7 +57,6 @@ private:
     bool bubbles_;
     bool stopped_ = false;
     EventDispatcher* target_ = nullptr;
-    EventDispatcher* currentTarget_ = nullptr;
 };
 
 } // namespace base

@@ -99,7 +99,6 @@ void EventDispatcher::callListeners(Event& event) {
         return;
 
     const auto alive = keepAlive();
-    event.currentTarget_ = this;
     for (const auto& listener : snapshot)
         listener->call(event);
 }

@@ -15,7 +15,6 @@ public:
     int currentFrame() const { return frame_; }
     /// A frame beyond the ends means that end.
     void setCurrentFrame(int frame);
-    void setFps(double fps) { fps_ = fps; }
     /// A clip loops unless told otherwise; one that does not stays on its last frame until it is rewound.
     void setLoop(bool loop) { loop_ = loop; }
 

@@ -28,8 +28,6 @@ public:
     /// Holds the pose of an animation at `progress`, from 0 (its first frame) to 1 (its last).
     void stopAt(std::string_view animation, double progress);
     bool isPlaying() const { return playing_.isActive(); }
-    /// The one that was last played or held.
-    const std::string& animationName() const { return animationName_; }
     /// 0.5 plays at half speed and 0 freezes; it lasts from one animation to the next.
     void setTimeScale(double scale) { timeScale_ = scale; }
 

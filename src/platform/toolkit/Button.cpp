@@ -107,7 +107,7 @@ void Button::layoutContent() {
     };
     const double iconSide = iconPosition_ == IconPosition::Right ? 1 : -1;
     if (icon_)
-        icon_->setPosition(placed(icon, iconSide) + iconOffset_);
+        icon_->setPosition(placed(icon, iconSide));
     if (labelDisplay_) {
         labelDisplay_->setScale(scale);
         labelDisplay_->setPosition(placed(label, -iconSide) + labelOffset_);

@@ -37,7 +37,6 @@ public:
     const Ref<DisplayObject>& defaultIcon() const { return icon_; }
     virtual void setDefaultIcon(Ref<DisplayObject> icon);
     void setIconPosition(IconPosition position) { update(iconPosition_, position); }
-    void setIconOffset(Point offset) { update(iconOffset_, offset); }
 
     /// The style's properties. The skin's size, when it is set, is the least that the button measures as.
     void setDefaultSkin(Ref<ImageSkin> skin);
@@ -79,7 +78,6 @@ private:
     Point labelOffset_;
     Ref<DisplayObject> icon_;
     IconPosition iconPosition_ = IconPosition::Left;
-    Point iconOffset_;
     Styled<Ref<ImageSkin>> skin_;
     Size skinSize_;
     Styled<double> paddingTop_, paddingRight_, paddingBottom_, paddingLeft_, gap_, minTouchSize_;

@@ -28,24 +28,12 @@ void Control::setLayoutSize(std::optional<double> width, std::optional<double> h
     setGivenLength(layoutHeight_, height);
 }
 
-void Control::clearWidth() {
-    setGivenLength(ownWidth_, std::nullopt);
-}
-
 void Control::clearHeight() {
     setGivenLength(ownHeight_, std::nullopt);
 }
 
 void Control::setMinSize(double width, double height) {
     update(minSize_, Size{width, height});
-}
-
-void Control::setMaxWidth(double width) {
-    update(maxSize_.width, width);
-}
-
-void Control::setMaxHeight(double height) {
-    update(maxSize_.height, height);
 }
 
 void Control::fillStage() {
@@ -124,8 +112,8 @@ void Control::validate() {
 void Control::draw() {
     if (!explicitWidth() || !explicitHeight()) {
         const Size wanted = measure();
-        resize({explicitWidth().value_or(std::max(minSize_.width, std::min(wanted.width, maxSize_.width))),
-                explicitHeight().value_or(std::max(minSize_.height, std::min(wanted.height, maxSize_.height)))});
+        resize({explicitWidth().value_or(std::max(minSize_.width, wanted.width)),
+                explicitHeight().value_or(std::max(minSize_.height, wanted.height))});
     }
     if (!isDisposed())
         layoutChildren();

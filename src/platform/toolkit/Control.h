@@ -3,8 +3,6 @@
 #include "platform/display/Sprite.h"
 #include "platform/toolkit/Placement.h"
 
-#include <limits>
-
 namespace platform {
 
 /// A display object with a size of its own that puts its work off: changes only `invalidate` it, and it is measured
@@ -26,14 +24,9 @@ public:
     std::optional<double> explicitWidth() const { return layoutWidth_ ? layoutWidth_ : ownWidth_; }
     std::optional<double> explicitHeight() const { return layoutHeight_ ? layoutHeight_ : ownHeight_; }
     /// Goes back to measuring.
-    void clearWidth();
     void clearHeight();
-    /// Limits of the measured size.
+    /// The least that the control measures as.
     void setMinSize(double width, double height);
-    void setMaxWidth(double width);
-    void setMaxHeight(double height);
-    Size minSize() const { return minSize_; }
-    Size maxSize() const { return maxSize_; }
     /// Keeps the control as large as the stage.
     void fillStage();
 
@@ -96,7 +89,6 @@ private:
     std::optional<double> ownWidth_, ownHeight_;
     std::optional<double> layoutWidth_, layoutHeight_;
     Size minSize_;
-    Size maxSize_{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
     Anchor anchor_;
     double stretch_ = 0;
     std::string styleName_;

@@ -25,7 +25,6 @@ public:
     const Texture& source() const { return source_; }
     void setSource(Texture source) { update(source_, std::move(source)); }
     void setScale9Grid(std::optional<Rect> grid) { update(grid_, grid); }
-    void setMaintainAspectRatio(bool maintain) { update(maintainAspectRatio_, maintain); }
     Color color() const { return color_; }
     void setColor(Color color);
 

@@ -3,6 +3,8 @@
 #include "platform/display/Stage.h"
 #include "platform/text/TextPicture.h"
 
+#include <limits>
+
 namespace platform {
 
 Label::Label(std::string text, TextFormat format) : text_(std::move(text)), format_(std::move(format)) {
@@ -40,10 +42,6 @@ void Label::setFontSize(double size) {
     setFormatField(&TextFormat::size, size);
 }
 
-void Label::setLeading(double leading) {
-    setFormatField(&TextFormat::leading, leading);
-}
-
 Size Label::textSize() {
     validate();
     return measure();
@@ -74,7 +72,7 @@ void Label::forgetLayout() {
 }
 
 void Label::layOutText() {
-    const double room = explicitWidth().value_or(maxSize().width);
+    const double room = explicitWidth().value_or(std::numeric_limits<double>::infinity());
     if (text_.empty() || (layout_ && layout_->holdsFor(room)))
         return;
     layout_ = std::make_unique<TextLayout>(text_, format_, room);

@@ -8,7 +8,7 @@ namespace platform {
 class TextLayout;
 class TextPicture;
 
-/// A text as a control. It measures as its text, which wraps at the label's width or else at its largest width.
+/// A text as a control. It measures as its text, which wraps at the label's width if it is given one.
 /// The text is shaped and rasterised once, however the label is moved, faded or resized around it.
 class Label : public Control {
 public:
@@ -23,7 +23,6 @@ public:
     void setColor(Color color);
     /// In stage units.
     void setFontSize(double size);
-    void setLeading(double leading);
     /// Where the text lies in a label that is higher than it; at the top unless set.
     void setVerticalAlign(VAlign align) { update(verticalAlign_, align); }
 

@@ -22,11 +22,6 @@ const Collection::Entry& Collection::entryAt(int index) const {
     return entries_[index];
 }
 
-int Collection::indexOfEntry(const Entry& entry) const {
-    const auto found = std::ranges::find(entries_, entry);
-    return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
-}
-
 void Collection::insertEntry(int index, Entry entry) {
     checkIndex(index, size() + 1);
     entries_.insert(entries_.begin() + index, std::move(entry));

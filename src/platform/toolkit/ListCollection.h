@@ -30,8 +30,6 @@ public:
     void updateAt(int index);
 
     const Entry& entryAt(int index) const;
-    /// -1 for an entry that is not in the collection.
-    int indexOfEntry(const Entry& entry) const;
     const std::type_info& itemType() const { return itemType_; }
 
 protected:

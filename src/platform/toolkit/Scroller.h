@@ -37,7 +37,6 @@ public:
     void scrollToEnd(Seconds duration = {});
 
     /// Whether the player can scroll, by finger or by wheel. The requests above work regardless.
-    bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled);
     void setSnapToPages(bool snap) { feel_.snapToPages = snap; }
     void setElasticity(double elasticity) { feel_.elasticity = elasticity; }
