@@ -122,7 +122,9 @@ public:
         const std::lock_guard lock(decoding_);
         if (auto stream = std::make_unique<Stream>(bytes); stream->length() > LONGEST_SAMPLE)
             return std::make_shared<Tune>(std::move(name), std::move(stream));
-        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(reader(bytes), 1))
+        // Ours to close here too: the mixer leaves it open when it refuses some files, though told to close it.
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(reader(bytes), SDL_RWclose);
+        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(source.get(), 0))
             return std::make_shared<Sample>(std::move(name), chunk);
         throw std::runtime_error(fmt::format("no readable sound ({})", Mix_GetError()));
     }
