@@ -52,6 +52,31 @@ TEST_F(Device, RemindersComeOnTimeUntilTheyAreCancelled) {
     EXPECT_EQ(desktop.notifications[1].message, "repeated");
 }
 
+TEST_F(Device, ADesktopSharesToTheClipboardAndGrantsWhatIsAsked) {
+    std::vector<std::string> statuses;
+    extension.on(ExtensionContext::STATUS, &extension, [&](const base::Event& event) {
+        const auto& [code, level] = event.data<ExtensionContext::Status>();
+        statuses.push_back(code + " " + level);
+    });
+    extension.call("runIntent", {0, "Subject"s, "Come and play"s});
+    extension.call("runIntent", {2, "android.intent.action.EDIT"s, "bazaar://details?id=x"s});
+    EXPECT_EQ(extension.call("requestPermission", {"android.permission.READ_PHONE_STATE"s, 1312}),
+              ExtensionContext::Value(true));
+    EXPECT_EQ(extension.call("vibrate", {100}), ExtensionContext::Value());
+    EXPECT_TRUE(statuses.empty()) << "the answers come with a later turn, as a phone's would";
+    pass(0s);
+    EXPECT_EQ(desktop.clipboard, "Come and play");
+    EXPECT_THAT(desktop.links, testing::ElementsAre("bazaar://details?id=x"));
+    EXPECT_THAT(statuses,
+                testing::ElementsAre("textCopied ", "requestPermissionsResult android.permission.READ_PHONE_STATE"));
+
+    const auto info = std::get<ExtensionContext::Record>(extension.call("deviceInfo", {}));
+    EXPECT_EQ(info.at("id"), "device");
+    EXPECT_EQ(info.at("imei"), "device");
+    EXPECT_FALSE(info.at("manufacturer").empty());
+    EXPECT_FALSE(info.at("model").empty());
+}
+
 TEST_F(Device, TheDigestListFollowsAChangedFile) {
     const tests::TemporaryFolder folder;
     const auto list = [&] { return std::get<std::string>(extension.call("md5", {folder.path().string()})); };
