@@ -1,6 +1,7 @@
 #include "client/controls/StackNavigator.h"
 #include "client/controls/screens/DashboardScreen.h"
 #include "client/controls/screens/ScreenIds.h"
+#include "client/managers/net/sfs/SFSConnection.h"
 #include "client/models/AppModel.h"
 #include "journeys/social/ClanJourney.h"
 
@@ -32,13 +33,20 @@ TEST_F(Links, PushAScreenAndChooseTheTabsBeneathIt) {
 TEST_F(Links, ThatComeDuringTheLoadWaitForIt) {
     found(ann);
     storeAccount(local.create(mia().points(100)));
+    local.faults.latency = 300ms;
     launch();
     application.invoke({fmt::format("qorin://open?controls=popup&type=lobbydetails&id={}", clanId)});
     waitUntil("the navigator", [] { return appModel().navigator != nullptr; });
     ASSERT_FALSE(appModel().isLoaded());
     application.invoke({"qorin://open?controls=screen&type=questsScreen"});
+    // Connected and logging in, with no player yet.
+    waitUntil("the connection", [] { return connection().isConnected(); });
+    ASSERT_FALSE(appModel().isLoaded());
+    application.invoke({"qorin://open?controls=screen&type=leaguesScreen"});
 
     waitFor("Night Owls");
+    EXPECT_EQ(navigator().activeScreenId(), LEAGUES_SCREEN);
+    navigator().popScreen();
     EXPECT_EQ(navigator().activeScreenId(), QUESTS_SCREEN);
 }
 

@@ -61,8 +61,9 @@ TEST_F(Windows, TheBackKeyClosesEveryWindowBeforeItReachesTheScreen) {
     navigator().addPopup(watched(make<ConfirmPopup>("first")));
     navigator().addPopup(watched(make<MessagePopup>("second")));
     pressBack();
-    pressBack();
     EXPECT_THAT(takeEvents(), ElementsAre("onlyClose", "close", "onlyClose", "close"));
+    pressBack();
+    EXPECT_THAT(takeEvents(), IsEmpty());
     EXPECT_EQ(navigator().activeScreenId(), "empty");
     advance(1s);
     pressBack();
@@ -201,10 +202,11 @@ TEST_F(Windows, ATutorialShowsEachStepOnceHoweverOftenItIsTapped) {
     tapAt({540, 900});
     EXPECT_THAT(takeEvents(), ElementsAre("tutorialTasksStarted", "tutorialTaskShown"));
     advance(1s);
+    watched(navigator().overlays().back(), {"onlyClose", "close"});
     tapAt({540, 900});
     tapAt({540, 900});
     waitFor("Hello!");
-    EXPECT_THAT(takeEvents(), ElementsAre("tutorialTaskShown"));
+    EXPECT_THAT(takeEvents(), ElementsAre("onlyClose", "tutorialTaskShown", "close"));
     tap("accept");
     EXPECT_THAT(takeEvents(), ElementsAre("tutorialTasksFinished"));
 
@@ -246,6 +248,7 @@ TEST_F(Windows, TheExperienceBarSpansItsLevel) {
          {std::tuple{0, "0", 0.0}, {20, "1", 1}, {35, "2", 0.5}, {80'001, "13", 1}}) {
         xp->setData(0, amount, 0);
         EXPECT_TRUE(shows(fmt::format("indicator-1 > {}", level))) << amount;
+        EXPECT_TRUE(shows(fmt::format("indicator-1 > {}", amount))) << amount;
         EXPECT_EQ(xp->progressBar().ratio(), ratio) << amount;
     }
 }
