@@ -141,12 +141,20 @@ TEST_F(Windows, APressWhoseReleaseGotLostDoesNotSwallowTheNext) {
 
 TEST_F(Windows, OneThatIsClosedMidwayLeavesNothingBehind) {
     const auto openAndClose = [&] {
+        // The guides are closed while they come in, the second while its finger moves.
+        tutorials().show({.tasks = {{.message = "popup_offer_33"},
+                                    {.type = TutorialTask::TYPE_SWIPE, .points = {{400, 1700}, {700, 900}}}}});
+        navigator().addOverlay(make<RatingMessageOverlay>(TutorialTask{.message = "popup_offer_30"}));
+        advance(800ms);
         navigator().addPopup(make<UnderMaintenancePopup>(60, false));
         navigator().addPopup(make<SimpleListPopup>(std::vector<std::string>{"open_label"}));
         navigator().addToast(make<SimpleToast>("toast"));
         advance(100ms);
         pressBack();
+        advance(1.2s);
+        pressBack();
         advance(3s);
+        ASSERT_THAT(navigator().overlays(), IsEmpty());
     };
     openAndClose();
     const int objects = DisplayObject::liveCount();
