@@ -17,8 +17,12 @@ namespace tests {
 namespace {
 
 /// Enough for the tutorial's longest detour, found by trial and error.
-constexpr int LONGEST_WAY_HOME = 1500;
+constexpr int LONGEST_WAY_HOME = 2000;
 constexpr int STEPS_BACK = 30;
+/// The way home begins, and every so often begins again, with the back key alone: where nearly every control opens
+/// another window, as on the administrators' pages, taps between the presses would open them faster than they close.
+constexpr int ROUND = 300;
+constexpr int BACKS_IN_A_ROW = 20;
 
 } // namespace
 
@@ -132,7 +136,8 @@ void MonkeyJourney::stepTowardsHome(int step) {
         return tapAt(hand->parent()->boundsOnStage().center());
     }
     // Where going back does not help, as in the tutorial, the way leads through several windows.
-    if (covered && step % (step < STEPS_BACK ? 2 : 16) == 0)
+    const int inRound = step % ROUND;
+    if (covered && (inRound < BACKS_IN_A_ROW || step % (inRound < BACKS_IN_A_ROW + STEPS_BACK ? 2 : 16) == 0))
         goBack();
     else if (!covered && step % 8 == 0 && reachable("dash-tab-2"))
         turnToHomePage();
