@@ -7,6 +7,8 @@ using RuleScript = tests::RulesFixture;
 using Script = ScriptEngine;
 
 TEST_F(RuleScript, EveryCardKeepsToTheScaleOfTheBattle) {
+    // Speeds are per millisecond: at this one a unit would cross the field in five seconds.
+    constexpr double FASTEST = 1200 / 5000.0;
     std::vector<int> types = game->unlockes.keys();
     types.insert(types.end(), {201, 221, 222, 224});
     for (const int type : types) {
@@ -23,6 +25,7 @@ TEST_F(RuleScript, EveryCardKeepsToTheScaleOfTheBattle) {
         if (CardTypes::isSpell(type))
             continue;
         EXPECT_GT(first.health, 0);
+        EXPECT_LT(first.speed, FASTEST);
         EXPECT_GT(first.focusRange, first.bulletRangeMax + first.sizeH);
         EXPECT_EQ(first.speed == 0, CardTypes::isBuilding(type) || CardTypes::isHero(type));
     }
@@ -57,6 +60,10 @@ TEST_F(RuleScript, EachModeHasAChallengeAndTheFirstIsFree) {
         EXPECT_GT(Script::getInt(Script::T48_CHALLENGE_REWARDCOEF, challenge.type), 0);
         EXPECT_GT(Script::getInt(Script::T47_CHALLENGE_ELIXIRSPEED, index, true),
                   Script::getInt(Script::T47_CHALLENGE_ELIXIRSPEED, index, false));
+        for (const bool final : {false, true}) {
+            const double factor = Script::get(Script::T47_CHALLENGE_ELIXIRSPEED, index, final).toNumber();
+            EXPECT_EQ(factor, std::floor(factor)) << "The elixir factors are whole numbers";
+        }
         EXPECT_EQ(Script::getInt(Script::T41_CHALLENGE_MODE, std::to_string(index), 1), index);
     }
     EXPECT_EQ(Script::get(Script::T41_CHALLENGE_MODE, "", 1).toString(), "0");
