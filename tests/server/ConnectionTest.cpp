@@ -14,7 +14,11 @@ class FailingArea final : public server::Area {
 public:
     explicit FailingArea(server::Server& server) : Area(server) {
         database().define("CREATE TABLE marks (id)");
+        // A mark of no known owner is refused only when the transaction commits.
+        database().define("CREATE TABLE owners (id INTEGER PRIMARY KEY); "
+                          "CREATE TABLE owned (owner REFERENCES owners (id) DEFERRABLE INITIALLY DEFERRED)");
         handle("spend", &FailingArea::spend);
+        handle("spendUnsaved", &FailingArea::spendUnsaved);
     }
 
 private:
@@ -24,6 +28,12 @@ private:
         request.reply({{"spent", 10}});
         server::require(!request.flag("refuse"), "as ordered", MessageTypes::RESPONSE_MUST_WAIT);
         throw std::runtime_error("a fault");
+    }
+
+    void spendUnsaved(const server::Request& request) {
+        request.player().resources.reduce(4, 10);
+        database().run("INSERT INTO owned VALUES (7)");
+        request.reply({{"spent", 10}});
     }
 };
 
@@ -56,7 +66,10 @@ TEST_F(Connection, AHandlerThatFailsLeavesNothingBehind) {
     player.ask("spend", {{"refuse", true}});
     player.ask("spend");
     EXPECT_THAT(player.received("spend"), ElementsAre(server::response(-7), server::response(-5)));
-    EXPECT_EQ(uncaught, 1);
+    // What the database does not take in is never acknowledged.
+    player.ask("spendUnsaved");
+    EXPECT_THAT(player.received("spendUnsaved"), ElementsAre(server::response(-5)));
+    EXPECT_EQ(uncaught, 2);
     EXPECT_EQ(local.playerOf(player.id).get_hards(), 50);
     EXPECT_TRUE(local.server().database().rows("SELECT * FROM marks").empty());
 }
