@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "client/models/vo/UserData.h"
 #include "client/utils/Localizations.h"
 #include "journeys/shell/ShellJourney.h"
@@ -88,6 +89,12 @@ TEST_F(Load, ASecondStartDownloadsNothing) {
     EXPECT_EQ(player().id, stored.id);
     EXPECT_EQ(local.fetched(), fetched);
     expectServerAgrees();
+}
+
+TEST_F(Load, TheConfigurationIsAskedForWithEncodedValues) {
+    device.descriptor = base::replaceAll(device.descriptor, R"("server": "local")", R"("server": "east & west?")");
+    start();
+    EXPECT_THAT(fetches("config.php"), ElementsAre(HasSubstr("&server=east%20%26%20west%3F&version=")));
 }
 
 TEST_F(Load, DecliningTheKnownAccountGetsANewOne) {
