@@ -70,6 +70,13 @@ TEST_P(Start, MaintenanceCountsDownAndEndsTheGame) {
     advance(5s);
     EXPECT_TRUE(application.isExiting());
     EXPECT_FALSE(appModel().isLoaded());
+
+    quit();
+    local.settings().maintenanceUntil = now() + 60;
+    launch();
+    reach("decline");
+    tap("decline");
+    EXPECT_TRUE(application.isExiting());
 }
 
 TEST_P(Start, AKnownDeviceIsOfferedItsAccount) {
