@@ -49,6 +49,19 @@ TEST_F(Damage, AFailureCanBeShownWithSpoiltAssetsAndNoServer) {
     expectQuestion("popup_networkError_message");
 }
 
+TEST_F(Damage, AFailureBeforeTheScreensExistWaitsForThem) {
+    local.faults.socketDown = local.faults.httpDown = true;
+    device.worker.hold();
+    launchVeteran();
+    // The game's own files are still being read when the load fails.
+    device.worker.stopHolding();
+    advance(3s);
+    ASSERT_EQ(appModel().loadingManager->state, LoadingManager::STATE_DISCONNECTED);
+    ASSERT_FALSE(appModel().navigator);
+    device.worker.letGo();
+    expectQuestion("popup_networkError_message");
+}
+
 TEST_F(Damage, NoSpoiltFileLosesTheAccount) {
     const Credentials own = start();
     for (const char* file : {"stores/local-user-data.json", "stores/local-user-data.sealed", "installation.key"}) {
