@@ -4,6 +4,7 @@
 #include "client/views/ArtRules.h"
 #include "client/views/BattleFieldView.h"
 #include "client/views/MapBuilder.h"
+#include "client/views/units/elements/ImageElement.h"
 #include "client/views/units/elements/UnitBody.h"
 #include "journeys/BattleJourney.h"
 
@@ -78,6 +79,16 @@ TEST_F(FieldView, ALateSummonCatchesUpAndNonsenseIsSkipped) {
     EXPECT_THAT(field().units.keys(), ElementsAre(0, 1, 2, 3, 4, 5, 9));
     EXPECT_EQ(field().units.get(9)->summonTime, summonedAt + 1000);
     EXPECT_EQ(latestBattle()->allise.score, 0);
+}
+
+TEST_F(FieldView, AWagonCrossesAtItsOwnDepth) {
+    // It belongs to no unit, and the units before it in the layer must still be able to pass it.
+    const auto wagon = make<ImageElement>(Weak<core::Unit>(), getTexture("201/1/base"));
+    wagon->setY(850);
+    view().unitsContainer->addChildAt(wagon, 0);
+    summon({record(6, 101, 0, 200, 700), record(7, 101, 0, 700, 1000)});
+    advance(1s);
+    EXPECT_TRUE(std::ranges::is_sorted(view().unitsContainer->children(), {}, &DisplayObject::y));
 }
 
 TEST_F(FieldView, WhatTheServerHasLostDiesAndLeavesOnlyWreckage) {
