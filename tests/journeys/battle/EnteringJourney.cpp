@@ -194,11 +194,13 @@ TEST_F(EnteringBattle, ASpectatorPaysNothingAndMayLeave) {
     first.ask(SFSCommands::BATTLE_START, {{"index", 1}, {"friendlyMode", 0}});
     const int roomId =
         join(ticketHolder()).ask(SFSCommands::BATTLE_START, {{"index", 1}, {"friendlyMode", 0}}).getInt("roomId");
-    first.sendRequest(SFSCommands::BATTLE_SUMMON, {{"t", 115}, {"x", 450.0}, {"y", 1100.0}});
 
     navigator().runBattle(roomId, {.cancelable = false, .spectatedUser = player().nickName});
     waitFor("battle-start");
     waitUntilGone("battle-start");
+    // The watched side's cards are not the spectator's, and their pictures came with the battle all the same.
+    first.sendRequest(SFSCommands::BATTLE_SUMMON, {{"t", 115}, {"x", 450.0}, {"y", 1100.0}});
+    advance(2s);
     picture("battle-watching");
     EXPECT_EQ(field().units.size(), 6);
     EXPECT_FALSE(shows("next-card"));
