@@ -162,6 +162,12 @@ TEST_P(AdminLook, AProfileLeadsToThePlayersOffencesReportsAndBans) {
     EXPECT_TRUE(wears("Mind your words.", MainTheme::itemRendererDangerSkinTexture()));
     advance(1s);
     picture("admin-bans");
+    for (int visit = 0; visit < 2; ++visit) {
+        tap("Mind your words.");
+        reach("reports");
+        pressBack();
+        advance(1s);
+    }
 
     tap("back");
     tap("delete");
