@@ -64,6 +64,14 @@ TEST_P(ChatInBothLanguages, CarriesTextsEmotesRepliesAndReports) {
     picture("chat-clan");
     pressBack();
 
+    tap(greeting);
+    tapText("lobby_report");
+    reach("accept");
+    advance(0.5s);
+    picture("chat-report");
+    tap("decline");
+    advance(0.5s);
+    EXPECT_THAT(local.requests(SFSCommands::LOBBY_REPORT), SizeIs(0));
     for (const char* verdict : {"lobby_report_response_0", "lobby_report_response_-3"}) {
         tap(greeting);
         tapText("lobby_report");

@@ -87,6 +87,9 @@ TEST_P(ClansInBothLanguages, AreFoundJoinedAndLeft) {
     local.faults.latency = 1s;
     tap("clan-header");
     tap("leave");
+    reach("accept");
+    advance(0.5s);
+    picture("clan-leave");
     tap("accept");
     waitFor("social-tabs > " + loc("tab-12"), 0.8s);
     advance(3s);
