@@ -85,6 +85,7 @@ TEST_P(CardsInEachLanguage, AnUpgradeIsPaidWithGemsAfterAQuestion) {
     openDetails("deck-1");
     tap("upgrade");
     reach("accept");
+    advance(0.5s);
     picture("upgrade-with-gems");
     tap("accept");
     tap("dismiss-upgrade");

@@ -81,6 +81,7 @@ TEST_F(Home, TheHandLeadsToANewChallengeAndThenToTheBattleButton) {
     picture("home-new-challenge");
     tap("eventsButton");
     waitFor("challenge-1 > hand");
+    advance(1s);
     picture("challenges-hand");
 
     tap("challenge-0");
@@ -98,9 +99,9 @@ TEST_P(HomeInBoth, TheStarChestRestsAndThenCountsAgain) {
     EXPECT_FALSE(shows(loc("nextin_label")));
 }
 
-TEST_F(Home, AFullStarChestOpensAndThenRests) {
+TEST_P(HomeInBoth, AFullStarChestOpensAndThenRests) {
     start(withStars(10));
-    waitFor("starsButton > Open");
+    waitFor("starsButton > " + loc("open_label"));
     picture("home-chest-ready");
     tap("starsButton");
     tapThroughReveal();
@@ -108,7 +109,7 @@ TEST_F(Home, AFullStarChestOpensAndThenRests) {
     expectServerAgrees();
 }
 
-TEST_F(Home, EachOfferIsMadeOnceInARun) {
+TEST_P(HomeInBoth, EachOfferIsMadeOnceInARun) {
     device.standIns.gameServices.player.id = "g-1";
     start(account().veteran().wins(7).points(150));
     tap("bundle-details > close");

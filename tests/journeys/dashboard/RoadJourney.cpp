@@ -87,6 +87,16 @@ TEST_F(Road, ARefusalByTheServerClosesTheReveal) {
     reach("back");
 }
 
+TEST_F(Road, AChallengeThatTheLoginDidNotBringIsLeftOut) {
+    start(account().veteran().points(200));
+    player().challenges.remove(2);
+    tap("leaguesButton");
+    advance(1.5s);
+    scrollTo("reward-7");
+    EXPECT_TRUE(shows(StrUtils::getNumber(380)));
+    EXPECT_FALSE(shows("challenge-2"));
+}
+
 TEST_F(Road, FarLeaguesAreBuiltLater) {
     open(4800, 34);
     picture("road-top");
