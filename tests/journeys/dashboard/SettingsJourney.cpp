@@ -1,6 +1,7 @@
 #include "client/controls/screens/DashboardScreen.h"
 #include "client/managers/SoundManager.h"
 #include "client/models/AppModel.h"
+#include "client/models/vo/UserData.h"
 #include "core/constants/PrefsTypes.h"
 #include "journeys/Journey.h"
 
@@ -10,8 +11,10 @@ namespace tests {
 namespace {
 
 using namespace core::PrefsTypes;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class AccountSettings : public Journey {
 protected:
@@ -177,6 +180,7 @@ TEST_P(AccountInEachLanguage, AnAccountMovesToAnotherDevice) {
     type("code-input", code);
     tap("redeem");
     waitUntil("the account has moved", [&] { return appModel().isLoaded() && player().id == me.id; });
+    EXPECT_THAT(log, Not(AnyOf(HasSubstr(code), HasSubstr(UserData::instance().password))));
     restart();
     EXPECT_EQ(player().get_hards(), 777);
 }
