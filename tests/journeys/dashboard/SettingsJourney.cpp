@@ -2,8 +2,12 @@
 #include "client/managers/SoundManager.h"
 #include "client/models/AppModel.h"
 #include "client/models/vo/UserData.h"
+#include "client/utils/AssetPaths.h"
 #include "core/constants/PrefsTypes.h"
 #include "journeys/Journey.h"
+#include "platform/runtime/Files.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gmock/gmock.h>
 
@@ -85,6 +89,20 @@ TEST_F(AccountSettings, TheLanguageChangesWhileTheGameRuns) {
 
     restart();
     EXPECT_FALSE(appModel().isLTR);
+}
+
+TEST_F(AccountSettings, OpensOnlyTheWebAndMailLinksOfItsTexts) {
+    start();
+    auto dictionary = nlohmann::json::parse(platform::readFile(AssetPaths::shipped("en_US.json")).value());
+    dictionary["setting_value_22"] = "bazaar://details?id=qorin";
+    dictionary["setting_value_11"] = "mailto:support@qorin.example";
+    ASSERT_TRUE(platform::writeFile(AssetPaths::stored("en_US.json"), dictionary.dump()));
+    restart();
+
+    tap("settingsButton");
+    tap("setting-22");
+    tap("setting-11");
+    EXPECT_THAT(device.openedLinks, ElementsAre("mailto:support@qorin.example"));
 }
 
 TEST_P(AccountInEachLanguage, AGuestMustChooseAnAllowedName) {
