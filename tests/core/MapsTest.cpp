@@ -85,6 +85,11 @@ TEST(IntMaps, AbsentEntriesAreNeutral) {
     EXPECT_THROW(list.set(5, 0), std::out_of_range);
     EXPECT_EQ(IntList().pop(), 0);
 
+    // A price, a cost or an outcome without entries reads as nothing of type 0.
+    EXPECT_EQ(IntIntMap().firstKey(), 0);
+    EXPECT_EQ(IntIntMap().firstValue(), 0);
+    EXPECT_EQ(IntIntMap("6:2,4:9").firstValue(), 9);
+
     IntStrMap texts;
     texts.set(1000, "");
     EXPECT_EQ(texts.getRandomKey(), -1);
