@@ -163,6 +163,16 @@ TEST_P(AccountInEachLanguage, RenamesGetDearerAndADoubleTapPaysOnce) {
     expectServerAgrees();
 }
 
+TEST_F(AccountSettings, ARenameThatTheLoginDidNotPriceIsOfferedAllTheSame) {
+    openSettings();
+    exchanger().items.remove(core::ExchangeType::C42_RENAME);
+    tap("setting-12");
+    waitFor(loc("popup_register_label"));
+    submitName("Marian");
+    waitUntilGone("name-input");
+    EXPECT_EQ(player().nickName, "Marian");
+}
+
 TEST_F(AccountSettings, ARenameHoldsThoughItsPopupIsRemovedBeforeTheReply) {
     start();
     tap("settingsButton");
