@@ -166,6 +166,18 @@ TEST_F(Shop, ACountdownStopsWhenItsOfferEnds) {
     waitFor("line-20 > 00 : 00");
 }
 
+TEST_F(Shop, OffersWithoutTheirFirstItemShowNoCountdown) {
+    start(customer());
+    for (const int type : {core::ExchangeType::C21_SPECIAL, core::ExchangeType::C81_EMOTE})
+        exchanger().items.remove(type);
+    openShop();
+    for (const int category : {20, 80}) {
+        scrollTo(fmt::format("item-{}", category + 3));
+        EXPECT_TRUE(shows(fmt::format("line-{} > info", category)));
+        EXPECT_FALSE(shows(fmt::format("line-{} > countdown", category)));
+    }
+}
+
 TEST_P(ShopLooks, AWatchedVideoEarnsTicketsAndAnAbandonedOneDoesNot) {
     start(customer());
     openShop();
