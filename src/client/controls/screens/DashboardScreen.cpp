@@ -55,10 +55,11 @@ void DashboardScreen::initialize() {
 void DashboardScreen::loadingManager_loadedHandler() {
     OpenBookOverlay::createFactory();
     reachTutorStep(core::PrefsTypes::T_000_FIRST_RUN);
-    if (appModel().loadingManager->serverData.getBool("inBattle"))
-        navigator().runBattle(0, {.cancelable = false, .rejoin = true});
-    else if (player().get_battleswins() == 0)
+    // A player who has not won yet is led into the first battle, also when the server still counts it in one.
+    if (player().get_battleswins() == 0)
         navigator().runBattle(0);
+    else if (appModel().loadingManager->serverData.getBool("inBattle"))
+        navigator().runBattle(0, {.cancelable = false, .rejoin = true});
     else
         build();
 }
