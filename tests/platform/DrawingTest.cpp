@@ -90,6 +90,23 @@ TEST_F(Drawing, APageThatWasSetAsideComesBackFromItsFile) {
     expectPixels({{1, 1, 0xFF0000}, {8, 8, 0x00FF00}});
 }
 
+TEST_F(Drawing, APageIsShownWhileThePictureOnTheScreenHasAPartOfIt) {
+    const Texture seen(Bitmap(4, 4, GREEN));
+    const Texture hidden(Bitmap(4, 4, RED));
+    stage.add<Image>(seen);
+    const auto image = stage.add<Image>(hidden);
+    image->setX(100);
+    tests::offscreenWindow().capture(stage);
+    EXPECT_TRUE(seen.page()->isShown());
+    EXPECT_TRUE(hidden.page()->isShown());
+
+    image->setVisible(false);
+    tests::offscreenWindow().capture(stage);
+    EXPECT_TRUE(seen.page()->isShown());
+    EXPECT_FALSE(hidden.page()->isShown());
+    EXPECT_FALSE(Texture(Bitmap(4, 4, RED)).page()->isShown());
+}
+
 TEST_F(Drawing, NineSlicesKeepTheirCornersAndTilesRepeat) {
     const Texture square(framedSquare());
     stage.add<Image>(square, Rect{6, 6, 4, 4})->setSize(400, 200);

@@ -22,6 +22,7 @@
 #include <csignal>
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 namespace {
 
@@ -104,6 +105,9 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     std::signal(SIGPIPE, SIG_IGN);
+    // A software renderer keeps the textures in the process's memory. A heap for each thread that decodes pictures
+    // or sounds would hold on to the pages that it freed, so all threads share one.
+    mallopt(M_ARENA_MAX, 1);
     if (options.trace)
         base::setTraceSink([](std::string_view line) { fmt::print(stderr, "{}\n", line); });
     play(options);

@@ -35,13 +35,17 @@ std::string assetName(const AssetEntry& entry) {
     return std::filesystem::path(entry.name).stem();
 }
 
+void unload(AssetEntry& entry) {
+    appModel().assets->unload(assetName(entry));
+    // The next synchronisation finds the stored file, and loads it.
+    entry.exists = false;
+}
+
 void unloadAllBut(const std::function<bool(const AssetEntry&)>& wanted) {
     for (const auto& entry : appModel().syncData.entries()) {
         if (!isOnDemand(*entry) || wanted(*entry))
             continue;
-        appModel().assets->unload(assetName(*entry));
-        // The next synchronisation finds the stored file, and loads it.
-        entry->exists = false;
+        unload(*entry);
     }
 }
 
@@ -117,9 +121,20 @@ void BattleAssets::fetchFigures(const BattleData& battle, Callback callback) {
     fetch([&](const AssetEntry& entry) { return isArtOf(entry, types); }, std::move(callback));
 }
 
+void BattleAssets::setAsideUnseen() {
+    // Should one be shown again, its picture is decoded then.
+    for (const auto& entry : appModel().syncData.entries())
+        if ((entry->pre || isOnDemand(*entry)) && platform::assetKindOf(entry->name) == platform::AssetKind::Image)
+            appModel().assets->setAsideUnseen(assetName(*entry));
+}
+
 void BattleAssets::fetch(const std::function<bool(const AssetEntry&)>& wanted, Callback callback) {
     const auto sync = syncs_.emplace_back(make<SyncUtil>());
     const AssetManifest files = appModel().syncData.select(wanted);
+    // What the last battle set aside is loaded by the workers again, rather than decoded as it is uploaded.
+    for (const auto& entry : files.entries())
+        if (appModel().assets->isSetAside(assetName(*entry)))
+            unload(*entry);
     sync->once(Event::COMPLETE, this, [this, files, callback = std::move(callback)] {
         // The field is drawn at about its own resolution, and mipmaps would take a third more memory.
         for (const auto& entry : files.entries())

@@ -27,6 +27,8 @@ public:
     void fetchMap(int mode, Callback callback);
     /// The art of both decks and of what stands on the field.
     void fetchFigures(const BattleData& battle, Callback callback);
+    /// Frees the figures and effects that the field no longer shows, which a battle's outcome would draw beside.
+    void setAsideUnseen();
 
 protected:
     void onDispose() override;

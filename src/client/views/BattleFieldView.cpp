@@ -90,6 +90,10 @@ void BattleFieldView::createPlaces(std::shared_ptr<BattleData> data) {
     assets_->fetchFigures(*battleData, [this] { start(); });
 }
 
+void BattleFieldView::setAsideUnseen() {
+    assets_->setAsideUnseen();
+}
+
 void BattleFieldView::start() {
     BattleField& field = *battleData->battleField;
     mapBuilder->init(*field.field->json);

@@ -34,6 +34,8 @@ public:
     /// The break after a touchdown, in which two wagons sweep the scoring side's units off the other half.
     void requestKillPioneers(int side);
     void shake(double power = 1, double speed = 0.7);
+    /// Once the battle is over: see `BattleAssets::setAsideUnseen`.
+    void setAsideUnseen();
 
     /// Between a point of the field, as the local side sees it, and the stage; the field is taken at its full size.
     Point fieldToStage(Point point) const;

@@ -101,6 +101,16 @@ void AssetManager::setAside(const std::string& name) {
         texture.page()->setAside(files_[name][AssetKind::Image]);
 }
 
+bool AssetManager::isSetAside(std::string_view name) const {
+    const Texture texture = findAnyTextureOf(name);
+    return texture && texture.page()->isSetAside();
+}
+
+void AssetManager::setAsideUnseen(const std::string& name) {
+    if (const Texture texture = findAnyTextureOf(name); texture && !texture.page()->isShown())
+        setAside(name);
+}
+
 base::Handle AssetManager::loadSound(base::Object& owner, std::string_view address,
                                      std::function<void(base::Ref<Sound>)> onLoaded) {
     return worker_.run(

@@ -35,6 +35,9 @@ public:
     void unload(const std::string& name);
     /// Keeps the asset and its textures, but frees its pixels until they are next drawn.
     void setAside(const std::string& name);
+    /// The same, unless the last picture shows a part of it.
+    void setAsideUnseen(const std::string& name);
+    bool isSetAside(std::string_view name) const;
 
     /// Calls back with null when the file cannot be loaded.
     base::Handle loadSound(base::Object& owner, std::string_view address,

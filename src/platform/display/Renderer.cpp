@@ -67,11 +67,12 @@ Program link(const char* defines) {
     return {program, glGetUniformLocation(program, "size")};
 }
 
-/// A software driver allocates and frees megabytes for each frame. Left to itself, the allocator hands them back to
-/// the system every time, and faulting them in again costs more than the frame's geometry.
+/// A software driver allocates and frees memory for each frame. Left to itself, the allocator hands it back to the
+/// system every time, and faulting it in again costs more than the frame's geometry. What it decodes and uploads is
+/// larger: a block of a megabyte or more is mapped on its own, and so goes back to the system once it is freed.
 void keepFrameMemory() {
     constexpr int megabyte = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, 4 * megabyte);
+    mallopt(M_MMAP_THRESHOLD, megabyte);
     mallopt(M_TRIM_THRESHOLD, 16 * megabyte);
 }
 
@@ -124,8 +125,13 @@ Renderer::Device::Device() {
 }
 
 void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
-    glDeleteTextures(static_cast<GLsizei>(dropped_->size()), dropped_->data());
-    dropped_->clear();
+    if (!dropped_->empty()) {
+        glDeleteTextures(static_cast<GLsizei>(dropped_->size()), dropped_->data());
+        dropped_->clear();
+        // Else the allocator would keep the freed pixels of the smaller pages for the next picture that it decodes.
+        malloc_trim(0);
+    }
+    TexturePage::beginPicture();
     for (TexturePage* page : list.primed)
         prime(*page);
 
@@ -155,6 +161,7 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
             used = program;
         }
         bind(*batch.page);
+        batch.page->show();
         glScissor(left + static_cast<int>(batch.clip.x), bottom + list.height - static_cast<int>(batch.clip.bottom()),
                   static_cast<int>(batch.clip.width), static_cast<int>(batch.clip.height));
         glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,

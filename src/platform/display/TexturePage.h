@@ -36,6 +36,13 @@ public:
     void write(int x, int y, Bitmap pixels);
     /// Frees the memory of a page that will not be drawn for a while. When it is, `picture` is decoded on the spot.
     void setAside(std::filesystem::path picture);
+    bool isSetAside() const { return !awaitedPicture_.empty(); }
+    /// Whether a part of the page is in the last picture that a renderer drew; before the first, every page is.
+    bool isShown() const { return shownIn_ == pictures; }
+
+    /// For the renderer: a new picture begins, and the page is in it.
+    static void beginPicture() { ++pictures; }
+    void show() { shownIn_ = pictures; }
 
     /// For the renderer: the pixels written since it last asked, oldest first.
     std::vector<Patch> takePatches();
@@ -45,11 +52,14 @@ public:
     Mipmaps mipmaps = Mipmaps::NotYet;
 
 private:
+    static inline unsigned pictures = 0;
+
     int width_;
     int height_;
     bool fixed_ = false;
     std::vector<Patch> patches_;
     std::filesystem::path awaitedPicture_;
+    unsigned shownIn_ = 0;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
+#include "OffscreenWindow.h"
 #include "client/models/AppModel.h"
 #include "client/models/AssetsManager.h"
+#include "core/Player.h"
 #include "core/constants/PrefsTypes.h"
 #include "journeys/BattleJourney.h"
 #include "platform/display/DrawList.h"
@@ -65,6 +67,24 @@ TEST_F(Readiness, ABattleUnloadsTheArtOfEarlierOnes) {
         for (const auto& [atlas, mode] : {std::pair{"map-0", 0}, {"222", 0}, {"map-2", 2}, {"221", 2}})
             EXPECT_EQ(isLoaded(atlas), mode == challenge) << atlas;
         topple(1);
+        leaveBattle();
+    }
+}
+
+// The outcome shows a book, whose page would otherwise come on top of all the art of the field.
+TEST_F(Readiness, AnEndedBattleSetsAsideTheArtThatItNoLongerShowsAndTheNextLoadsItAgain) {
+    startVeteran(0);
+    const std::string unplayed = std::to_string(player().getSelectedDeck().values().front());
+    const auto isSetAside = [](const std::string& atlas) { return appModel().assets->isSetAside(atlas); };
+    for (int battle = 0; battle < 2; ++battle) {
+        navigator().runBattle(0);
+        waitForHand();
+        EXPECT_FALSE(isSetAside(unplayed));
+        topple(1);
+        tests::offscreenWindow().capture(stage);
+        waitFor("end-overlay");
+        EXPECT_TRUE(isSetAside(unplayed));
+        EXPECT_FALSE(isSetAside("map-0"));
         leaveBattle();
     }
 }

@@ -109,7 +109,10 @@ void BattleScreen::endBattle(const ServerArray& outcomes) {
 
     endOverlay_ = make<EndBattleOverlay>(battleData_, BattleOutcome::playerIndexIn(outcomes), outcomes, inTutorial);
     endOverlay_->once(Event::CLOSE, this, &BattleScreen::endOverlay_closeHandler);
-    after(2s, [this] { hud->end(endOverlay_); });
+    after(2s, [this] {
+        fieldView_->setAsideUnseen();
+        hud->end(endOverlay_);
+    });
 }
 
 void BattleScreen::endOverlay_closeHandler() {
