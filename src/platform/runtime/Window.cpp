@@ -6,9 +6,12 @@
 #include "platform/runtime/WindowInput.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace platform {
 namespace {
@@ -34,6 +37,22 @@ public:
 void require(bool succeeded) {
     if (!succeeded)
         throw std::runtime_error(std::string("A display with OpenGL ES 3 is needed (") + SDL_GetError() + ")");
+}
+
+/// When the display goes away, the event thread and a thread that wakes it may both learn of it, and X's own answer,
+/// to end the process from each, runs its exit handlers twice at once. This ends it once, and at once.
+void endAtOnceWhenTheDisplayIsLost() {
+    using IoErrorHandler = int (*)(void*);
+    // SDL has opened the library for itself, so it is found without bringing it in.
+    void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!x11)
+        return;
+    if (const auto setHandler = reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(dlsym(x11, "XSetIOErrorHandler")))
+        setHandler([](void*) -> int {
+            std::fputs("The connection to the display has been lost.\n", stderr);
+            std::_Exit(EXIT_FAILURE);
+        });
+    dlclose(x11);
 }
 
 double shrinkToFitScreen(int height) {
@@ -70,6 +89,8 @@ void Window::open(const Options& options) {
     // Without a display SDL falls back to a driver that shows nothing; the game would seem to hang.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
         require(SDL_SetError("no display was found") == 0);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        endAtOnceWhenTheDisplayIsLost();
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
