@@ -14,14 +14,17 @@ void InboxService::requestThreads(std::optional<int> id) {
     else
         threads = make<ListCollection<InboxThread>>();
 
-    threadReplies_.cancel();
-    threadReplies_ = connection().onResponse(*this, SFSCommands::INBOX_GET_THREADS, [this](const ServerObject& reply) {
-        auto received = recordsOf<InboxThread>(reply.getArray("data"));
-        std::ranges::stable_sort(received, std::greater(), &InboxThread::timestamp);
-        if (!reply.containsKey("id") && reply.containsKey("data"))
-            threads->assign(received);
-        dispatch(Event::UPDATE, std::move(received));
-    });
+    // One listener for both kinds of reply, so that neither is lost when both are on their way.
+    if (!threadReplies_.isActive())
+        threadReplies_ =
+            connection().onResponse(*this, SFSCommands::INBOX_GET_THREADS, [this](const ServerObject& reply) {
+                auto received = recordsOf<InboxThread>(reply.getArray("data"));
+                std::ranges::stable_sort(received, std::greater(), &InboxThread::timestamp);
+                if (!reply.containsKey("id") && reply.containsKey("data"))
+                    threads->assign(received);
+                else
+                    dispatch(Event::UPDATE, std::move(received));
+            });
     connection().sendExtensionRequest(SFSCommands::INBOX_GET_THREADS, std::move(params));
 }
 

@@ -12,8 +12,8 @@ namespace client {
 /// Fetches the inbox: the list of threads, and the messages of one of them.
 class InboxService final : public BaseManager, public Singleton<InboxService> {
 public:
-    /// Asks for the player's own threads, which fill a new `threads`, or for those of another account.
-    /// Sends "update" with them, a `std::vector<InboxThread>`, newest first.
+    /// Asks for the player's own threads, which fill a new `threads`, or for those of another account, which come
+    /// with "update" as a `std::vector<InboxThread>`, newest first (empty when the server refuses).
     void requestThreads(std::optional<int> id = {});
 
     /// Asks for the conversation that the player, or the account `me`, has with `id`.

@@ -287,5 +287,16 @@ TEST_F(Admin, ATapOnTheHiddenButtonOpensNothingAndOtherPlayersHaveNoWayIn) {
     EXPECT_FALSE(shows("banns"));
 }
 
+TEST_F(Admin, TheIssuesAreNotTakenForTheThreadsOfTheLogin) {
+    bob.ask(SFSCommands::INBOX_BROADCAST,
+            {{"senderId", bob.id}, {"receiverIds", ServerArray{SUPPORT}}, {"type", 0}, {"text", "Where are my gems?"}});
+    startInMenu();
+    // As every load does, the administrator's own threads are asked for, and the answer is still on its way.
+    local.faults.latency = 1s;
+    InboxService::instance().requestThreads();
+    tap("Track Issues");
+    reach("Bob");
+}
+
 } // namespace
 } // namespace tests
