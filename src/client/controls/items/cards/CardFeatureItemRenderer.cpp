@@ -77,7 +77,7 @@ void CardFeatureItemRenderer::commitData() {
 }
 
 void CardFeatureItemRenderer::highlight() {
-    background_->setColor(0x17583C);
+    background_->setColor(0xAAFFAA);
     const auto sweep = add<GradientHilight>({.direction = GradientHilight::Direction::Right,
                                              .loopMode = GradientHilight::LOOP_MODE_DIRECTIONAL,
                                              .loopDelay = 0s,
@@ -87,7 +87,7 @@ void CardFeatureItemRenderer::highlight() {
 }
 
 Ref<DisplayObject> CardFeatureItemRenderer::backgroundFactory() {
-    background_ = makeSkin(MainTheme::roundSmallInnerSkin(), MainTheme::ROUND_SMALL_SCALE9_GRID, 0x24488F);
+    background_ = makeSkin(MainTheme::roundSmallInnerSkin(), MainTheme::ROUND_SMALL_SCALE9_GRID);
     background_->setAlpha(options_.inDetails ? 1 : 0.6);
     return background_;
 }

@@ -104,7 +104,7 @@ void LeagueItemRenderer::createMarker() {
     const double y = markerHeight(league(), player().get_point());
     add<ImageLoader>(MainTheme::quadSkin(), MainTheme::QUAD_SCALE9_GRID,
                      atHeight(y, {.centerX = ICON_X + 26, .width = 100, .height = 4}));
-    const auto plate = add<LayoutGroup>(atHeight(y, {.right = -14, .width = 164, .height = 72}));
+    const auto plate = add<LayoutGroup>(atHeight(y, {.right = -10, .width = 150, .height = 72}));
     plate->setName("road-marker");
     plate->setBackgroundSkin(makeSkin(getTexture("leagues/point-rect"), {17, 17, 2, 2}));
     plate->add<ShadowLabel>(
@@ -142,8 +142,8 @@ void LeagueItemRenderer::createRewardItem(const TrophyReward& reward, double y) 
         const Anchor box{.left = REWARD_LEFT, .width = RoadRewardButton::WIDTH, .height = reward.reached() ? 400 : 340};
         add<ChallengeIndexItemRenderer>({.isFriendly = true}, atHeight(y, box))->setItem(challenge);
     }
-    add<ShadowLabel>({.text = StrUtils::getNumber(reward.point), .fontSize = 0.9},
-                     atHeight(y, {.left = stageWidth() - 172}));
+    add<ShadowLabel>({.text = StrUtils::getNumber(reward.point)},
+                     atHeight(y, {.left = stageWidth() - 160, .height = 100}));
 }
 
 void LeagueItemRenderer::claim(const TrophyReward& reward) {

@@ -91,7 +91,7 @@ void CardDetailsPopup::addUpgradeButton(LayoutGroup& row, const Card& card) {
     QorinButton* button = row.add<QorinButton>({QorinButton::getLabel(cost), style, "upgrade"}, {.width = 340}).get();
     button->setMessage(loc("upgrade_label"));
     button->setMessagePosition(QorinButton::MessagePosition::Top);
-    button->setLabelFactory([color = enoughCoins ? DEFAULT_TEXT_COLOR : 0xFF7A70] {
+    button->setLabelFactory([color = enoughCoins ? DEFAULT_TEXT_COLOR : 0xFF0000] {
         return make<ShadowLabel>(ShadowLabel::Options{.color = color});
     });
     button->setIconTexture(QorinButton::getIcon(core::ResourceType::R3_CURRENCY_SOFT, 1),
