@@ -62,7 +62,7 @@ TEST_F(Road, ARefusedRewardWaitsForItsRowToBeBuiltAgain) {
     EXPECT_EQ(player().getResource(R25_REWARD_STEP), 4);
 }
 
-TEST_F(Road, AChallengeIsPassedOverAndABookIsOpened) {
+TEST_P(RoadInBoth, AChallengeIsPassedOverAndABookIsOpened) {
     open(200, 2);
     picture("road-second-league");
     for (const int step : {4, 5}) {
@@ -106,7 +106,7 @@ TEST_F(Road, AChallengeThatTheLoginDidNotBringIsLeftOut) {
     EXPECT_FALSE(shows("challenge-2"));
 }
 
-TEST_F(Road, FarLeaguesAreBuiltLater) {
+TEST_P(RoadInBoth, FarLeaguesAreBuiltLater) {
     open(4800, 34);
     picture("road-top");
     advance(1s);

@@ -19,6 +19,13 @@ double awayFromIcon(double offset) {
     return isRightToLeft() ? offset : -offset;
 }
 
+/// The star of the slider stands out 50 left of its bar, whichever side the icon takes.
+Anchor sliderPlace() {
+    if (isRightToLeft())
+        return {.left = 190, .right = 26, .centerY = -4, .height = 56};
+    return {.left = 76, .right = 140, .centerY = -4, .height = 56};
+}
+
 } // namespace
 
 void CollectableStarsButton::initialize() {
@@ -43,8 +50,8 @@ void CollectableStarsButton::update() {
 }
 
 void CollectableStarsButton::sliderFactory() {
-    const auto slider = add<Indicator>({.type = R17_STARS, .hasProgressbar = true, .hasIncreaseButton = false},
-                                       Anchor{.start = 76, .end = 140, .centerY = -4, .height = 56});
+    const auto slider =
+        add<Indicator>({.type = R17_STARS, .hasProgressbar = true, .hasIncreaseButton = false}, sliderPlace());
     slider->progressBar().formatValueFactory = LabeledProgressBar::formatFraction;
     slider->setData(0, Indicator::CURRENT, ExchangeItem::FULL_STARS);
 }
