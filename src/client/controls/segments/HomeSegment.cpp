@@ -147,7 +147,8 @@ void HomeSegment::addAdminButton() {
 void HomeSegment::addTutorialProgress() {
     constexpr int tutorialBattles = 60;
     const auto box = add<LayoutGroup>();
-    followStage(*box, [] { return Anchor{.top = 0.21 * stageHeight(), .left = 0, .right = 0}; });
+    // As high as nothing, so that the captions can stand on the indicator's top edge.
+    followStage(*box, [] { return Anchor{.top = 0.21 * stageHeight(), .left = 0, .right = 0, .height = 0}; });
     const double height = 0.031 * stageHeight();
     const auto progress = box->add<Indicator>(
         {.type = tutorialBattles, .hasProgressbar = true, .hasIncreaseButton = false, .autoApdate = false},
@@ -157,8 +158,8 @@ void HomeSegment::addTutorialProgress() {
     progress->progressBar().formatValueFactory = LabeledProgressBar::formatFraction;
     progress->setData(0, player().get_battleswins(), appModel().maxTutorBattles, 1s);
 
-    box->add<ShadowLabel>({.text = loc("tutor_home_title"), .color = 0x3ECAFF}, Anchor{.top = -135, .centerX = 0});
-    box->add<ShadowLabel>({.text = loc("tutor_home_message"), .fontSize = 0.7}, Anchor{.top = -60, .centerX = 0});
+    box->add<ShadowLabel>({.text = loc("tutor_home_title"), .color = 0x3ECAFF}, Anchor{.bottom = 135, .centerX = 0});
+    box->add<ShadowLabel>({.text = loc("tutor_home_message"), .fontSize = 0.7}, Anchor{.bottom = 60, .centerX = 0});
 }
 
 void HomeSegment::addProgression() {

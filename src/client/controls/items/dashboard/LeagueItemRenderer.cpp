@@ -25,6 +25,8 @@ constexpr double ICON_HEIGHT = 176;
 constexpr double SLIDER_WIDTH = 48;
 constexpr double REWARD_LEFT = 60;
 constexpr double FIRST_LEAGUE_HEIGHT = 300;
+/// How far the rows stand in from the stage's left edge: the list screen's side padding.
+constexpr double LIST_PADDING = 24;
 
 Anchor atHeight(double y, Anchor anchor) {
     anchor.centerY = y - LeagueItemRenderer::HEIGHT / 2.0;
@@ -143,7 +145,7 @@ void LeagueItemRenderer::createRewardItem(const TrophyReward& reward, double y) 
         add<ChallengeIndexItemRenderer>({.isFriendly = true}, atHeight(y, box))->setItem(challenge);
     }
     add<ShadowLabel>({.text = StrUtils::getNumber(reward.point)},
-                     atHeight(y, {.left = stageWidth() - 160, .height = 100}));
+                     atHeight(y, {.left = stageWidth() - 160 - LIST_PADDING, .height = 100}));
 }
 
 void LeagueItemRenderer::claim(const TrophyReward& reward) {

@@ -156,7 +156,11 @@ void ProfilePopup::addIdentity() {
                        .fontSize = fontSize},
                       beside(top));
     };
-    add<ShadowLabel>({.text = user_.name, .wordWrap = true, .lastAlign = TextAlign::Center, .fontSize = 0.9},
+    add<ShadowLabel>({.text = user_.name,
+                      .align = TextAlign::Justify,
+                      .wordWrap = true,
+                      .lastAlign = TextAlign::Center,
+                      .fontSize = 0.9},
                      beside(28.8));
     addDetail("#" + playerData_->tag + (adminMode_ ? fmt::format(" => {}", user_.id) : ""), 0.58, 90);
     addDetail(user_.clanName.value_or(loc("lobby_no")), 0.6, 118.8);
