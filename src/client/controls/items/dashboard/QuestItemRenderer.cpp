@@ -56,8 +56,9 @@ void QuestItemRenderer::initialize() {
     rewards_ = add<RewardsPalette>(Anchor{.top = 120, .end = PADDING, .width = 240, .height = 140});
     rewards_->setLabel(loc("quest_rewards"));
     title_ = add<ShadowLabel>({.fontSize = 0.85, .truncate = true}, Anchor{.top = 24, .left = PADDING, .right = 170});
-    message_ = add<RTLLabel>({.color = 0, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.65},
-                             Anchor{.top = 140, .start = 60, .end = 316});
+    message_ =
+        add<RTLLabel>({.color = 0, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.65, .touchable = false},
+                      Anchor{.top = 140, .start = 60, .end = 316});
     progress_ = add<LabeledProgressBar>(Anchor{.bottom = 60, .left = PADDING, .right = PADDING, .height = 54});
     progress_->formatValueFactory = LabeledProgressBar::formatFraction;
 }
