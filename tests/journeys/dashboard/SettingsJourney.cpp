@@ -156,8 +156,10 @@ TEST_P(AccountInEachLanguage, RenamesGetDearerAndADoubleTapPaysOnce) {
     tap("accept");
     type("name-input", "Tuck");
     tap("accept");
+    // A tap outside closes the popup at once; the rename still arrives.
     tapAt({540, 1700});
     waitUntilGone("name-input");
+    advance(0.6s);
     local.faults.latency = 0ms;
     EXPECT_EQ(player().nickName, "Scarlet");
     EXPECT_EQ(player().get_hards(), 30);

@@ -92,8 +92,7 @@ void ChallengeIndexItemRenderer::addTexts(const Challenge& challenge) {
     const std::string message = loc(locked_ ? "challenge_locked" : fmt::format("challenge_message_{}", challenge.mode));
     add<RTLLabel>({.text = title, .color = COLORS.at(challenge.mode), .fontSize = 0.9, .touchable = false},
                   Anchor{.top = 12, .start = 160});
-    add<RTLLabel>({.text = message, .fontSize = 0.7, .truncate = true, .touchable = false},
-                  Anchor{.top = 76, .start = 160, .end = 20});
+    add<RTLLabel>({.text = message, .fontSize = 0.7, .touchable = false}, Anchor{.top = 76, .start = 160});
 }
 
 void ChallengeIndexItemRenderer::addInfoButton(int mode) {

@@ -114,7 +114,7 @@ void SelectNamePopup::acceptButton_triggeredHandler() {
 
 void SelectNamePopup::setWaiting(bool waiting) {
     waiting_ = waiting;
-    closeWithKeyboard = closeOnOverlay = !isGuest_ && !waiting;
+    closeWithKeyboard = closeOnOverlay = !isGuest_;
 }
 
 void SelectNamePopup::sfs_responseHandler(int response) {
