@@ -90,9 +90,9 @@ void CardUpgradeOverlay::addEffects() {
 void CardUpgradeOverlay::showFeatures() {
     add<ShadowLabel>({.text = loc("upgrade_message", {loc(fmt::format("num_{}", level_))})},
                      Anchor{.top = 0.62 * height(), .centerX = 0});
-    const auto grid =
-        CardFeatureItemRenderer::makeGrid({.cardType = cardType_, .inDetails = false, .upgradable = showGains_},
-                                          core::CardTypes::getRelatedTo(cardType_), stageWidth() - 400, 20);
+    const auto grid = CardFeatureItemRenderer::makeGrid(
+        {.cardType = cardType_, .inDetails = false, .upgradable = showGains_}, core::CardTypes::getRelatedTo(cardType_),
+        {.width = stageWidth() - 400, .gap = 20, .itemWidth = (stageWidth() - 421) / 2, .hAlign = HAlign::Justify});
     grid->setAnchor(Anchor::center(0, 560));
     addChild(grid);
 }

@@ -35,14 +35,13 @@ std::string numberText(double value, int gain) {
 
 } // namespace
 
-Ref<List> CardFeatureItemRenderer::makeGrid(const Options& options, std::vector<int> features, double width,
-                                            double gap) {
+Ref<List> CardFeatureItemRenderer::makeGrid(const Options& options, std::vector<int> features, const Grid& shape) {
     const auto grid = make<List>();
-    grid->setWidth(width);
+    grid->setWidth(shape.width);
     grid->setLayout<TiledRowsLayout>({.columns = 2,
-                                      .gap = gap,
-                                      .hAlign = HAlign::Left,
-                                      .typicalItemWidth = (width - gap) / 2,
+                                      .gap = shape.gap,
+                                      .hAlign = shape.hAlign,
+                                      .typicalItemWidth = shape.itemWidth.value_or((shape.width - shape.gap) / 2),
                                       .typicalItemHeight = HEIGHT});
     grid->setTouchable(false);
     grid->setRenderer<CardFeatureItemRenderer>(options);

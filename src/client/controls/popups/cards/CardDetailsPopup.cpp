@@ -68,8 +68,9 @@ void CardDetailsPopup::addFeatures(bool upgradable) {
     std::vector<int> features = core::CardTypes::getRelatedTo(cardType);
     if (ScriptEngine::get(ScriptEngine::T03_QUANTITY, cardType).toNumber() > 1)
         features.push_back(ScriptEngine::T03_QUANTITY);
-    const auto grid = CardFeatureItemRenderer::makeGrid({.cardType = cardType, .upgradable = upgradable},
-                                                        std::move(features), stageWidth() - 96 - 2 * PADDING, 16);
+    const auto grid =
+        CardFeatureItemRenderer::makeGrid({.cardType = cardType, .upgradable = upgradable}, std::move(features),
+                                          {.width = stageWidth() - 96 - 2 * PADDING, .gap = 16});
     grid->setAnchor({.top = BAND_TOP + BAND_HEIGHT + 36, .left = PADDING});
     addChild(grid);
 }
