@@ -60,7 +60,10 @@ void CardDetailsPopup::addDescription() {
     badge->backgroundColor = core::CardTypes::getRarityColor(rarity);
     badge->setLabel(loc(fmt::format("card_rarity_{}", rarity)));
 
-    add<RTLLabel>({.text = loc(fmt::format("card_message_{}", cardType)), .wordWrap = true, .fontSize = 0.7},
+    add<RTLLabel>({.text = loc(fmt::format("card_message_{}", cardType)),
+                   .align = TextAlign::Justify,
+                   .wordWrap = true,
+                   .fontSize = 0.7},
                   Anchor{.top = BAND_TOP + 148, .start = TEXT_START, .end = PADDING});
 }
 
