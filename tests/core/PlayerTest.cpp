@@ -138,7 +138,7 @@ TEST_F(Players, AChallengeUnlocksOnTheRoadAndChargesInsideItsWindow) {
     EXPECT_THAT((std::array{Challenge::getUnlockAt(*game, 0), Challenge::getUnlockAt(*game, 2),
                             Challenge::getUnlockAt(*game, 3)}),
                 ElementsAre(-10, 120, -10));
-    EXPECT_EQ(Challenge(nullptr, 1, 0, 4).mode, Challenge::MODE_0_HQ);
+    EXPECT_EQ(Challenge(nullptr, 1, 0, 4).mode, 4);
 
     Challenge club(game.get(), 3, 0, Challenge::MODE_3_CLUB);
     club.startAt = 100;

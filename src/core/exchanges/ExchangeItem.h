@@ -23,8 +23,10 @@ public:
     bool isBook() const;
     bool isEmote() const { return category == ExchangeType::C80_EMOTES; }
     bool isIncreamental() const { return type == ExchangeType::C42_RENAME || type == ExchangeType::C43_ADS; }
-    /// Specials, bundles and emotes are sold once.
-    bool isSoldOnce() const;
+    /// Only a special is refused once it has been bought.
+    bool isSoldOnce() const { return category == ExchangeType::C20_SPECIALS; }
+    /// Whether an exchange counts in `numExchanges`: specials, bundles and challenge entries, renames and ad rewards.
+    bool countsExchanges() const;
     /// The book kind among the outcomes, or -1.
     int containBook() const;
 
