@@ -35,11 +35,12 @@ TEST_F(Players, StartFromTheirRecord) {
 }
 
 TEST_F(Players, NobodyAdministersUnlessTheSettingsSaySo) {
-    EXPECT_FALSE(Player::isAdmin(1));
-    EXPECT_FALSE(Player::isAdmin(-1));
+    EXPECT_FALSE(Player::isAdmin(0));
+    EXPECT_FALSE(Player::isAdmin(10001));
     Player::administrators = {.idBound = 100, .ids = {10005}};
     EXPECT_TRUE(tests::newGame(10005)->player->admin);
     EXPECT_TRUE(Player::isAdmin(99));
+    EXPECT_TRUE(Player::isAdmin(-1));
     EXPECT_FALSE(Player::isAdmin(100));
     EXPECT_EQ(tests::newGame(100)->player->splitTestCoef, 1);
     Player::administrators = {};
