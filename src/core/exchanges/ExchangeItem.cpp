@@ -31,6 +31,10 @@ bool ExchangeItem::isBook() const {
     return category == C100_FREES || category == C110_BATTLES || category == C120_MAGICS;
 }
 
+bool ExchangeItem::isSoldOnce() const {
+    return category == C20_SPECIALS || category == C30_BUNDLES || isEmote();
+}
+
 bool ExchangeItem::countsExchanges() const {
     return category == C20_SPECIALS || category == C30_BUNDLES || isIncreamental();
 }

@@ -159,7 +159,7 @@ void Exchanger::findRandomOutcome(ExchangeItem& item, int now) const {
 }
 
 int Exchanger::exchange(ExchangeItem& item, int now, int confirmedHards) {
-    if (item.isSoldOnce() && item.numExchanges > 0)
+    if (item.category == C20_SPECIALS && item.numExchanges > 0)
         return RESPONSE_NOT_ALLOWED;
     if (item.type == C104_STARS && item.numExchanges < ExchangeItem::FULL_STARS)
         return RESPONSE_NOT_ALLOWED;
