@@ -119,7 +119,7 @@ TEST_F(Exchanges, AChargeThatFailsGrantsNothing) {
 }
 
 TEST_F(Exchanges, OnlyASpecialIsRefusedOnceBought) {
-    for (const auto& [type, counted] : {std::pair(C21_SPECIAL, 1), {C31_BUNDLE, 2}, {C81_EMOTE, 0}}) {
+    for (const auto& [type, counted] : {std::pair(C21_SPECIAL, 1), {C31_BUNDLE, 2}, {C81_EMOTE, 2}}) {
         ExchangeItem item(type, 0, 0, "4:5", "3:1");
         EXPECT_EQ(exchanger().exchange(item, NOW), RESPONSE_SUCCEED);
         EXPECT_EQ(exchanger().exchange(item, NOW), type == C21_SPECIAL ? RESPONSE_NOT_ALLOWED : RESPONSE_SUCCEED);

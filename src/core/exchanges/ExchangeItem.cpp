@@ -36,7 +36,9 @@ bool ExchangeItem::isSoldOnce() const {
 }
 
 bool ExchangeItem::countsExchanges() const {
-    return category == C20_SPECIALS || category == C30_BUNDLES || isIncreamental();
+    // An emote is counted too: nothing else would tell that the player has it until the next login, and the shop would
+    // sell it again.
+    return category == C20_SPECIALS || category == C30_BUNDLES || isEmote() || isIncreamental();
 }
 
 int ExchangeItem::containBook() const {

@@ -26,7 +26,8 @@ public:
     /// Whether the shop shows it as the player's once it has been exchanged: a special, a bundle or an emote. Of
     /// these the rules refuse only a special again.
     bool isSoldOnce() const;
-    /// Whether an exchange counts in `numExchanges`: specials, bundles and challenge entries, renames and ad rewards.
+    /// Whether an exchange counts in `numExchanges`: specials, bundles and challenge entries, emotes, renames and ad
+    /// rewards.
     bool countsExchanges() const;
     /// The book kind among the outcomes, or -1.
     int containBook() const;

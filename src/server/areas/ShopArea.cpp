@@ -40,10 +40,6 @@ ServerObject exchangeItem(Game& game, ExchangeItem& item, int now, int hards) {
     if (code == RESPONSE_SUCCEED && hards > 0 && isOpening(item))
         code = game.exchanger->tryExchange(item, now, hards);
 
-    // The rules do not count an emote's exchanges, but the shop shows an emote as the player's from now on.
-    if (code == RESPONSE_SUCCEED && item.isEmote())
-        item.numExchanges = 1;
-
     ServerObject reply = response(code);
     if (bookOutcomes)
         reply.put("rewards", grantRewards(*game.player, *bookOutcomes));
