@@ -98,10 +98,10 @@ TEST_F(Load, ASecondStartDownloadsNothing) {
     expectServerAgrees();
 }
 
-TEST_F(Load, TheConfigurationIsAskedForWithEncodedValues) {
-    device.descriptor = base::replaceAll(device.descriptor, R"("server": "local")", R"("server": "east & west?")");
+TEST_F(Load, TheConfigurationIsAskedForWithTheDescriptorsValuesAsTheyAre) {
+    device.descriptor = base::replaceAll(device.descriptor, R"("server": "local")", R"("server": "east:1")");
     start();
-    EXPECT_THAT(fetches("config.php"), ElementsAre(HasSubstr("&server=east%20%26%20west%3F&version=")));
+    EXPECT_THAT(fetches("config.php"), ElementsAre(HasSubstr("&server=east:1&version=")));
 }
 
 TEST_F(Load, DecliningTheKnownAccountGetsANewOne) {

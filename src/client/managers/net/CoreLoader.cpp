@@ -130,7 +130,7 @@ core::Quest CoreLoader::readQuest(const ServerObject& record) {
             .nextStep = record.getInt("nextStep"),
             .current = record.getInt("current"),
             .target = record.getInt("target"),
-            .rewards = SFSConnection::ToMap(record.getArray("rewards"))};
+            .rewards = requireMap(record, "rewards")};
 }
 
 } // namespace client

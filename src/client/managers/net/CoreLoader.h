@@ -18,7 +18,7 @@ public:
 
     /// The script's challenges, those from index 2 on replaced by the ones that the record lists.
     static void loadChallenges(const platform::ServerObject& params);
-    /// Replaces the player's quests with the record's.
+    /// Replaces the player's quests with the record's. Throws for a quest without its "rewards".
     static void loadQuests(const platform::ServerObject& params);
     static core::Quest readQuest(const platform::ServerObject& record);
 
