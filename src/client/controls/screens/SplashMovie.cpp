@@ -43,7 +43,9 @@ Texture loadPicture(std::string_view name) {
 void SplashMovie::setUp() {
     Sprite::setUp();
     backdrop_ = add<Quad>(1, 1, BLACK);
+    // The art of the clip is drawn for its whole size, 1080 by 2160.
     sky_ = add<Image>(loadPicture("backdrop"));
+    sky_->setSize(WIDTH, HEIGHT);
     rays_ = addPicture("rays", {CREST.x, (CREST.y + LOGO.y) / 2});
     crest_ = addPicture("crest", CREST);
     logo_ = addPicture("logo", LOGO);
