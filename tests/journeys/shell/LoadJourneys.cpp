@@ -23,6 +23,7 @@ TEST_P(Start, AFirstStartGetsAnAccountAndTheAssets) {
             progress.push_back(event.data<double>());
     });
     advance(525ms);
+    EXPECT_TRUE(showsSplash());
     picture("splash");
     waitUntil("the load", [] { return appModel().isLoaded(); });
 
@@ -149,7 +150,10 @@ TEST_F(Load, ASuggestedUpdateLetsTheLoadGoOnEitherWay) {
     local.settings().noticeVersion = NEWER_VERSION;
     launchVeteran();
     expectQuestion("popup_noticeUpdate_message");
-    reloadWith("decline");
+    tap("decline");
+    advance(100ms);
+    EXPECT_FALSE(showsSplash()) << "the answer lets the load go on behind the game";
+    waitUntilLoaded();
     EXPECT_THAT(device.openedLinks, IsEmpty());
 
     quit();
