@@ -155,15 +155,19 @@ TEST_F(Connection, TheServersChallengesReplaceTheScriptsFromTheThirdOn) {
     EXPECT_EQ(last.attendees.at(0).name, "Tahmineh");
 }
 
-TEST_F(Connection, AQuestWithoutRewardsIsAnErrorAndNoQuestsAreNone) {
-    const ServerObject quest{{"id", 3}, {"type", 1}, {"target", 5}, {"rewards", ServerArray{}}};
-    ServerObject broken = quest;
-    broken.remove("rewards");
-    EXPECT_THROW(CoreLoader::loadQuests({{"quests", ServerArray{quest, broken}}}), std::exception);
-    CoreLoader::loadQuests({{"quests", ServerArray{quest}}});
+TEST_F(Connection, TheLoginsQuestsMustBringTheirRewards) {
+    ServerObject reply = appModel().loadingManager->serverData;
+    ServerObject quest{{"id", 3}, {"type", 1}, {"target", 5}, {"rewards", ServerArray{}}};
+    reply.put("quests", ServerArray{quest});
+    CoreLoader{reply};
     ASSERT_EQ(player().quests.size(), 1u);
     EXPECT_EQ(player().quests.at(0).target, 5);
-    CoreLoader::loadQuests({});
+
+    quest.remove("rewards");
+    reply.put("quests", ServerArray{quest});
+    EXPECT_THROW(CoreLoader{reply}, std::exception);
+    reply.remove("quests");
+    CoreLoader{reply};
     EXPECT_THAT(player().quests, IsEmpty());
 }
 
