@@ -40,7 +40,7 @@ void addAdminScreen(std::string_view id) {
     addScreen<T>(id, Transition::CoverAndReveal, [] { return appModel().isLoaded() && player().admin; });
 }
 
-/// In the order of the screen ids' table; an administrator's screen is refused to any other player.
+/// In the order of ScreenIds.h; an administrator's screen is refused to any other player.
 void addScreens() {
     addScreen<ChallengesScreen>(CHALLENGES_SCREEN);
     addScreen<DashboardScreen>(DASHBOARD_SCREEN);
