@@ -134,7 +134,7 @@ void UnitView::onDispose() {
     if (battleField->isDisposed())
         return;
     if (CardTypes::isHero(card->type) && side != battleField->side)
-        fieldView.mapBuilder->flashSummonArea(battleField->getSummonState(side));
+        fieldView.mapBuilder->setSummonAreaEnable(true, battleField->getSummonState(side));
     showDeath();
 }
 
@@ -163,10 +163,10 @@ void UnitView::showDeath() {
 }
 
 void UnitView::rest(int previousState) {
-    // In a crowd a unit is pushed at every step, which must not cut its shots short.
-    if (previousState == STATE_5_SHOOTING || figure_->isFiring())
-        return;
     figure_->rewind();
+    // After a shot the clips play on from the start.
+    if (previousState == STATE_5_SHOOTING)
+        return;
     figure_->pause();
     if (CardTypes::isHero(card->type))
         figure_->updateTexture(UnitMC::WALK, UnitMC::firstDirection(battleField->getColorIndex(side)));
