@@ -60,9 +60,12 @@ void EndBattleOverlay::addRibbons() {
         return content_->add<BattleHeader>(std::move(name), record.getInt("id") == player().id, record.getInt("score"),
                                            Anchor{.top = top, .left = 100, .right = 100});
     };
-    // This battle's win has been counted already.
-    const std::string opponent =
-        BattleHUD::getAxisName(player().get_battleswins() - 1, opponentRecord().getText("name"));
+    // Judged by the wins before this battle: a win has been counted already, but a loss or a friendly battle adds
+    // none, and a human rival after the last tutorial battle is no trainer.
+    const int winsBefore =
+        player().get_battleswins() -
+        (isSpectator() ? 0 : ownRecord().getInt(std::to_string(core::ResourceType::R13_BATTLES_WINS)));
+    const std::string opponent = BattleHUD::getAxisName(winsBefore, opponentRecord().getText("name"));
     addRibbon(opponentRecord(), opponent, 11 * UNIT)->showWinnerLabel(lead() < 0);
     const std::string own = BattleHUD::getAlliseName(ownRecord().getText("name"));
     addRibbon(ownRecord(), own, OWN_RIBBON_TOP)->showWinnerLabel(lead() > 0);
