@@ -55,8 +55,6 @@ void BattleScreen::handle(const Message& message) {
     const auto& [command, params] = message;
     if (command == SFSCommands::BATTLE_SEND_STICKER)
         hud->showBubble(params.getInt("t"), false);
-    else if (endOverlay_)
-        return;
     else if (command == SFSCommands::BATTLE_SUMMON)
         fieldView_->summonUnits(params.getArray("units"), params.getDouble("time"));
     else if (command == SFSCommands::BATTLE_UNIT_CHANGE)
@@ -65,7 +63,8 @@ void BattleScreen::handle(const Message& message) {
         updateElixir(params);
     else if (command == SFSCommands::BATTLE_NEW_ROUND)
         startNewRound(params);
-    else if (command == SFSCommands::BATTLE_END)
+    // A second end would pay the rewards twice.
+    else if (command == SFSCommands::BATTLE_END && !endOverlay_)
         endBattle(params.getArray("outcomes"));
 }
 
