@@ -187,7 +187,10 @@ TEST_F(EnteringBattle, ARefusedReturnIsNotTriedForEver) {
     EXPECT_EQ(local.requests(SFSCommands::BATTLE_START).size(), 2);
 }
 
-TEST_F(EnteringBattle, ASpectatorPaysNothingAndMayLeave) {
+using PicturedEntering = Bilingual<EnteringBattle>;
+IN_BOTH_LANGUAGES(PicturedEntering);
+
+TEST_P(PicturedEntering, ASpectatorPaysNothingAndMayLeave) {
     start(ticketHolder().admin());
     TestPlayer& first = join(ticketHolder().card(115, 3).with(
         [](server::Server&, server::Account& other) { other.player().getSelectedDeck().set(0, 115); }));

@@ -127,7 +127,7 @@ TEST_F(Hud, ACardThatWentBackIsPlayedByATapOnTheField) {
     EXPECT_EQ(summons().size(), 1);
 }
 
-TEST_F(Hud, CardsThatCostTooMuchStayInTheHand) {
+TEST_P(PicturedHud, CardsThatCostTooMuchStayInTheHand) {
     enterBattle();
     waitForFullElixir();
     const auto drain = [&] {
@@ -149,7 +149,7 @@ TEST_F(Hud, CardsThatCostTooMuchStayInTheHand) {
     EXPECT_THAT(summons(), ElementsAre());
 }
 
-TEST_F(Hud, AForcedHintPutsTheCardAtItsOwnPoint) {
+TEST_P(PicturedHud, AForcedHintPutsTheCardAtItsOwnPoint) {
     start(account());
     waitForHand();
     advance(2500ms);
