@@ -92,19 +92,16 @@ void UnitFigure::turn(std::string_view anim, double angle) {
 }
 
 void UnitFigure::updateTexture(std::string_view anim, std::string_view dir) {
-    showsShot_ = anim == UnitMC::SHOOT;
     body_->updateTexture(anim, dir);
     shadow_->updateTexture(anim, dir);
 }
 
 void UnitFigure::play() {
-    playing_ = true;
     body_->play();
     shadow_->play();
 }
 
 void UnitFigure::pause() {
-    playing_ = false;
     body_->pause();
     shadow_->pause();
 }

@@ -48,16 +48,6 @@ void UnitView::setUp() {
     battleField->on(core::BattleEvent::PAUSE, this, &UnitView::battleField_pauseHandler);
 }
 
-void UnitView::update() {
-    const core::Point2 before(x, y);
-    BaseUnit::update();
-    // A unit that goes after the enemy it has shot at takes no new aim, but should walk rather than slide.
-    if (!disposed() && !before.equals(x, y) && figure_->showsShot()) {
-        figure_->turn(UnitMC::WALK, screenAngleTo(x + deltaX, y + deltaY));
-        figure_->play();
-    }
-}
-
 bool UnitView::setState(int newState) {
     const int previous = state;
     if (!BaseUnit::setState(newState))
