@@ -85,9 +85,9 @@ void BattleScreen::startNewRound(const ServerObject& round) {
 }
 
 void BattleScreen::updateElixir(const ServerObject& elixir) {
-    for (const int side : {0, 1})
-        if (const std::string key = std::to_string(side); elixir.containsKey(key))
-            battleData_->battleField->elixirUpdater.updateAt(side, elixir.getInt(key));
+    const int own = battleData_->battleField->side;
+    const int side = elixir.containsKey(std::to_string(own)) ? own : 1 - own;
+    battleData_->battleField->elixirUpdater.updateAt(side, elixir.getInt(std::to_string(side)));
 }
 
 void BattleScreen::endBattle(const ServerArray& outcomes) {
