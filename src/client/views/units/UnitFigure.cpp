@@ -84,6 +84,16 @@ void UnitFigure::settle() {
     pause();
 }
 
+void UnitFigure::freeze() {
+    body_->stopTweens();
+    shadow_->stopTweens();
+    mirrored_ = false;
+    restoreScale();
+    body_->setAlpha(1);
+    shadow_->setAlpha(SHADOW_ALPHA);
+    pause();
+}
+
 void UnitFigure::turn(std::string_view anim, double angle) {
     const std::string_view dir = core::CoreUtils::getRadString(angle);
     mirrored_ = dir != drawnDirection(dir);

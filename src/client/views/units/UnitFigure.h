@@ -17,6 +17,8 @@ public:
     void enter(Seconds delay, std::function<void()> onLanded);
     /// Ends the entrance wherever it stands, and pauses.
     void settle();
+    /// Stops everything for a pause of the field: full size, unmirrored until the next turn, and still.
+    void freeze();
 
     /// Turns to an angle that is 0 up the screen and grows to the left.
     void turn(std::string_view anim, double angle);

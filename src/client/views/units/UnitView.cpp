@@ -202,7 +202,7 @@ void UnitView::emit(Ref<BattleParticleSystem>& effect, const std::string& config
 
 void UnitView::battleField_pauseHandler(const Event& event) {
     if (event.data<int>() >= BattleField::STATE_3_PAUSED)
-        figure_->settle();
+        figure_->freeze();
     else if (state == STATE_4_MOVING)
         figure_->play();
 }
