@@ -10,16 +10,17 @@ namespace client {
 
 EmoteToast::EmoteToast() {
     hasOverlay = true;
-    toastHeight_ = 352;
+    toastHeight_ = 312;
     animationMode_ = ANIMATION_MODE_BOTTOM;
 }
 
 void EmoteToast::initialize() {
     BaseToast::initialize();
     // It reaches below the screen, for the band overshoots as it comes in.
-    add<ImageLoader>(
-        {.source = MainTheme::backgroundSkinTexture(), .scale9Grid = MainTheme::DEFAULT_BACKGROUND_SCALE9_GRID},
-        Anchor{.top = 0, .bottom = -80, .left = -12, .right = -12});
+    add<ImageLoader>({.source = MainTheme::backgroundSkinTexture(),
+                      .scale9Grid = MainTheme::DEFAULT_BACKGROUND_SCALE9_GRID,
+                      .alpha = 0.9},
+                     Anchor{.top = 0, .bottom = -80, .left = -12, .right = -12});
 
     List* list = add<List>(Anchor::fill()).get();
     list->setName("emote-picker");
