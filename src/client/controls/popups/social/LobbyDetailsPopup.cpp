@@ -23,9 +23,12 @@ namespace client {
 
 namespace {
 
-/// The buttons stand between the facts and the members.
-constexpr double BUTTONS_TOP = 492;
-constexpr double MEMBERS_TOP = 590;
+/// The facts and, at their reading-end side, the buttons stand below the description; the sort tabs head the
+/// members 500 from the top.
+constexpr double FACTS_TOP = 296;
+constexpr double BUTTONS_TOP = 300;
+constexpr double BUTTONS_WIDTH = 470;
+constexpr double MEMBERS_TOP = 500;
 
 LobbyManager& myClan() {
     return *connection().lobbyManager;
@@ -56,7 +59,9 @@ void LobbyDetailsPopup::setUp() {
 }
 
 void LobbyDetailsPopup::initialize() {
-    transitionIn = TransitionData::growInto(centeredOnStage(stageWidth() - 96, std::min(1680.0, stageHeight() - 96)));
+    // From four fifths of its height, with the usual time and easing rather than a bounce.
+    const Rect box = centeredOnStage(stageWidth() - 96, std::min(1680.0, stageHeight() - 96));
+    transitionIn = TransitionData{.sourceBound = box.inflated(0, -0.1 * box.height), .destinationBound = box};
     SimplePopup::initialize();
     content_ = add<LayoutGroup>(Anchor::fill());
 }
@@ -104,8 +109,10 @@ void LobbyDetailsPopup::addSummary() {
     bio->add<RTLLabel>({.text = roomData_.bio, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.62},
                        Anchor{.top = 0, .left = 0, .right = 0});
 
-    const auto facts = content_->add<List>(
-        Anchor{.top = 296, .left = padding_, .right = padding_, .height = 4 * LobbyFeatureItemRenderer::HEIGHT});
+    const auto facts = content_->add<List>(Anchor{.top = FACTS_TOP,
+                                                  .start = padding_,
+                                                  .end = padding_ + BUTTONS_WIDTH,
+                                                  .height = 4 * LobbyFeatureItemRenderer::HEIGHT});
     facts->setScrollEnabled(false);
     facts->setRenderer<LobbyFeatureItemRenderer>();
     facts->setItems(std::vector<LobbyFeature>{{"min", roomData_.minPoint},
