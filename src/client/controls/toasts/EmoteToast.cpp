@@ -24,8 +24,12 @@ void EmoteToast::initialize() {
 
     List* list = add<List>(Anchor::fill()).get();
     list->setName("emote-picker");
-    list->setLayout<TiledRowsLayout>(
-        {.columns = 5, .gap = 8, .vAlign = VAlign::Middle, .typicalItemWidth = 202, .typicalItemHeight = 230});
+    list->setLayout<TiledRowsLayout>({.columns = 5,
+                                      .gap = -8,
+                                      .hAlign = HAlign::Justify,
+                                      .vAlign = VAlign::Justify,
+                                      .typicalItemWidth = 202,
+                                      .typicalItemHeight = 230});
     list->setScrollEnabled(false);
     list->setRenderer<EmoteItemRenderer>();
     list->setItems(std::vector{0, 1, 2, 3, 4});
