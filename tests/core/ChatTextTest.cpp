@@ -34,6 +34,7 @@ TEST(ChatText, CountsEveryBreakThatTheScreensMake) {
 
     EXPECT_EQ(ChatText::lastLine("first\nsecond\u2028third"), "third");
     EXPECT_EQ(ChatText::lastLine("alone"), "alone");
+    EXPECT_EQ(ChatText::joinLines("a\nb\r\nc\u2028d\u2029e\rf", ". "), "a. b. c. d. e. f");
     EXPECT_EQ(ChatText::lastLine("ends\r"), "");
 }
 

@@ -26,6 +26,20 @@ int countLines(std::string_view text) {
     return lines;
 }
 
+std::string joinLines(std::string_view text, std::string_view separator) {
+    std::string joined;
+    char32_t previous = 0;
+    for (std::size_t position = 0; position < text.size();) {
+        const char32_t character = base::nextCodePoint(text, position);
+        if (!isLineBreak(character))
+            base::appendCodePoint(joined, character);
+        else if (!(character == U'\n' && previous == U'\r'))
+            joined += separator;
+        previous = character;
+    }
+    return joined;
+}
+
 std::string_view lastLine(std::string_view text) {
     std::size_t start = 0;
     for (std::size_t position = 0; position < text.size();)

@@ -12,6 +12,8 @@ bool isLineBreak(char32_t character);
 
 /// The lines as every screen shows them, at least 1.
 int countLines(std::string_view text);
+/// Every line break, "\r\n" as one, replaced by `separator`.
+std::string joinLines(std::string_view text, std::string_view separator);
 /// What follows the last line break; the whole text without one.
 std::string_view lastLine(std::string_view text);
 
