@@ -47,25 +47,24 @@ void ChallengeIndexItemRenderer::commitData() {
     if (!options_.inHome)
         setName(fmt::format("challenge-{}", challenge.index));
 
+    // In drawing order: the banner lies over the icon's foot, the texts over the buttons.
     disposeChildren();
     addBackground(challenge.mode);
-    const Texture banner = getTexture(fmt::format("events/banner-{}", challenge.mode));
-    add<ImageLoader>({.source = locked_ ? banner.grey() : banner, .maintainAspectRatio = false, .touchable = false},
-                     Anchor{.top = 150, .bottom = 60, .left = 11, .right = 11});
     add<ImageLoader>({.source = getTexture(locked_ ? "events/lock" : fmt::format("events/type-{}", challenge.mode)),
                       .touchable = false},
                      Anchor{.top = 10, .start = 10, .width = 150, .height = 150});
+    const Texture banner = getTexture(fmt::format("events/banner-{}", challenge.mode));
+    add<ImageLoader>({.source = locked_ ? banner.grey() : banner, .maintainAspectRatio = false, .touchable = false},
+                     Anchor{.top = 150, .bottom = 60, .left = 11, .right = 11});
+    if (!locked_ && options_.showInfo)
+        addInfoButton(challenge.mode);
+    if (!locked_ && challenge.type == Challenge::TYPE_2_RANKING)
+        add<IconButton>({.texture = getTexture("home/ranking"), .bgTexture = getTexture("events/badge")},
+                        Anchor{.top = -24, .end = 100, .width = 96, .height = 103})
+            ->setTouchable(false);
     addTexts(challenge);
-    if (!locked_) {
-        if (options_.showInfo)
-            addInfoButton(challenge.mode);
-        if (challenge.type == Challenge::TYPE_2_RANKING)
-            add<IconButton>({.texture = getTexture("home/ranking"), .bgTexture = getTexture("events/badge")},
-                            Anchor{.top = -24, .end = 100, .width = 96, .height = 103})
-                ->setTouchable(false);
-        if (!options_.isFriendly)
-            addCost(challenge);
-    }
+    if (!locked_ && !options_.isFriendly)
+        addCost(challenge);
 
     if (!options_.inHome && taughtChallenge() == challenge.index)
         showHand();
