@@ -189,8 +189,13 @@ void HomeSegment::addProgression() {
 
 void HomeSegment::addSignInButton() {
     googleButton_ = addIconButton("settings/41", {.top = STARS_TOP, .right = paddingH + 36 + STARS_WIDTH});
-    onTap(*googleButton_, "googleButton", [] { OAuthManager::instance().signin(); });
-    OAuthManager::instance().once(OAuthManager::SINGIN, this, [this] { std::exchange(googleButton_, {})->dispose(); });
+    onTap(*googleButton_, "googleButton", [this] {
+        OAuthManager::instance().once(OAuthManager::SINGIN, this, [this] {
+            if (googleButton_)
+                std::exchange(googleButton_, {})->dispose();
+        });
+        OAuthManager::instance().signin();
+    });
 }
 
 Ref<Control> HomeSegment::addIconButton(std::string_view icon, Anchor anchor) {

@@ -18,6 +18,7 @@ void CollectableQuestsButton::update() {
     reset();
     check();
     iconFactory(getTexture("home/tasks"));
+    iconDisplay_->setAnchor(Anchor::fill());
 }
 
 void CollectableQuestsButton::check() {

@@ -66,7 +66,9 @@ void QuestItemRenderer::initialize() {
 void QuestItemRenderer::commitData() {
     const Quest& quest = this->quest();
     setName(fmt::format("quest-{}", quest.id));
+    stopTweens();
     setHeight(HEIGHT);
+    setAlpha(1);
 
     background_->stopTweens();
     background_->setSource(getTexture(quest.passed() ? "quest-item-bg-hilight" : "quest-item-bg-neutral"));
