@@ -7,7 +7,7 @@ namespace client {
 /// The badge of the player's league, which leads to the trophy road; ready while a reward waits there.
 class CollectableLeaguesButton : public CollectableButton {
 public:
-    CollectableLeaguesButton() { setSize(170, 187); }
+    CollectableLeaguesButton() { setSize(180, 198); }
 
     void update() override;
 

@@ -2,6 +2,7 @@
 
 #include "client/controls/StackNavigator.h"
 #include "client/controls/indicators/Indicator.h"
+#include "client/controls/texts/CountdownLabel.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/models/vo/BattleData.h"
 #include "core/constants/ResourceType.h"
@@ -42,10 +43,12 @@ void CollectableStarsButton::update() {
     if (!exchange_)
         return;
     CollectableExchangeButton::update();
-    iconFactory(getTexture("home/gift"));
     if (state_ == ExchangeItem::CHEST_STATE_WAIT)
         sliderFactory();
-    else
+    iconFactory(getTexture("home/gift"));
+    if (countdownDisplay_)
+        addChild(countdownDisplay_);
+    if (state_ != ExchangeItem::CHEST_STATE_WAIT)
         titleFactory();
 }
 
