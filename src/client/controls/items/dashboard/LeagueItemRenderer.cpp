@@ -89,6 +89,7 @@ void LeagueItemRenderer::createElements() {
         createRewardItem(reward, HEIGHT - (reward.index + 1.0) / std::ssize(rewards) * HEIGHT);
     if (league().index == playerLeague_)
         createMarker();
+    createFloor();
 }
 
 void LeagueItemRenderer::createTrack() {
@@ -123,9 +124,10 @@ void LeagueItemRenderer::createBadge() {
     badge->setTouchable(false);
     if (league().index == playerLeague_)
         tween(*badge, 0.3s).from(Prop::scale, 1.2).to(Prop::scale, 1);
-    if (league().index == 0)
-        return;
+}
 
+/// Above the rewards and the marker.
+void LeagueItemRenderer::createFloor() {
     const auto plate = add<LayoutGroup>(Anchor{.top = 88, .centerX = ICON_X, .width = 180, .height = 68});
     plate->setBackgroundSkin(makeSkin(getTexture("leagues/min-point-rect"), {39, 39, 1, 1}));
     plate->add<ShadowLabel>(

@@ -26,6 +26,8 @@ private:
     void createTrack();
     void createMarker();
     void createBadge();
+    /// The plate of the league's points, under its badge.
+    void createFloor();
     void createRewardItem(const core::TrophyReward& reward, double y);
     void claim(const core::TrophyReward& reward);
 
