@@ -33,9 +33,11 @@ void ChallengeIndexItemRenderer::initialize() {
     AbstractListItemRenderer::initialize();
     if (!options_.inHome)
         return;
-    tutorials().on(GameEvent::TUTORIAL_TASKS_FINISH, this, [this](const Event& event) {
-        if (event.data<TutorialData>().name == TUTORIAL)
-            showHand();
+    tutorialListener_ = tutorials().on(GameEvent::TUTORIAL_TASKS_FINISH, this, [this](const Event& event) {
+        if (event.data<TutorialData>().name != TUTORIAL)
+            return;
+        tutorialListener_.cancel();
+        showHand();
     });
 }
 

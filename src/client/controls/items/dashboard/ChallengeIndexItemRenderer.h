@@ -47,6 +47,7 @@ private:
     Options options_;
     bool locked_ = false;
     TutorHint hint_;
+    Handle tutorialListener_;
     Ref<SimpleLayoutButton> background_;
 };
 
