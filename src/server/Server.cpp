@@ -69,6 +69,10 @@ void Server::transact(const std::function<void()>& work) {
 
 void Server::accept(base::Ref<platform::Link> link) {
     Session& session = sessions_.open(std::move(link));
+    session.channel().after(settings_.loginDeadline, [&session] {
+        if (!session.isLoggedIn())
+            session.close("no login in time");
+    });
     session.channel().on(FrameChannel::FRAME, this,
                          [this, &session](Event& event) { receive(session, *event.data<Frame*>()); });
     session.channel().on(Event::CLOSE, this, [this, &session](Event& event) {

@@ -11,6 +11,9 @@ class Sessions;
 /// One client's connection, and who has logged in on it.
 class Session : public std::enable_shared_from_this<Session> {
 public:
+    /// Beats of the channel, five seconds each, within which a frame that has begun must end.
+    static constexpr int MAX_PARTIAL_BEATS = 2;
+
     Session(Sessions& sessions, int number, base::Ref<platform::Link> link);
     ~Session();
 
