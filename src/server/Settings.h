@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,14 @@ struct Settings {
     std::int64_t maintenanceUntil = 0;
     /// 1 takes a new player straight into the tutorial battles.
     int tutorialMode = 1;
+
+    /// A connection that has not logged in by then is closed.
+    std::chrono::seconds loginDeadline{30};
+    /// An HTTP request whose head and body have not all arrived by then is dropped.
+    std::chrono::milliseconds httpRequestDeadline{10'000};
+    /// Beyond this, one address's further HTTP connections are turned away at once, so that it cannot hold every
+    /// thread that reads requests.
+    int httpConnectionsPerAddress = 8;
 };
 
 } // namespace server

@@ -2,8 +2,13 @@
 #include "server/Host.h"
 #include "support/ServerTest.h"
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace tests {
@@ -67,7 +72,7 @@ protected:
     base::Scheduler scheduler{clock};
     base::Scheduler::Scope scope{scheduler};
     server::Database database{folder / "qorin.sqlite"};
-    server::Host host{{.port = 0, .httpPort = 0}, database, LocalServer::assets()};
+    server::Host host{{.port = 0, .httpPort = 0, .httpRequestDeadline = 2s}, database, LocalServer::assets()};
     const server::Settings& settings = host.server().settings();
 
     Sockets sockets{scheduler};
@@ -110,6 +115,97 @@ TEST_F(Loopback, OnlyListedAssetsAreServed) {
     for (const char* path : {"/assets/", "/assets/%2e%2e%2fapp%2ficon.png", "/assets//etc/passwd",
                              "/assets/initial/script-data.lua", "/tunnel"})
         EXPECT_EQ(get(path).status, 404) << path;
+}
+
+/// Connections from another loopback address that each send a request line and then a byte at a time, opened again
+/// as soon as the server drops them, for a bounded number of rounds or until told to stop.
+class Trickler {
+public:
+    static constexpr int CONNECTIONS = 40;
+    static constexpr int ROUNDS = 60;
+
+    explicit Trickler(int port) : port_(port), thread_([this] { run(); }) {}
+    ~Trickler() {
+        stop = true;
+        thread_.join();
+    }
+
+    std::atomic<bool> stop = false;
+    std::atomic<bool> started = false;
+    std::atomic<bool> finished = false;
+    /// Ended by the server without an answer.
+    std::atomic<int> dropped = 0;
+    std::atomic<int> turnedAway = 0;
+
+private:
+    int open() const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, "127.0.0.2", &address.sin_addr);
+        bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        address.sin_port = htons(static_cast<std::uint16_t>(port_));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        const std::string_view line = "GET /configs/config.php HTTP/1.1\r\n";
+        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            send(socket, line.data(), line.size(), MSG_NOSIGNAL) < 0) {
+            close(socket);
+            return -1;
+        }
+        return socket;
+    }
+
+    enum class State { Open, TurnedAway, Dropped };
+
+    State stateOf(int socket) {
+        char reply[64] = {};
+        const ssize_t got = recv(socket, reply, sizeof reply - 1, MSG_DONTWAIT);
+        if (got > 0 && std::string_view(reply).starts_with("HTTP/1.1 503"))
+            return State::TurnedAway;
+        if (got >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || send(socket, "X", 1, MSG_NOSIGNAL) < 0)
+            return State::Dropped;
+        return State::Open;
+    }
+
+    void run() {
+        std::vector<int> sockets;
+        for (int i = 0; i < CONNECTIONS; ++i)
+            sockets.push_back(open());
+        started = true;
+        for (int round = 0; round < ROUNDS && !stop; ++round) {
+            std::this_thread::sleep_for(250ms);
+            for (int& socket : sockets) {
+                const State state = socket < 0 ? State::Dropped : stateOf(socket);
+                if (state == State::Open)
+                    continue;
+                (state == State::TurnedAway ? turnedAway : dropped) += socket >= 0;
+                if (socket >= 0)
+                    close(socket);
+                socket = open();
+            }
+        }
+        for (const int socket : sockets)
+            if (socket >= 0)
+                close(socket);
+        finished = true;
+    }
+
+    int port_;
+    std::thread thread_;
+};
+
+TEST_F(Loopback, SlowRequestsLeaveTheServiceToOthers) {
+    Trickler trickler(settings.httpPort);
+    waitFor([&] { return trickler.started.load(); });
+    ServerConfig config = fetchConfig();
+    EXPECT_EQ(config.port, settings.port);
+    // Answered while every slow connection was still at it.
+    EXPECT_FALSE(trickler.finished);
+
+    // Those that were let in are dropped at their deadline, however many bytes they have sent.
+    waitFor([&] { return trickler.dropped >= 8 || trickler.finished; });
+    EXPECT_GT(trickler.turnedAway, 0);
+    EXPECT_GE(trickler.dropped, 8);
+    EXPECT_FALSE(trickler.finished);
 }
 
 TEST_F(Loopback, APortInUseGivesAClearMessage) {

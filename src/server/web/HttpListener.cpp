@@ -6,18 +6,163 @@
 
 #include <condition_variable>
 #include <cstring>
+#include <map>
 #include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <httplib.h>
 
 namespace server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// How long one write may wait for a peer that does not read; a download as a whole may take longer.
+constexpr std::chrono::milliseconds WRITE_STALL{5000};
+/// Enough for the connections that one client opens at once, and fewer than the threads.
+constexpr std::size_t THREADS = 16;
+
+const std::string_view TURNED_AWAY =
+    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
+std::string addressOf(const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* raw = address.ss_family == AF_INET6
+                          ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(address).sin6_addr)
+                          : static_cast<const void*>(&reinterpret_cast<const sockaddr_in&>(address).sin_addr);
+    inet_ntop(address.ss_family, raw, text, sizeof text);
+    return text;
+}
+
+int portOf(const sockaddr_storage& address) {
+    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                                               : reinterpret_cast<const sockaddr_in&>(address).sin_port);
+}
+
+/// Waits until the socket is ready, or the time is up.
+bool waitFor(int socket, short events, Clock::time_point until) {
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd entry{.fd = socket, .events = events, .revents = 0};
+        const int ready = poll(&entry, 1, static_cast<int>(std::min<long long>(left, 1000)));
+        if (ready > 0)
+            return true;
+        if (ready < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+/// One connection, whose every read must come before the request's deadline, however the bytes trickle in.
+class DeadlineStream final : public httplib::Stream {
+public:
+    DeadlineStream(int socket, Clock::time_point deadline) : socket_(socket), deadline_(deadline) {}
+
+    bool is_readable() const override { return waitFor(socket_, POLLIN, deadline_); }
+    bool is_writable() const override { return waitFor(socket_, POLLOUT, Clock::now() + WRITE_STALL); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        if (!is_readable())
+            return -1;
+        return recv(socket_, bytes, size, MSG_DONTWAIT);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        if (!is_writable())
+            return -1;
+        return send(socket_, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            ip = addressOf(address), port = portOf(address);
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            ip = addressOf(address), port = portOf(address);
+    }
+
+    socket_t socket() const override { return socket_; }
+
+private:
+    int socket_;
+    Clock::time_point deadline_;
+};
+
+/// The library's server with our own reading of each connection: one request each, under the limits.
+class BoundedServer final : public httplib::Server {
+public:
+    explicit BoundedServer(HttpListener::Limits limits) : limits_(limits) {
+        new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        std::string peer;
+        int port = 0;
+        DeadlineStream stream(socket, Clock::now() + limits_.requestDeadline);
+        stream.get_remote_ip_and_port(peer, port);
+
+        const int yes = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        bool served = false;
+        if (admit(peer)) {
+            bool closed = false;
+            served = process_request(stream, true, closed, nullptr);
+            release(peer);
+        } else {
+            send(socket, TURNED_AWAY.data(), TURNED_AWAY.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+            // Closing on unread bytes would reset the connection, and the answer could be lost with it.
+            shutdown(socket, SHUT_WR);
+            char unread[4096];
+            for (int read = 0; read < 4 && recv(socket, unread, sizeof unread, MSG_DONTWAIT) > 0; ++read) {
+            }
+        }
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return served;
+    }
+
+    bool admit(const std::string& peer) {
+        const std::lock_guard lock(mutex_);
+        int& held = connections_[peer];
+        if (held >= limits_.connectionsPerAddress)
+            return false;
+        ++held;
+        return true;
+    }
+
+    void release(const std::string& peer) {
+        const std::lock_guard lock(mutex_);
+        if (--connections_[peer] <= 0)
+            connections_.erase(peer);
+    }
+
+    HttpListener::Limits limits_;
+    std::mutex mutex_;
+    std::map<std::string, int> connections_;
+};
+
+} // namespace
 
 struct HttpListener::Engine : std::enable_shared_from_this<Engine> {
-    explicit Engine(WebService& service) : service(service) {}
+    Engine(WebService& service, Limits limits) : service(service), http(limits) {}
 
     WebService& service;
     base::Scheduler& scheduler = base::Scheduler::current();
-    httplib::Server http;
+    BoundedServer http;
     std::thread thread;
 
     std::mutex mutex;
@@ -49,17 +194,14 @@ struct HttpListener::Engine : std::enable_shared_from_this<Engine> {
     }
 };
 
-HttpListener::HttpListener(const std::string& address, int port, WebService& service)
-    : engine_(std::make_shared<Engine>(service)), port_(port) {
+HttpListener::HttpListener(const std::string& address, int port, WebService& service, Limits limits)
+    : engine_(std::make_shared<Engine>(service, limits)), port_(port) {
     httplib::Server& http = engine_->http;
     // The library's default would share a port that is in use, rather than fail.
     http.set_socket_options([](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    // An idle connection would hold one of the few threads while other downloads wait.
-    http.set_keep_alive_max_count(1);
-    http.set_tcp_nodelay(true);
     http.set_payload_max_length(platform::Frame::MAX_CLIENT_BYTES);
 
     Engine* engine = engine_.get();
