@@ -70,8 +70,12 @@ void Server::transact(const std::function<void()>& work) {
 void Server::accept(base::Ref<platform::Link> link) {
     Session& session = sessions_.open(std::move(link));
     session.channel().after(settings_.loginDeadline, [&session] {
-        if (!session.isLoggedIn())
+        if (!session.isLoggedIn() && !session.hasTriedLogin())
             session.close("no login in time");
+    });
+    session.channel().after(settings_.notLetInDeadline, [&session] {
+        if (!session.isLoggedIn())
+            session.close("not let in in time");
     });
     session.channel().on(FrameChannel::FRAME, this,
                          [this, &session](Event& event) { receive(session, *event.data<Frame*>()); });
@@ -97,6 +101,7 @@ void Server::receive(Session& session, const Frame& frame) {
 }
 
 void Server::receiveLogin(Session& session, const ServerObject& body) {
+    session.noteLoginTried();
     Login login(*this, session, body);
     try {
         // In a test, a client with a damaged download may have replaced the script that the process shares.

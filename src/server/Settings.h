@@ -23,8 +23,10 @@ struct Settings {
     /// 1 takes a new player straight into the tutorial battles.
     int tutorialMode = 1;
 
-    /// A connection that has not logged in by then is closed.
+    /// A connection that has not asked to log in by the first is closed, and so is one that was not let in (for
+    /// maintenance, a ban or an old version, whose notice the player may still be reading) by the second.
     std::chrono::seconds loginDeadline{30};
+    std::chrono::seconds notLetInDeadline{600};
     /// An HTTP request whose head and body have not all arrived by then is dropped.
     std::chrono::milliseconds httpRequestDeadline{10'000};
     /// Beyond this, one address's further HTTP connections are turned away at once, so that it cannot hold every

@@ -126,6 +126,15 @@ TEST_F(Connection, AConnectionMustLogInAndEndItsFramesInTime) {
     EXPECT_THAT(log, HasSubstr("a frame that does not complete in time"));
     EXPECT_TRUE(player.isConnected());
     EXPECT_EQ(player.code(SFSCommands::PREFS, MUSIC_OFF), 0);
+
+    // One that was refused may still show its notice for a while, but not for ever.
+    TestPlayer& refused = connect();
+    refused.login({player.id, "not the password"});
+    advance(5min);
+    EXPECT_TRUE(refused.isConnected());
+    advance(6min);
+    EXPECT_FALSE(refused.isConnected());
+    EXPECT_THAT(log, HasSubstr("not let in in time"));
 }
 
 TEST_F(Connection, ATunnelWhoseClientStopsReadingIsDropped) {

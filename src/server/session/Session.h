@@ -18,6 +18,9 @@ public:
     ~Session();
 
     bool isLoggedIn() const { return playerId_ != 0; }
+    /// Whether a login has come on this connection, let in or not.
+    bool hasTriedLogin() const { return triedLogin_; }
+    void noteLoginTried() { triedLogin_ = true; }
     /// 0 until the login.
     int playerId() const { return playerId_; }
     /// How the log names the session.
@@ -38,6 +41,7 @@ private:
     int number_;
     base::Ref<platform::FrameChannel> channel_;
     int playerId_ = 0;
+    bool triedLogin_ = false;
 };
 
 } // namespace server
