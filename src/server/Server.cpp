@@ -73,10 +73,7 @@ void Server::accept(base::Ref<platform::Link> link) {
         if (!session.isLoggedIn() && !session.hasTriedLogin())
             session.close("no login in time");
     });
-    session.channel().after(settings_.notLetInDeadline, [&session] {
-        if (!session.isLoggedIn())
-            session.close("not let in in time");
-    });
+    closeUnlessLoggedIn(session, settings_.notLetInDeadline);
     session.channel().on(FrameChannel::FRAME, this,
                          [this, &session](Event& event) { receive(session, *event.data<Frame*>()); });
     session.channel().on(Event::CLOSE, this, [this, &session](Event& event) {
@@ -86,11 +83,21 @@ void Server::accept(base::Ref<platform::Link> link) {
     });
 }
 
+void Server::closeUnlessLoggedIn(Session& session, std::chrono::seconds within) {
+    session.channel().after(within, [&session] {
+        if (!session.isLoggedIn())
+            session.close("not let in in time");
+    });
+}
+
 void Server::receive(Session& session, const Frame& frame) {
     const auto alive = session.shared_from_this();
     switch (frame.kind) {
     case FrameKind::Login: return receiveLogin(session, frame.body);
-    case FrameKind::Logout: logout(session); return session.send({FrameKind::LoggedOut});
+    case FrameKind::Logout:
+        logout(session);
+        closeUnlessLoggedIn(session, settings_.notLetInDeadline);
+        return session.send({FrameKind::LoggedOut});
     case FrameKind::Request: return receiveRequest(session, frame.body);
     case FrameKind::LeaveRoom:
         if (Room* room = rooms_.find(frame.body.getInt("room")); room && room->mayBeLeft())

@@ -24,7 +24,8 @@ struct Settings {
     int tutorialMode = 1;
 
     /// A connection that has not asked to log in by the first is closed, and so is one that was not let in (for
-    /// maintenance, a ban or an old version, whose notice the player may still be reading) by the second.
+    /// maintenance, a ban or an old version, whose notice the player may still be reading), or has logged out, by the
+    /// second.
     std::chrono::seconds loginDeadline{30};
     std::chrono::seconds notLetInDeadline{600};
     /// An HTTP request whose head and body have not all arrived by then is dropped.

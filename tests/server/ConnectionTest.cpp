@@ -127,13 +127,17 @@ TEST_F(Connection, AConnectionMustLogInAndEndItsFramesInTime) {
     EXPECT_TRUE(player.isConnected());
     EXPECT_EQ(player.code(SFSCommands::PREFS, MUSIC_OFF), 0);
 
-    // One that was refused may still show its notice for a while, but not for ever.
+    // One that was refused may still show its notice for a while, but not for ever, and so may one that logged out.
     TestPlayer& refused = connect();
     refused.login({player.id, "not the password"});
+    TestPlayer& leaving = join();
+    leaving.sendLogout();
     advance(5min);
     EXPECT_TRUE(refused.isConnected());
+    EXPECT_TRUE(leaving.isConnected());
     advance(6min);
     EXPECT_FALSE(refused.isConnected());
+    EXPECT_FALSE(leaving.isConnected());
     EXPECT_THAT(log, HasSubstr("not let in in time"));
 }
 
