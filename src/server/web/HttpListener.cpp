@@ -25,7 +25,7 @@ using Clock = std::chrono::steady_clock;
 
 /// How long one write may wait for a peer that does not read; a download as a whole may take longer.
 constexpr std::chrono::milliseconds WRITE_STALL{5000};
-/// Enough for the connections that one client opens at once, and fewer than the threads.
+/// Twice what one address may hold by default, so that others are still read while one address holds its share.
 constexpr std::size_t THREADS = 16;
 
 const std::string_view TURNED_AWAY =
@@ -52,7 +52,7 @@ bool waitFor(int socket, short events, Clock::time_point until) {
         if (left <= 0)
             return false;
         pollfd entry{.fd = socket, .events = events, .revents = 0};
-        const int ready = poll(&entry, 1, static_cast<int>(std::min<long long>(left, 1000)));
+        const int ready = poll(&entry, 1, static_cast<int>(left));
         if (ready > 0)
             return true;
         if (ready < 0 && errno != EINTR)
