@@ -118,13 +118,15 @@ TEST_F(Loopback, OnlyListedAssetsAreServed) {
 }
 
 /// Connections from another loopback address that each send a request line and then a byte at a time, opened again
-/// as soon as the server drops them, for a bounded number of rounds or until told to stop.
+/// as soon as the server ends them, for a bounded number of rounds or until told to stop.
 class Trickler {
 public:
     static constexpr int CONNECTIONS = 40;
     static constexpr int ROUNDS = 60;
 
-    explicit Trickler(int port) : port_(port), thread_([this] { run(); }) {}
+    /// A connection that ends well before the request deadline was turned away.
+    Trickler(int port, std::chrono::milliseconds deadline)
+        : port_(port), soon_(deadline * 3 / 4), thread_([this] { run(); }) {}
     ~Trickler() {
         stop = true;
         thread_.join();
@@ -133,12 +135,19 @@ public:
     std::atomic<bool> stop = false;
     std::atomic<bool> started = false;
     std::atomic<bool> finished = false;
-    /// Ended by the server without an answer.
-    std::atomic<int> dropped = 0;
     std::atomic<int> turnedAway = 0;
+    /// Ended by the server later, at their deadline.
+    std::atomic<int> dropped = 0;
 
 private:
-    int open() const {
+    using Clock = std::chrono::steady_clock;
+
+    struct Connection {
+        int socket = -1;
+        Clock::time_point openedAt;
+    };
+
+    Connection open() const {
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET};
         inet_pton(AF_INET, "127.0.0.2", &address.sin_addr);
@@ -149,62 +158,60 @@ private:
         if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
             send(socket, line.data(), line.size(), MSG_NOSIGNAL) < 0) {
             close(socket);
-            return -1;
+            return {};
         }
-        return socket;
+        return {socket, Clock::now()};
     }
 
-    enum class State { Open, TurnedAway, Dropped };
-
-    State stateOf(int socket) {
+    /// Whether the server has ended it: with an answer, with a reset, or with no more than the end of the stream.
+    static bool isEnded(int socket) {
         char reply[64] = {};
         const ssize_t got = recv(socket, reply, sizeof reply - 1, MSG_DONTWAIT);
-        if (got > 0 && std::string_view(reply).starts_with("HTTP/1.1 503"))
-            return State::TurnedAway;
-        if (got >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || send(socket, "X", 1, MSG_NOSIGNAL) < 0)
-            return State::Dropped;
-        return State::Open;
+        return got >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || send(socket, "X", 1, MSG_NOSIGNAL) < 0;
     }
 
     void run() {
-        std::vector<int> sockets;
+        std::vector<Connection> connections;
         for (int i = 0; i < CONNECTIONS; ++i)
-            sockets.push_back(open());
+            connections.push_back(open());
         started = true;
         for (int round = 0; round < ROUNDS && !stop; ++round) {
             std::this_thread::sleep_for(250ms);
-            for (int& socket : sockets) {
-                const State state = socket < 0 ? State::Dropped : stateOf(socket);
-                if (state == State::Open)
+            for (Connection& connection : connections) {
+                if (connection.socket >= 0 && !isEnded(connection.socket))
                     continue;
-                (state == State::TurnedAway ? turnedAway : dropped) += socket >= 0;
-                if (socket >= 0)
-                    close(socket);
-                socket = open();
+                if (connection.socket >= 0) {
+                    (Clock::now() - connection.openedAt < soon_ ? turnedAway : dropped) += 1;
+                    close(connection.socket);
+                }
+                connection = open();
             }
         }
-        for (const int socket : sockets)
-            if (socket >= 0)
-                close(socket);
+        for (const Connection& connection : connections)
+            if (connection.socket >= 0)
+                close(connection.socket);
         finished = true;
     }
 
     int port_;
+    Clock::duration soon_;
     std::thread thread_;
 };
 
 TEST_F(Loopback, SlowRequestsLeaveTheServiceToOthers) {
-    Trickler trickler(settings.httpPort);
+    Trickler trickler(settings.httpPort, settings.httpRequestDeadline);
     waitFor([&] { return trickler.started.load(); });
     ServerConfig config = fetchConfig();
     EXPECT_EQ(config.port, settings.port);
     // Answered while every slow connection was still at it.
     EXPECT_FALSE(trickler.finished);
 
-    // Those that were let in are dropped at their deadline, however many bytes they have sent.
-    waitFor([&] { return trickler.dropped >= 8 || trickler.finished; });
-    EXPECT_GT(trickler.turnedAway, 0);
-    EXPECT_GE(trickler.dropped, 8);
+    // Those beyond the address's share are turned away at once, and those that were let in are dropped at their
+    // deadline, however many bytes they have sent.
+    const int share = settings.httpConnectionsPerAddress;
+    waitFor([&] { return trickler.dropped >= share || trickler.finished; });
+    EXPECT_GE(trickler.turnedAway, Trickler::CONNECTIONS - share);
+    EXPECT_GE(trickler.dropped, share);
     EXPECT_FALSE(trickler.finished);
 }
 

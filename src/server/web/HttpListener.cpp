@@ -28,6 +28,10 @@ constexpr std::chrono::milliseconds WRITE_STALL{5000};
 /// Twice what one address may hold by default, so that others are still read while one address holds its share.
 constexpr std::size_t THREADS = 16;
 
+/// How long, and for how many bytes, a connection that is turned away is still read.
+constexpr std::chrono::milliseconds LINGER{20};
+constexpr std::size_t MAX_LINGER_BYTES = 64 << 10;
+
 const std::string_view TURNED_AWAY =
     "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
@@ -108,6 +112,10 @@ public:
         new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
     }
 
+    /// The library listens with a queue of five, which a burst of connections overflows, so that the next client
+    /// waits a second or more for its connection to be taken.
+    void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
 private:
     bool process_and_close_socket(socket_t socket) override {
         std::string peer;
@@ -123,16 +131,26 @@ private:
             served = process_request(stream, true, closed, nullptr);
             release(peer);
         } else {
-            send(socket, TURNED_AWAY.data(), TURNED_AWAY.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-            // Closing on unread bytes would reset the connection, and the answer could be lost with it.
-            shutdown(socket, SHUT_WR);
-            char unread[4096];
-            for (int read = 0; read < 4 && recv(socket, unread, sizeof unread, MSG_DONTWAIT) > 0; ++read) {
-            }
+            turnAway(socket);
         }
         shutdown(socket, SHUT_RDWR);
         close(socket);
         return served;
+    }
+
+    /// Answers at once, then reads for a moment what the peer sends, because closing on unread bytes would reset the
+    /// connection, and the answer could be lost with it.
+    static void turnAway(int socket) {
+        send(socket, TURNED_AWAY.data(), TURNED_AWAY.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        shutdown(socket, SHUT_WR);
+        const auto until = Clock::now() + LINGER;
+        char unread[4096];
+        for (std::size_t read = 0; read < MAX_LINGER_BYTES && waitFor(socket, POLLIN, until);) {
+            const ssize_t got = recv(socket, unread, sizeof unread, MSG_DONTWAIT);
+            if (got <= 0)
+                return;
+            read += static_cast<std::size_t>(got);
+        }
     }
 
     bool admit(const std::string& peer) {
@@ -224,6 +242,7 @@ HttpListener::HttpListener(const std::string& address, int port, WebService& ser
         port_ = -1;
     if (port_ < 0)
         throw std::runtime_error(fmt::format("Cannot listen on {}, port {}: {}", address, port, std::strerror(errno)));
+    engine_->http.widenBacklog();
 
     engine_->thread = std::thread([&http] { http.listen_after_bind(); });
     // Until it runs, the library would ignore a stop.
