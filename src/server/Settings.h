@@ -30,9 +30,9 @@ struct Settings {
     std::chrono::seconds notLetInDeadline{600};
     /// An HTTP request whose head and body have not all arrived by then is dropped.
     std::chrono::milliseconds httpRequestDeadline{10'000};
-    /// Beyond this, one address's further HTTP connections are turned away at once, so that it cannot hold every
-    /// thread that reads requests.
-    int httpConnectionsPerAddress = 8;
+    /// Beyond this, one address's further HTTP connections are turned away at once, so that it cannot use up the
+    /// connections that the process may have open.
+    int httpConnectionsPerAddress = 64;
 };
 
 } // namespace server

@@ -117,16 +117,16 @@ TEST_F(Loopback, OnlyListedAssetsAreServed) {
         EXPECT_EQ(get(path).status, 404) << path;
 }
 
-/// Connections from another loopback address that each send a request line and then a byte at a time, opened again
-/// as soon as the server ends them, for a bounded number of rounds or until told to stop.
+/// Connections from a loopback address that each send a request line and then a byte at a time, opened again as soon
+/// as the server ends them, for a bounded number of rounds or until told to stop.
 class Trickler {
 public:
-    static constexpr int CONNECTIONS = 40;
     static constexpr int ROUNDS = 60;
 
     /// A connection that ends well before the request deadline was turned away.
-    Trickler(int port, std::chrono::milliseconds deadline)
-        : port_(port), soon_(deadline * 3 / 4), thread_([this] { run(); }) {}
+    Trickler(int port, std::chrono::milliseconds deadline, std::string address, int connections)
+        : port_(port), soon_(deadline * 3 / 4), address_(std::move(address)), connections_(connections),
+          thread_([this] { run(); }) {}
     ~Trickler() {
         stop = true;
         thread_.join();
@@ -150,7 +150,7 @@ private:
     Connection open() const {
         const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET};
-        inet_pton(AF_INET, "127.0.0.2", &address.sin_addr);
+        inet_pton(AF_INET, address_.c_str(), &address.sin_addr);
         bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
         address.sin_port = htons(static_cast<std::uint16_t>(port_));
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
@@ -172,7 +172,7 @@ private:
 
     void run() {
         std::vector<Connection> connections;
-        for (int i = 0; i < CONNECTIONS; ++i)
+        for (int i = 0; i < connections_; ++i)
             connections.push_back(open());
         started = true;
         for (int round = 0; round < ROUNDS && !stop; ++round) {
@@ -195,24 +195,32 @@ private:
 
     int port_;
     Clock::duration soon_;
+    std::string address_;
+    int connections_;
     std::thread thread_;
 };
 
 TEST_F(Loopback, SlowRequestsLeaveTheServiceToOthers) {
-    Trickler trickler(settings.httpPort, settings.httpRequestDeadline);
+    constexpr int SLOW = 40;
+    Trickler trickler(settings.httpPort, settings.httpRequestDeadline, "127.0.0.1", SLOW);
     waitFor([&] { return trickler.started.load(); });
     ServerConfig config = fetchConfig();
     EXPECT_EQ(config.port, settings.port);
-    // Answered while every slow connection was still at it.
+    // Answered, from the same address, while every slow connection was still at it.
     EXPECT_FALSE(trickler.finished);
 
-    // Those beyond the address's share are turned away at once, and those that were let in are dropped at their
-    // deadline, however many bytes they have sent.
-    const int share = settings.httpConnectionsPerAddress;
-    waitFor([&] { return trickler.dropped >= share || trickler.finished; });
-    EXPECT_GE(trickler.turnedAway, Trickler::CONNECTIONS - share);
-    EXPECT_GE(trickler.dropped, share);
+    // They are dropped at their deadline, however many bytes they have sent.
+    waitFor([&] { return trickler.dropped >= SLOW || trickler.finished; });
     EXPECT_FALSE(trickler.finished);
+    EXPECT_EQ(trickler.turnedAway, 0);
+}
+
+TEST_F(Loopback, AnAddressHoldsOnlyItsShareOfConnections) {
+    const int share = settings.httpConnectionsPerAddress;
+    Trickler trickler(settings.httpPort, settings.httpRequestDeadline, "127.0.0.2", share + 16);
+    waitFor([&] { return trickler.turnedAway >= 16 || trickler.finished; });
+    EXPECT_FALSE(trickler.finished);
+    EXPECT_EQ(get("/configs/config.php").status, 200);
 }
 
 TEST_F(Loopback, APortInUseGivesAClearMessage) {

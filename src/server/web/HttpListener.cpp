@@ -3,11 +3,14 @@
 #include "base/Scheduler.h"
 #include "base/Trace.h"
 #include "platform/wire/Frame.h"
+#include "server/web/RequestGatherer.h"
 
 #include <condition_variable>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -25,8 +28,9 @@ using Clock = std::chrono::steady_clock;
 
 /// How long one write may wait for a peer that does not read; a download as a whole may take longer.
 constexpr std::chrono::milliseconds WRITE_STALL{5000};
-/// Twice what one address may hold by default, so that others are still read while one address holds its share.
-constexpr std::size_t THREADS = 16;
+/// Taking a connection in is quick; answering may wait for the event thread.
+constexpr std::size_t TAKING_THREADS = 2;
+constexpr std::size_t ANSWERING_THREADS = 16;
 
 /// How long, and for how many bytes, a connection that is turned away is still read.
 constexpr std::chrono::milliseconds LINGER{20};
@@ -64,15 +68,22 @@ bool waitFor(int socket, short events, Clock::time_point until) {
     }
 }
 
-/// One connection, whose every read must come before the request's deadline, however the bytes trickle in.
+/// One connection, which first gives what was gathered of it, and whose every further read must come before the
+/// request's deadline, however the bytes trickle in.
 class DeadlineStream final : public httplib::Stream {
 public:
-    DeadlineStream(int socket, Clock::time_point deadline) : socket_(socket), deadline_(deadline) {}
+    DeadlineStream(int socket, Clock::time_point deadline, std::string gathered = {})
+        : socket_(socket), deadline_(deadline), gathered_(std::move(gathered)) {}
 
-    bool is_readable() const override { return waitFor(socket_, POLLIN, deadline_); }
+    bool is_readable() const override { return readFrom_ < gathered_.size() || waitFor(socket_, POLLIN, deadline_); }
     bool is_writable() const override { return waitFor(socket_, POLLOUT, Clock::now() + WRITE_STALL); }
 
     ssize_t read(char* bytes, size_t size) override {
+        if (readFrom_ < gathered_.size()) {
+            const std::size_t given = gathered_.copy(bytes, size, readFrom_);
+            readFrom_ += given;
+            return static_cast<ssize_t>(given);
+        }
         if (!is_readable())
             return -1;
         return recv(socket_, bytes, size, MSG_DONTWAIT);
@@ -103,13 +114,26 @@ public:
 private:
     int socket_;
     Clock::time_point deadline_;
+    std::string gathered_;
+    std::size_t readFrom_ = 0;
 };
 
-/// The library's server with our own reading of each connection: one request each, under the limits.
+/// The library's server with our own reading of each connection: one request each, under the limits. The library's
+/// threads only take connections in; the gatherer waits for their requests, and our own threads answer them.
 class BoundedServer final : public httplib::Server {
 public:
     explicit BoundedServer(HttpListener::Limits limits) : limits_(limits) {
-        new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
+        new_task_queue = [] { return new httplib::ThreadPool(TAKING_THREADS); };
+        gatherer_.emplace([this](RequestGatherer::Request request) { answer(std::move(request)); },
+                          [this](const std::string& peer) { release(peer); });
+    }
+    ~BoundedServer() override { stopAnswering(); }
+
+    /// Once the library has stopped taking connections in. Requests still on their way are closed.
+    void stopAnswering() {
+        gatherer_.reset();
+        if (!std::exchange(answerersStopped_, true))
+            answerers_.shutdown();
     }
 
     /// The library listens with a queue of five, which a burst of connections overflows, so that the next client
@@ -117,25 +141,33 @@ public:
     void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
 
 private:
+    /// Hands the connection to the gatherer, which owns it from then on.
     bool process_and_close_socket(socket_t socket) override {
         std::string peer;
         int port = 0;
-        DeadlineStream stream(socket, Clock::now() + limits_.requestDeadline);
-        stream.get_remote_ip_and_port(peer, port);
-
+        const Clock::time_point deadline = Clock::now() + limits_.requestDeadline;
+        DeadlineStream(socket, deadline).get_remote_ip_and_port(peer, port);
         const int yes = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        bool served = false;
         if (admit(peer)) {
-            bool closed = false;
-            served = process_request(stream, true, closed, nullptr);
-            release(peer);
-        } else {
-            turnAway(socket);
+            gatherer_->add(socket, peer, deadline);
+            return true;
         }
+        turnAway(socket);
         shutdown(socket, SHUT_RDWR);
         close(socket);
-        return served;
+        return false;
+    }
+
+    void answer(RequestGatherer::Request request) {
+        answerers_.enqueue([this, request = std::move(request)]() mutable {
+            DeadlineStream stream(request.socket, request.deadline, std::move(request.bytes));
+            bool closed = false;
+            process_request(stream, true, closed, nullptr);
+            shutdown(request.socket, SHUT_RDWR);
+            close(request.socket);
+            release(request.peer);
+        });
     }
 
     /// Answers at once, then reads for a moment what the peer sends, because closing on unread bytes would reset the
@@ -171,6 +203,9 @@ private:
     HttpListener::Limits limits_;
     std::mutex mutex_;
     std::map<std::string, int> connections_;
+    httplib::ThreadPool answerers_{ANSWERING_THREADS};
+    bool answerersStopped_ = false;
+    std::optional<RequestGatherer> gatherer_;
 };
 
 } // namespace
@@ -258,6 +293,7 @@ HttpListener::~HttpListener() {
     engine_->answered.notify_all();
     engine_->http.stop();
     engine_->thread.join();
+    engine_->http.stopAnswering();
 }
 
 } // namespace server

@@ -8,8 +8,9 @@ namespace server {
 
 /// The HTTP port. Its threads do the waiting, and hand each request to the scheduler that was current when it was made.
 ///
-/// A few threads read the requests, so a client that sends slowly must not keep them: the head and body of a request
-/// have one deadline for all their bytes, and one address holds only a few connections at a time.
+/// A client that sends slowly keeps no thread: one thread gathers every request's head and body, which have one
+/// deadline for all their bytes, and only whole requests reach the threads that answer. One address holds a bounded
+/// number of connections at a time.
 class HttpListener {
 public:
     struct Limits {
