@@ -29,7 +29,7 @@ Ref<Label> FeatureItemRenderer::addKeyLabel(double scale, Color color) {
 
 Ref<Label> FeatureItemRenderer::addValueLabel(double scale, Color color) {
     return add<LTRLable>({.color = color, .align = TextAlign::Left, .fontSize = scale},
-                         Anchor{.end = 10, .centerY = 0});
+                         Anchor{.top = -16, .bottom = -10, .end = 10});
 }
 
 } // namespace client
