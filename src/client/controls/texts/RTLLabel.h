@@ -28,6 +28,8 @@ public:
         bool truncate = false;
         /// Never for what a player wrote.
         bool markup = false;
+        /// For what a player wrote: each paragraph runs the way of its first letter instead.
+        bool ownDirection = false;
         bool touchable = true;
     };
 
