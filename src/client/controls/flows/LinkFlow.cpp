@@ -61,7 +61,7 @@ void LinkFlow::handleInvokes() {
 }
 
 void LinkFlow::handleURL(const std::string& url) {
-    if (url.starts_with("vorns://") || url.starts_with("qorin://")) {
+    if (url.starts_with("vorns://")) {
         appModel().invokes = {url};
         handleInvokes();
     } else {
