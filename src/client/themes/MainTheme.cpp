@@ -108,6 +108,7 @@ void setTextInputStyles(TextInput& input) {
     // The toolkit's input draws a disabled text by fading this one; its prompt is the theme's label.
     input.setFormat(T::lightInputFontStyles);
     input.setPadding({T::smallControlGutterSize, T::smallGutterSize, T::smallControlGutterSize, T::smallGutterSize});
+    input.setMinTouchSize(T::gridSize);
 }
 
 void setDrawersStyles(Drawers& drawers) {
