@@ -136,6 +136,7 @@ void HomeSegment::addAdminButton() {
         return Anchor{.bottom = HomeBooksLine::HEIGHT(), .right = paddingH, .width = 200, .height = 200};
     });
     button->setName("adminButton");
+    button->setAlpha(0);
     button->on(SimpleLayoutButton::STAGE_CHANGE, this, [this](const Event& event) {
         longPress_.cancel();
         if (event.data<SimpleLayoutButton::State>() == SimpleLayoutButton::State::Down)
