@@ -24,8 +24,9 @@ core::ExchangeItem& ticket() {
 void TicketVideo::showAd() {
     VideoAdsManager& ads = VideoAdsManager::instance();
     ads.adProvider = VideoAdsManager::AD_PROVIDER_LOCATIONS;
+    // The ticket's tile stays disabled.
     if (player().inTutorial())
-        return end();
+        return;
     if (!allowsAds())
         return end("popup_ad_disabled");
     if (!ads.hasAd()) {

@@ -25,7 +25,7 @@ protected:
 using BookLooks = Bilingual<Books>;
 IN_BOTH_LANGUAGES(BookLooks);
 
-TEST_F(Books, AWonBookFliesIntoItsSlotWaitsAndOpens) {
+TEST_P(BookLooks, AWonBookFliesIntoItsSlotWaitsAndOpens) {
     start(customer().gems(0));
     tap("battleButton");
     waitForHand();
@@ -85,7 +85,7 @@ TEST_F(Books, OneGemShortLeadsToTheGemsAndKeepsTheBook) {
     expectServerAgrees();
 }
 
-TEST_P(BookLooks, ThePopupFollowsItsSlotAndItsButtonSurvivesARefusal) {
+TEST_P(BookLooks, ThePopupFollowsItsSlotAndLetsGoAfterARefusal) {
     start(customer().gems(0).waitingBook(114, 51).waitingBook(111, 59));
     waitFor(loc("tap_label"));
     advance(1s);
@@ -97,9 +97,14 @@ TEST_P(BookLooks, ThePopupFollowsItsSlotAndItsButtonSurvivesARefusal) {
     advance(0.5s);
     picture("book-details-opening");
 
+    // Refused for want of gems, the skip leads to the shop; the popup is left to show the slot, and opens nothing.
     tap("book-details > accept");
     waitFor(lacking(R4_CURRENCY_HARD));
     tap("book-details > " + loc("open_label"));
+    waitUntilGone("book-details");
+    EXPECT_EQ(exchangesSent(), 1);
+    tap("dash-tab-2");
+    tap("slot-114");
     tapThroughReveal();
     EXPECT_EQ(exchangesSent(), 2);
     expectServerAgrees();
@@ -229,11 +234,11 @@ TEST_F(Books, RewardsAreCreditedWhenTheirRevealHasGone) {
     expectServerAgrees();
 }
 
-TEST_F(Books, ARefusalClosesTheRevealAndSaysSo) {
+TEST_F(Books, ARefusalClosesTheReveal) {
     const int id = start(customer().readyBook(111, 53)).id;
     local.edit(id, [](server::Account& account) { account.game().exchanger->items.at(111).outcome = 0; });
     tap("slot-111");
-    waitFor(loc("exchange_refused"));
+    advance(1s);
     EXPECT_FALSE(shows("open-book"));
     reach("battleButton");
 }
@@ -245,11 +250,10 @@ TEST_F(Books, AFailureThatNamesNoItemClosesTheRevealToo) {
     waitFor("open-book");
     local.faults.lostReplies = {};
     local.push(id, "exchange", {{"response", core::MessageTypes::RESPONSE_UNKNOWN_ERROR}});
-    waitFor(loc("exchange_refused"));
-    EXPECT_FALSE(shows("open-book"));
+    waitUntilGone("open-book");
 }
 
-TEST_F(Books, ARevealFollowsTheWindowsShape) {
+TEST_P(BookLooks, ARevealFollowsTheWindowsShape) {
     start(customer().readyBook(111, 53));
     tap("slot-111");
     for (const int pixels : {720, 1200}) {

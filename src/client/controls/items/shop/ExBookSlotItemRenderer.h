@@ -21,7 +21,7 @@ protected:
     void showAchieveAnimation(const core::ExchangeItem&) override {}
 
 private:
-    Point bookPosition() const { return {0.53 * width(), 0.66 * height()}; }
+    Point bookPosition() const { return {0.53 * width(), 0.7 * height()}; }
     void addBook(int state);
     void showWaiting();
     void showOpening();

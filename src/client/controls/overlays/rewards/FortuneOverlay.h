@@ -15,7 +15,7 @@ public:
 
 protected:
     void initialize() override;
-    Ref<DisplayObject> defaultOverlayFactory() override { return makePattern(0x1A0F3C); }
+    Ref<DisplayObject> defaultOverlayFactory() override { return makeBackdrop(0, 1); }
     void reveal() override { handOver(); }
 
 private:

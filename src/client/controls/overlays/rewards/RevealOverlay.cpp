@@ -77,11 +77,6 @@ Ref<DisplayObject> RevealOverlay::makePattern(Color background) {
     return pattern;
 }
 
-void RevealOverlay::fadeAway() {
-    hush_.reset();
-    tween(*this, 0.2s).to(Prop::alpha, 0).onComplete([this] { close(); });
-}
-
 void RevealOverlay::onDispose() {
     hush_.reset();
     BaseOverlay::onDispose();

@@ -15,8 +15,6 @@ protected:
     /// A pattern over dark blue. Whatever an override gives must be opaque.
     Ref<DisplayObject> defaultOverlayFactory() override;
     static Ref<DisplayObject> makePattern(Color background);
-    /// Lets the screen show through again, and then closes.
-    void fadeAway();
     void onDispose() override;
 
 private:

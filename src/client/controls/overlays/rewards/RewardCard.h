@@ -23,7 +23,7 @@ protected:
     void setUp() override;
 
 private:
-    void slideIn(Control& detail, double offsetY, Seconds delay);
+    void slideIn(Control& detail, double offsetY, double toX, Seconds delay);
     void addCountBar();
     void addSparkles();
 
