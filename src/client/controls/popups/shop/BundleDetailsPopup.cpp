@@ -120,7 +120,8 @@ void BundleDetailsPopup::showOldPrice(QorinButton& button, std::optional<int> wo
     };
     button.setPaddingTop(0.08 * button.height());
     button.setMessagePosition(QorinButton::MessagePosition::Top);
-    button.setMessage(worth ? QorinButton::getLabel(*worth) : std::string());
+    // A blank keeps the line where the old price stood.
+    button.setMessage(worth ? QorinButton::getLabel(*worth) : std::string(" "));
 }
 
 void BundleDetailsPopup::initialize() {
