@@ -31,7 +31,8 @@ TEST_P(BookLooks, AWonBookFliesIntoItsSlotWaitsAndOpens) {
     waitForHand();
     topple(1);
     leaveBattle();
-    waitFor("won-book");
+    // Whatever the book, it starts at the size that an empty slot's book would have, 1.9 times 0.9.
+    EXPECT_NEAR(waitFor("won-book")->scaleX(), 1.71, 1e-9);
     advance(0.7s);
     picture("book-flying-in");
     waitUntilGone("won-book");
@@ -40,6 +41,7 @@ TEST_P(BookLooks, AWonBookFliesIntoItsSlotWaitsAndOpens) {
     expectServerAgrees();
 
     const std::string tile = fmt::format("slot-{}", slot->type);
+    EXPECT_NEAR(find(tile + " > book")->scaleX(), 0.68 * OpenBookOverlay::getBookScale(slot->outcome), 1e-9);
     tap(tile);
     tap("book-details > accept");
     waitFor(loc("skip_label"));
@@ -215,7 +217,8 @@ TEST_P(BookLooks, ASingleRewardClosesOnlyOnceItIsOut) {
     waitFor(loc("card_title_118"));
     advance(0.9s);
     picture("new-card");
-    EXPECT_TRUE(shows(loc("new_card_label")));
+    EXPECT_NEAR(find(loc("new_card_label"))->boundsOnStage().y, 0.23 * stageHeight(), 1);
+    EXPECT_NEAR(find(loc("card_title_118"))->boundsOnStage().y, 0.55 * stageHeight(), 1);
     tapAt({540, 960});
     EXPECT_TRUE(overlay->isDisposed());
 }

@@ -23,6 +23,8 @@ TEST_P(ShopLooks, SomethingIsBoughtFromEveryLine) {
     picture("bundle-details");
     openShop();
     picture("shop-bundles");
+    // A discount reads the same way in both languages.
+    EXPECT_TRUE(shows("item-21 > 100% OFF"));
 
     tapTile(32);
     waitUntilGone("item-32");
