@@ -15,6 +15,8 @@ public:
 
 protected:
     void initialize() override;
+    /// It stands over its backdrop at once.
+    Seconds fadeTime() const override { return 0s; }
     Ref<DisplayObject> defaultOverlayFactory() override { return makeBackdrop(0, 1); }
     void reveal() override { handOver(); }
 

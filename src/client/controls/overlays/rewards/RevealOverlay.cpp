@@ -55,7 +55,7 @@ void RevealOverlay::initialize() {
     BaseOverlay::initialize();
     coverStage();
     hush_ = Hush::join();
-    tween(*overlay_, 0.3s)
+    tween(*overlay_, fadeTime())
         .from(Prop::alpha, 0)
         .to(Prop::alpha, 1)
         .onStart([this] { transitionInStarted(); })
