@@ -59,7 +59,7 @@ void ExBookSlotItemRenderer::setSelected(bool selected) {
 
 void ExBookSlotItemRenderer::initialize() {
     ExBaseItemRenderer::initialize();
-    once(Event::CREATION_COMPLETE, this, [this] { after(10ms, [this] { flyWonBookIn(); }); });
+    once(Event::CREATION_COMPLETE, this, [this] { after(10ms, [this] { achieve(); }); });
 }
 
 std::string_view ExBookSlotItemRenderer::refreshEvent() const {
@@ -143,7 +143,7 @@ void ExBookSlotItemRenderer::tick() {
     countdownDisplay_->setTime(remaining);
 }
 
-void ExBookSlotItemRenderer::flyWonBookIn() {
+void ExBookSlotItemRenderer::achieve() {
     const auto won = claimWonBook(item<int>());
     // A login since the battle has brought the book already.
     if (!won || !exchange_ || exchange_->outcome != 0)

@@ -27,7 +27,8 @@ private:
     void showOpening();
     void addRibbon();
     void tick();
-    void flyWonBookIn();
+    /// Flies the book that the last battle won for this slot in from the battle's end, and puts it in the slot.
+    void achieve();
 
     /// All that shows the present state; its timers and listeners go with it.
     Ref<LayoutGroup> content_;
