@@ -129,6 +129,9 @@ void BundleDetailsPopup::initialize() {
     transitionIn = {.sourceBound = centeredOnStage(width, 800), .destinationBound = centeredOnStage(width, 1000)};
     SimplePopup::initialize();
     setName("bundle-details");
+    skin_->setSource(MainTheme::roundMediumInnerSkin());
+    skin_->setScale9Grid(MainTheme::ROUND_MEDIUM_SCALE9_GRID);
+    skin_->setColor(MainTheme::STYLE_BLUE);
 
     const auto gold = add<LayoutGroup>(Anchor{.top = HEAD, .bottom = 30, .left = 18, .right = 18});
     gold->setBackgroundSkin(makeSkin(getTexture("shop/gradient-gold-bg"), {1, 1, 6, 5}));
