@@ -26,10 +26,10 @@ constexpr Insets PADDING{180, 50, 50, 50};
 void ExchangeSegment::init() {
     Segment::init();
     disposeChildren();
+    EmoteItemRenderer::loadEmotes();
     if (player().get_arena() < 1)
         return showNotice();
 
-    EmoteItemRenderer::loadEmotes();
     list_ = add<List>(Anchor{.top = 0, .bottom = 0, .left = paddingH, .right = paddingH});
     list_->setName("shop-list");
     list_->setLayout<VerticalLayout>(

@@ -92,7 +92,7 @@ void ExCategoryPlaceHolder::addHeader() {
         {.label = StrUtils::getNumber("?"), .styleName = MainTheme::STYLE_BUTTON_SMALL_HILIGHT, .name = "info"},
         Anchor{.top = 16, .right = 20, .width = 72, .height = 72});
     info->on(Event::TRIGGERED, this, [this, info = info.get()] {
-        navigator().parent()->add<BaseTooltip>(BaseTooltip::Options{
+        navigator().add<BaseTooltip>(BaseTooltip::Options{
             .message = loc(fmt::format("tooltip_exchange_{}", line_.category)), .position = info->boundsOnStage()});
     });
 

@@ -102,7 +102,7 @@ void OpenBookOverlay::book_soundHandler(const ArmatureEvent& event) {
 
 void OpenBookOverlay::hintAfterTwoLoops() {
     book_->on(ArmatureEvent::LOOP_COMPLETE, this, [this](const ArmatureEvent& event) {
-        if (event.completedRuns == 2 && rewardItems_.empty())
+        if (event.completedRuns == 2)
             navigator().addOverlay(make<TutorialTouchOverlay>(book_->position() + Point{0, -100}, base::ref(*this)));
     });
 }
