@@ -53,18 +53,23 @@ TEST(Offers, ShowTheirFigures) {
 }
 
 TEST(Rewards, SeenOnesAreLaidInRowsOfThreeOrFour) {
-    const Size stage{1080, 1920};
     struct Case {
+        double stageHeight;
         int index, count;
         Rect cell;
     };
-    for (const auto& [index, count, cell] :
-         {Case{0, 3, {80, 80, 253, 253 * 1.44}}, Case{2, 3, {746, 80, 253, 253 * 1.44}},
-          Case{4, 6, {413, 80 + 253 * 1.44 + 96, 253, 253 * 1.44}}, Case{0, 7, {40, 40, 220, 220 * 1.44}},
-          Case{5, 7, {300, 40 + 220 * 1.44 + 48, 220, 220 * 1.44}}}) {
-        const Rect laid = OpenBookOverlay::gridCell(stage, index, count);
+    constexpr double tall = 2400;
+    // On 9:16 the second row of three ends where a rare card's title starts: 0.85 x 1920 - 580 - 198.
+    constexpr double squat = 1920;
+    for (const auto& [stageHeight, index, count, cell] :
+         {Case{tall, 0, 3, {80, 80, 253, 253 * 1.44}}, Case{tall, 2, 3, {746, 80, 253, 253 * 1.44}},
+          Case{tall, 4, 6, {413, 80 + 253 * 1.44 + 96, 253, 253 * 1.44}},
+          Case{squat, 4, 6, {413, 854 - 253 * 1.44, 253, 253 * 1.44}}, Case{squat, 0, 7, {40, 40, 220, 220 * 1.44}},
+          Case{squat, 5, 7, {300, 40 + 220 * 1.44 + 48, 220, 220 * 1.44}},
+          Case{squat, 9, 12, {300, 40 + 2 * (220 * 1.44 + 48), 220, 220 * 1.44}}}) {
+        const Rect laid = OpenBookOverlay::gridCell({1080, stageHeight}, index, count);
         for (const auto& [got, wanted] : {std::pair{laid.x, cell.x}, {laid.y, cell.y}, {laid.width, cell.width}})
-            EXPECT_NEAR(got, wanted, 1e-9) << index << " of " << count;
+            EXPECT_NEAR(got, wanted, 1e-9) << index << " of " << count << " on " << stageHeight;
         EXPECT_NEAR(laid.height, laid.width * 1.44, 1e-9);
     }
 }

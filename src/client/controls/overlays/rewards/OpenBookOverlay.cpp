@@ -45,7 +45,14 @@ Rect OpenBookOverlay::gridCell(Size overlay, int index, int count) {
     const double height = width * CardView::VERICAL_SCALE;
     const int column = index % columns;
     const int row = index / columns;
-    return {column * (width + gap) + gap, row * (height + gap * 1.2) + gap, width, height};
+    double rowStep = height + gap * 1.2;
+    // On a stage of 9:16 a second row of three would reach into the title of the card being shown: there, and only
+    // there, the rows draw as much closer as they must, though never onto each other.
+    if ((count + columns - 1) / columns == 2) {
+        const double titleTop = shinePosition(overlay).y - RewardCard::TITLE_ABOVE;
+        rowStep = std::clamp(titleTop - gap - height, height + 16, rowStep);
+    }
+    return {column * (width + gap) + gap, row * rowStep + gap, width, height};
 }
 
 Ref<Armature> OpenBookOverlay::buildBook(int type, double factor) {

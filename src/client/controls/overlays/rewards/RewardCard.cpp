@@ -18,7 +18,7 @@ constexpr double LABEL_WIDTH = 600;
 /// From the card's middle to the top of each detail.
 double titleOffset(bool isCard, int rarity) {
     if (rarity > 0)
-        return -198;
+        return -RewardCard::TITLE_ABOVE;
     return isCard ? -30 : 100;
 }
 constexpr double RARITY_OFFSET = -82;
