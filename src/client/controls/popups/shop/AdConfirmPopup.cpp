@@ -21,7 +21,11 @@ void AdConfirmPopup::initialize() {
     content->setAnchor(Anchor::center());
     addChild(content);
 
-    add<CloseButton>(CloseButton::CORNER)->once(Event::TRIGGERED, this, [this] { close(); });
+    // Its listeners hear "close" from the button and again from the closing.
+    add<CloseButton>(CloseButton::CORNER)->once(Event::TRIGGERED, this, [this] {
+        dispatch(Event::CLOSE);
+        close();
+    });
 }
 
 Ref<LayoutGroup> AdConfirmPopup::makeContent() {
