@@ -36,7 +36,7 @@ void TicketVideo::showAd() {
 
     const auto popup = make<AdConfirmPopup>();
     popup->once(Event::SELECT, this, &TicketVideo::popup_selectHandler);
-    popup->once(Event::CLOSE, this, [] { end(); });
+    popup->on(Event::CLOSE, this, [] { end(); });
     navigator().addPopup(popup);
 }
 
