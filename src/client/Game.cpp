@@ -40,21 +40,22 @@ void addAdminScreen(std::string_view id) {
     addScreen<T>(id, Transition::CoverAndReveal, [] { return appModel().isLoaded() && player().admin; });
 }
 
+/// In the order of ScreenIds.h; an administrator's screen is refused to any other player.
 void addScreens() {
-    addScreen<DashboardScreen>(DASHBOARD_SCREEN);
-    addScreen<BattleScreen>(BATTLE_SCREEN);
     addScreen<ChallengesScreen>(CHALLENGES_SCREEN);
+    addScreen<DashboardScreen>(DASHBOARD_SCREEN);
     addScreen<LeaguesScreen>(LEAGUES_SCREEN);
+    addScreen<BattleScreen>(BATTLE_SCREEN);
     addScreen<QuestsScreen>(QUESTS_SCREEN);
     addScreen<InboxScreen>(INBOX_SCREEN, Transition::CoverAndReveal);
 
     addAdminScreen<AdminScreen>(ADMIN_SCREEN);
-    addAdminScreen<SearchPlayersScreen>(PLAYERS_SCREEN);
-    addAdminScreen<SearchChatScreen>(SEARCH_CHAT_SCREEN);
-    addAdminScreen<OffendsScreen>(OFFENDS_SCREEN);
-    addAdminScreen<BanndsScreen>(BANNEDS_SCREEN);
     addAdminScreen<IssuesScreen>(ISSUES_SCREEN);
+    addAdminScreen<BanndsScreen>(BANNEDS_SCREEN);
+    addAdminScreen<OffendsScreen>(OFFENDS_SCREEN);
+    addAdminScreen<SearchPlayersScreen>(PLAYERS_SCREEN);
     addAdminScreen<SpectateScreen>(SPECTATE_SCREEN);
+    addAdminScreen<SearchChatScreen>(SEARCH_CHAT_SCREEN);
 }
 
 } // namespace

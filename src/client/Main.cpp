@@ -33,11 +33,11 @@ Main::Main(platform::Services services, Settings settings) : run_(std::move(serv
     *t = application.scheduler().clock().millis();
     splash_ = base::make<SplashScreen>(application.stage());
     splash_->on(SplashScreen::TRANSITION_IN_COMPLETE, this, &Main::startWhenReady);
+    previousErrorHandler_ = base::setUncaughtErrorHandler([this](const auto& error) { uncaughtErrorHandler(error); });
     application.on(Application::INVOKE, this, &Main::application_invokeHandler);
 
     OutsideServices::startPushMessaging();
     OutsideServices::startAttribution();
-    previousErrorHandler_ = base::setUncaughtErrorHandler([this](const auto& error) { uncaughtErrorHandler(error); });
 }
 
 Main::~Main() {
@@ -108,7 +108,7 @@ void Main::application_activateHandler() {
 }
 
 void Main::application_invokeHandler(Event& event) {
-    std::ranges::copy(event.data<std::vector<std::string>>(), std::back_inserter(appModel().invokes));
+    appModel().invokes = event.data<std::vector<std::string>>();
     if (appModel().navigator)
         navigator().handleInvokes();
 }

@@ -43,13 +43,13 @@ bool isNextInOrder(const Game& game, const TrophyReward& reward, int lastStep) {
 } // namespace
 
 bool Player::isAdmin(int id) {
-    return (id >= 0 && id < administrators.idBound) || administrators.ids.contains(id);
+    return id < administrators.idBound || administrators.ids.contains(id);
 }
 
-Player::Player(Game& game, const InitData& initData)
+Player::Player(Game& game, InitData& initData)
     : game(&game), id(initData.id), nickName(initData.nickName), admin(isAdmin(id)),
-      splitTestCoef(id % 2 == 0 && id > administrators.idBound ? 0.5 : 1), resources(initData.resources),
-      decks(initData.decks), operations(initData.operations) {
+      splitTestCoef(id % 2 == 0 && id > administrators.idBound ? 0.5 : 1), resources(std::move(initData.resources)),
+      decks(std::move(initData.decks)), operations(std::move(initData.operations)) {
     resources.set(R5_CURRENCY_REAL, std::numeric_limits<int>::max());
     for (const auto& [type, level] : initData.cardsLevel)
         cards.set(type, std::make_shared<Card>(game, type, level));

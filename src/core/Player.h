@@ -11,7 +11,8 @@
 
 namespace core {
 
-/// Who administers a deployment: every account below `idBound`, and those listed. By default nobody.
+/// Who administers a deployment: every account below `idBound`, and those listed. By default no account, since their
+/// ids are above 0.
 struct Administrators {
     int idBound = 0;
     std::set<int> ids;
@@ -31,7 +32,8 @@ public:
     static inline Administrators administrators;
     static bool isAdmin(int id);
 
-    Player(Game& game, const InitData& initData);
+    /// Takes over the record's resources, operations and decks, which leaves them empty there.
+    Player(Game& game, InitData& initData);
 
     int getResource(int code) const { return resources.get(code); }
     int get_xp() const { return getResource(ResourceType::R1_XP); }

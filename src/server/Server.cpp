@@ -31,6 +31,8 @@ Server::~Server() {
 
 void Server::loadRules() const {
     core::ScriptEngine::initialize(assets_.read("script-data.lua"), settings_.forceVersion);
+    if (!core::ScriptEngine::isReady())
+        throw core::ScriptError("the rule script does not parse");
 }
 
 int Server::now() const {

@@ -46,10 +46,20 @@ TEST_F(Cards, ANewLoginForgetsTheRoadAndTheSizesOfTheLastOne) {
 }
 
 TEST_F(Cards, UpgradesGetDearerBeyondTheTables) {
-    for (const auto& [level, coins] : {std::pair(1, 5), {12, 100'000}, {13, 1'600'000}, {14, 3'200'000}})
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    for (const auto& [level, coins] : {std::pair(-1, 0),
+                                       {0, 0},
+                                       {1, 5},
+                                       {12, 100'000},
+                                       {13, 1'600'000},
+                                       {14, 3'200'000},
+                                       {23, 1'638'400'000},
+                                       {24, LARGEST},
+                                       {2000, LARGEST}})
         EXPECT_EQ(Card::get_upgradeCost(level), coins) << level;
-    const std::array<int, 3> cases[] = {{0, 0, 2}, {12, 0, 5000}, {13, 0, 80000}, {5, 1, 10},
-                                        {8, 2, 4}, {4, 3, 2},     {3, 9, 10}};
+    const std::array<int, 3> cases[] = {{0, 0, 2},        {12, 0, 5000},   {13, 0, 80000}, {5, 1, 10},
+                                        {8, 2, 4},        {4, 3, 2},       {3, 9, 10},     {27, 0, 1'310'720'000},
+                                        {28, 0, LARGEST}, {30, 1, LARGEST}};
     for (const auto& [level, rarity, cards] : cases)
         EXPECT_EQ(Card::get_upgradeCards(level, rarity), cards) << level << ' ' << rarity;
     EXPECT_EQ(Card::getTotalCollected(4, 7), 23);
@@ -73,6 +83,16 @@ TEST_F(Cards, AnUpgradeBuysWhatIsLackingOnlyWithConfirmedGems) {
     EXPECT_EQ(player().get_softs(), 95);
     EXPECT_EQ(player().get_xp(), 4);
     EXPECT_EQ(player().get_winRate(), -1);
+}
+
+TEST_F(Cards, AnUpgradeBeyondTheTablesNeverGrantsCoins) {
+    Card& card = player().cards.at(102);
+    card.level = 24;
+    own(102, Card::get_upgradeCards(24));
+    const IntIntMap before = player().resources;
+    EXPECT_FALSE(card.upgrade());
+    EXPECT_EQ(card.level, 24);
+    EXPECT_EQ(player().resources, before);
 }
 
 TEST_F(Cards, GemsThatAreConfirmedButNotThereBuyNoLevel) {

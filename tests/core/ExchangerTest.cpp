@@ -118,15 +118,42 @@ TEST_F(Exchanges, AChargeThatFailsGrantsNothing) {
     EXPECT_FALSE(player().cards.exists(110));
 }
 
-TEST_F(Exchanges, SpecialsBundlesAndEmotesAreSoldOnce) {
-    for (const int type : {C21_SPECIAL, C31_BUNDLE, C81_EMOTE}) {
-        ExchangeItem item(type, 0, 0, "4:10", "3:1");
+TEST_F(Exchanges, OnlyASpecialIsRefusedOnceBought) {
+    for (const auto& [type, counted] : {std::pair(C21_SPECIAL, 1), {C31_BUNDLE, 2}, {C81_EMOTE, 2}}) {
+        ExchangeItem item(type, 0, 0, "4:5", "3:1");
         EXPECT_EQ(exchanger().exchange(item, NOW), RESPONSE_SUCCEED);
-        EXPECT_EQ(exchanger().exchange(item, NOW), RESPONSE_NOT_ALLOWED);
+        EXPECT_EQ(exchanger().exchange(item, NOW), type == C21_SPECIAL ? RESPONSE_NOT_ALLOWED : RESPONSE_SUCCEED);
+        EXPECT_EQ(item.numExchanges, counted) << type;
     }
-    EXPECT_EQ(player().get_hards(), 20);
-    EXPECT_EQ(player().get_softs(), 103);
-    EXPECT_EQ(player().getResource(C31_BUNDLE), 1);
+    EXPECT_EQ(player().get_hards(), 25);
+    EXPECT_EQ(player().get_softs(), 105);
+    EXPECT_EQ(player().getResource(C31_BUNDLE), 2);
+
+    ExchangeItem entry = Challenge::getExchangeItem(Challenge::MODE_3_CLUB, {{R6_TICKET, 1}}, 4);
+    EXPECT_EQ(entry.numExchanges, 1);
+    EXPECT_EQ(exchanger().exchange(entry, NOW), RESPONSE_SUCCEED);
+    EXPECT_EQ(exchanger().exchange(entry, NOW), RESPONSE_SUCCEED);
+    EXPECT_EQ(entry.numExchanges, 3);
+    EXPECT_EQ(player().getResource(34), 2);
+}
+
+TEST_F(Exchanges, AnExchangeThatWouldWrapAnAmountIsRefused) {
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    // What a gem pack gives, a new card, and what a bundle counts of itself.
+    const std::pair<const char*, int> outcomes[] = {{"4:2700", 4}, {"110:3", 110}, {"", C31_BUNDLE}};
+    for (const auto& [outcome, resource] : outcomes) {
+        for (const int room : {0, 1}) {
+            SCOPED_TRACE(fmt::format("{} with room for {}", outcome, room));
+            startGame();
+            ExchangeItem pack(resource == C31_BUNDLE ? C31_BUNDLE : C6_HARD, 0, 0, "5:50000", outcome);
+            const int gain = resource == C31_BUNDLE ? 1 : IntIntMap(outcome).firstValue();
+            own(resource, LARGEST - gain + 1 - room);
+            const IntIntMap before = player().resources;
+            EXPECT_EQ(exchanger().exchange(pack, NOW), room ? RESPONSE_SUCCEED : RESPONSE_NOT_ALLOWED);
+            EXPECT_EQ(player().resources == before, !room);
+            EXPECT_EQ(player().cards.exists(110), room && resource == 110);
+        }
+    }
 }
 
 TEST_F(Exchanges, EachRenameCostsMore) {

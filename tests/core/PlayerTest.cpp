@@ -35,11 +35,12 @@ TEST_F(Players, StartFromTheirRecord) {
 }
 
 TEST_F(Players, NobodyAdministersUnlessTheSettingsSaySo) {
-    EXPECT_FALSE(Player::isAdmin(1));
-    EXPECT_FALSE(Player::isAdmin(-1));
+    EXPECT_FALSE(Player::isAdmin(0));
+    EXPECT_FALSE(Player::isAdmin(10001));
     Player::administrators = {.idBound = 100, .ids = {10005}};
     EXPECT_TRUE(tests::newGame(10005)->player->admin);
     EXPECT_TRUE(Player::isAdmin(99));
+    EXPECT_TRUE(Player::isAdmin(-1));
     EXPECT_FALSE(Player::isAdmin(100));
     EXPECT_EQ(tests::newGame(100)->player->splitTestCoef, 1);
     Player::administrators = {};
@@ -138,7 +139,7 @@ TEST_F(Players, AChallengeUnlocksOnTheRoadAndChargesInsideItsWindow) {
     EXPECT_THAT((std::array{Challenge::getUnlockAt(*game, 0), Challenge::getUnlockAt(*game, 2),
                             Challenge::getUnlockAt(*game, 3)}),
                 ElementsAre(-10, 120, -10));
-    EXPECT_EQ(Challenge(nullptr, 1, 0, 4).mode, Challenge::MODE_0_HQ);
+    EXPECT_EQ(Challenge(nullptr, 1, 0, 4).mode, 4);
 
     Challenge club(game.get(), 3, 0, Challenge::MODE_3_CLUB);
     club.startAt = 100;

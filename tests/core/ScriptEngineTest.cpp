@@ -51,7 +51,7 @@ TEST(ScriptEngine, ReadsAnswersLeniently) {
 TEST(ScriptEngine, AScriptThatDoesNotParseLeavesNoRules) {
     for (const char* broken : {"return return", "\x1bLuaT"}) {
         startRules();
-        EXPECT_THROW(startRules(broken), ScriptError);
+        EXPECT_NO_THROW(startRules(broken));
         EXPECT_FALSE(ScriptEngine::isReady());
         EXPECT_THROW(tests::newGame(), ScriptError);
     }

@@ -60,7 +60,7 @@ TEST_F(Drawing, BlendsTintsDesaturatesAndClips) {
 
     expectPixels({{50, 50, 0x800080},
                   {150, 50, 0xFF00FF},
-                  {250, 50, 0x969696},
+                  {250, 50, 0x555555},
                   {350, 39, 0x00FF00},
                   {350, 40, 0x0000FF},
                   {5, 5, WHITE},

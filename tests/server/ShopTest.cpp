@@ -56,7 +56,7 @@ TEST_F(ShopServer, EveryItemOnTheShelvesCanBeBoughtAndGivesWhatItShows) {
         expected.increaseMap(offer.containBook() == -1 ? item(player, type).outcomes : rewardsOf(reply));
         EXPECT_EQ(local.playerOf(player.id).resources.toString(), expected.toString());
         EXPECT_EQ(reply.containsKey("rewards"), offer.containBook() != -1);
-        EXPECT_EQ(buy(player, type), offer.isSoldOnce() ? RESPONSE_NOT_ALLOWED : RESPONSE_SUCCEED);
+        EXPECT_EQ(buy(player, type), offer.category == C20_SPECIALS ? RESPONSE_NOT_ALLOWED : RESPONSE_SUCCEED);
     }
     EXPECT_THAT(categories, testing::ElementsAre(C0_HARD, C10_SOFT, C20_SPECIALS, C30_BUNDLES, C70_TICKETS, C80_EMOTES,
                                                  C120_MAGICS));
@@ -89,9 +89,22 @@ TEST_F(ShopServer, OffersAreRenewedAtTheFirstLoginOfADay) {
     clock.advance(24h);
     TestPlayer& nextDay = rejoin(player);
     EXPECT_GT(item(player, C81_EMOTE).expiredAt, now());
+    EXPECT_EQ(item(player, C81_EMOTE).numExchanges, 1);
+    EXPECT_EQ(item(player, C82_EMOTE).numExchanges, 0);
     EXPECT_EQ(buy(nextDay, C21_SPECIAL), RESPONSE_SUCCEED);
     EXPECT_EQ(buy(nextDay, C32_BUNDLE), RESPONSE_SUCCEED);
-    EXPECT_EQ(buy(nextDay, C81_EMOTE), RESPONSE_NOT_ALLOWED);
+}
+
+TEST_F(ShopServer, APurchaseThatWouldWrapTheGemsIsRefused) {
+    TestPlayer& player = join(account().veteran().gems(std::numeric_limits<int>::max() - 2700));
+    EXPECT_EQ(buy(player, C6_HARD), RESPONSE_SUCCEED);
+    const IntIntMap before = local.playerOf(player.id).resources;
+    EXPECT_EQ(buy(player, C6_HARD), RESPONSE_NOT_ALLOWED);
+    EXPECT_EQ(local.playerOf(player.id).resources, before);
+
+    local.restart();
+    EXPECT_EQ(buy(rejoin(player), C6_HARD), RESPONSE_NOT_ALLOWED);
+    EXPECT_EQ(amount(player, R4_CURRENCY_HARD), std::numeric_limits<int>::max());
 }
 
 TEST_F(ShopServer, TheFirstBookPaysForTheTutorialsUpgrade) {

@@ -22,7 +22,8 @@ void describeSettings(CLI::App& app, client::Settings& settings) {
         ->envname("QORIN_CONFIG_ADDRESS");
     add("--support-address", settings.supportAddress, "Mail address for protests against a ban");
     add("--admin", settings.adminIds, "Ids of administrator accounts")->delimiter(',')->envname("QORIN_ADMINS");
-    add("--admin-id-bound", settings.adminIdBound, "Accounts below this id are administrators too");
+    add("--admin-id-bound", settings.adminIdBound, "Accounts below this id are administrators too")
+        ->envname("QORIN_ADMIN_ID_BOUND");
 
     add("--google-page", settings.googlePage, "Store page for the market \"google\", less the application id");
     add("--myket-page", settings.myketPage, "The same for \"myket\"");

@@ -20,6 +20,7 @@ struct Options {
     fs::path data = "qorin-data";
     fs::path assets;
     std::vector<int> admins;
+    int adminIdBound = 0;
     int maintenanceSeconds = 0;
     int idleSeconds = 0;
 };
@@ -37,6 +38,7 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("--data", options.data, "Folder of the database");
     app.add_option("--assets", options.assets, "Folder of the assets to serve");
     app.add_option("--admin", options.admins, "Ids of administrator accounts")->delimiter(',');
+    app.add_option("--admin-id-bound", options.adminIdBound, "Accounts below this id are administrators too");
     app.add_option("--force-version", settings.forceVersion, "Lowest version code that may play");
     app.add_option("--notice-version", settings.noticeVersion, "Lowest version code that is not asked to update");
     app.add_option("--maintenance", options.maintenanceSeconds, "Seconds from now in which only administrators get in")
@@ -58,7 +60,7 @@ void serve(Options options) {
     base::Scheduler scheduler(clock);
     const base::Scheduler::Scope scope(scheduler);
 
-    core::Player::administrators.ids = {options.admins.begin(), options.admins.end()};
+    core::Player::administrators = {options.adminIdBound, {options.admins.begin(), options.admins.end()}};
     options.settings.maintenanceUntil = clock.unixMillis() / 1000 + options.maintenanceSeconds;
     const server::AssetCatalog assets(options.assets);
     lockFolder(options.data);

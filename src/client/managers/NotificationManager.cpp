@@ -41,10 +41,13 @@ void NotificationManager::reset() {
     notify("notify_remember_3days", std::chrono::days(3));
     notify("notify_remember_week", std::chrono::weeks(1));
 
-    base::Random& random = base::Random::shared();
     const auto key = getBookReminder(exchanger(), timeManager().now());
-    if (key && random.chance(BOOK_REMINDER_CHANCE))
-        notify(*key, std::chrono::milliseconds(1000 + random.below(10'000)));
+    base::Random& random = base::Random::shared();
+    if (random.real() > BOOK_REMINDER_CHANCE)
+        return;
+    const auto delay = std::chrono::milliseconds(1000 + static_cast<int>(random.real() * 10'000));
+    if (key)
+        notify(*key, delay);
 }
 
 void NotificationManager::clear() {

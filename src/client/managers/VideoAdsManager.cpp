@@ -121,8 +121,10 @@ void VideoAdsManager::zones_adAvailableHandler(Event& event) {
 }
 
 void VideoAdsManager::zones_adGoneHandler(Event& event) {
-    if (VideoAd* zone = zoneOf(event.data<Report>(), event.type()))
-        zone->adId.reset();
+    // A zone without a record is ignored without a word.
+    const auto found = std::ranges::find(zones_, event.data<Report>().zoneId, &VideoAd::zoneId);
+    if (found != zones_.end())
+        found->adId.reset();
 }
 
 void VideoAdsManager::zones_showFinishedHandler(Event& event) {

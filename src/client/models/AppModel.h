@@ -61,7 +61,7 @@ public:
     /// The side at which reading starts.
     platform::TextAlign align = platform::TextAlign::Right;
 
-    /// The arguments of invocations, until the navigator has handled them.
+    /// The arguments of the latest invocation, until the navigator has handled them.
     std::vector<std::string> invokes;
 
 private:

@@ -46,9 +46,11 @@ void LoadAndSaver::finish() {
 }
 
 void LoadAndSaver::fail(const std::string& reason) {
-    closeLoader();
-    base::trace("Loading {} failed: {}", localPath.filename().string(), reason);
-    dispatch(IO_ERROR, reason);
+    if (hasListener(IO_ERROR))
+        dispatch(IO_ERROR, reason);
+    else
+        base::trace("Loading {} failed: {}", localPath.filename().string(), reason);
+    after(std::chrono::milliseconds(500), [this] { closeLoader(); });
 }
 
 } // namespace client

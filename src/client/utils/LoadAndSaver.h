@@ -14,7 +14,7 @@ namespace client {
 class LFStreamer;
 
 /// Uses the local copy of a file if there is one, and otherwise downloads the file and keeps it as that copy.
-/// Ends in "complete", when the file is at the local path, or in `IO_ERROR`.
+/// Ends in "complete", when the file is at the local path, or in `IO_ERROR`, after which it closes itself 500 ms later.
 class LoadAndSaver final : public base::EventDispatcher {
 public:
     /// Its data is the reason, a `std::string`.

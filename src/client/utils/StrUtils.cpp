@@ -24,23 +24,26 @@ constexpr char32_t END_OF_ISOLATE = U'\u2069';
 char32_t toPersian(char32_t character) {
     if (character >= '0' && character <= '9')
         return U'\u06F0' + (character - '0');
+    if (character == '/')
+        return U'\u066B';
     return character == '?' ? U'\u061F' : character;
 }
 
+/// Every digit, "/" and "?" of the text, names among them.
 std::string toPersian(std::string_view text) {
     std::string result;
-    bool inName = false;
-    for (std::size_t position = 0; position < text.size();) {
-        const char32_t character = base::nextCodePoint(text, position);
-        inName = character == FIRST_STRONG_ISOLATE || (inName && character != END_OF_ISOLATE);
-        base::appendCodePoint(result, inName ? character : toPersian(character));
-    }
+    for (std::size_t position = 0; position < text.size();)
+        base::appendCodePoint(result, toPersian(base::nextCodePoint(text, position)));
     return result;
 }
 
-std::string twoUnits(int large, std::string_view largeUnit, int small, std::string_view smallUnit) {
-    const std::string first = loc(largeUnit, {large});
-    return small == 0 ? first : loc("duration_pair", {first, loc(smallUnit, {small})});
+/// A whole number and its unit's letter.
+std::string unit(int count, char letter) {
+    return fmt::format("{}{}", count, letter);
+}
+
+std::string twoUnits(int large, char largeLetter, int small, char smallLetter) {
+    return small == 0 ? unit(large, largeLetter) : unit(large, largeLetter) + " " + unit(small, smallLetter);
 }
 
 } // namespace
@@ -73,12 +76,12 @@ std::string getCurrencyFormat(int count) {
 
 std::string toTimeFormat(int seconds) {
     if (seconds >= DAY)
-        return twoUnits(seconds / DAY, "duration_days", seconds % DAY / HOUR, "duration_hours");
+        return twoUnits(seconds / DAY, 'd', seconds % DAY / HOUR, 'h');
     if (seconds >= HOUR)
-        return twoUnits(seconds / HOUR, "duration_hours", seconds % HOUR / MINUTE, "duration_minutes");
+        return twoUnits(seconds / HOUR, 'h', seconds % HOUR / MINUTE, 'm');
     if (seconds >= MINUTE)
-        return twoUnits(seconds / MINUTE, "duration_minutes", seconds % MINUTE, "duration_seconds");
-    return loc("duration_seconds", {std::max(seconds, 0)});
+        return twoUnits(seconds / MINUTE, 'm', seconds % MINUTE, 's');
+    return unit(std::max(seconds, 0), 's');
 }
 
 std::string uintToTime(int seconds, std::string_view separator) {

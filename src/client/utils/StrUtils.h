@@ -9,15 +9,17 @@ namespace client::StrUtils {
 
 /// The locale's text of a key, with each "#" filled by the next parameter, in the digits of the text direction.
 std::string loc(std::string_view key, const TextArgs& parameters = {});
-/// While the direction is right-to-left, the value with Persian digits and "?"; otherwise as it is.
+/// While the direction is right-to-left, the value with Persian digits, "٫" for "/" and "؟" for "?"; otherwise as it
+/// is.
 std::string getNumber(const TextArg& value);
-/// A player's or a clan's name, ready to go into a text of the locale: it keeps its own order and digits, and has no
-/// say in the direction of the words round it.
+/// A player's or a clan's name, ready to go into a text of the locale: it keeps its own order, and has no say in the
+/// direction of the words round it.
 std::string isolate(std::string_view name);
 /// `getNumber` with a thousands separator, which only counts below a million get.
 std::string getCurrencyFormat(int count);
 
-/// The two largest units, such as "1h 5m", localized. A negative duration counts as 0.
+/// The two largest units, such as "1h 5m", in Latin digits and letters whatever the locale. A negative duration
+/// counts as 0.
 std::string toTimeFormat(int seconds);
 /// "01 : 15", or "1 : 02 : 05" from an hour on, in Latin digits. A negative duration counts as 0.
 std::string uintToTime(int seconds, std::string_view separator = " : ");

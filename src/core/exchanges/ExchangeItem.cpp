@@ -35,6 +35,12 @@ bool ExchangeItem::isSoldOnce() const {
     return category == C20_SPECIALS || category == C30_BUNDLES || isEmote();
 }
 
+bool ExchangeItem::countsExchanges() const {
+    // An emote is counted too: nothing else would tell that the player has it until the next login, and the shop would
+    // sell it again.
+    return category == C20_SPECIALS || category == C30_BUNDLES || isEmote() || isIncreamental();
+}
+
 int ExchangeItem::containBook() const {
     int book = -1;
     for (const auto& entry : outcomes)

@@ -6,6 +6,7 @@
 #include "core/scripts/ScriptEngine.h"
 #include "core/utils/Diagnostics.h"
 
+#include <limits>
 #include <ranges>
 #include <utility>
 
@@ -36,25 +37,42 @@ struct Deal {
     IntIntMap granted;
     IntIntMap price;
 
-    /// Throws what `apply` would throw, before anything has changed.
-    void rehearse(const Player& player) const {
+    /// Throws what `apply` would throw, before anything has changed. False when an amount would leave the range of an
+    /// int on the way, where it would wrap: the deal is then refused.
+    bool rehearse(const Player& player) const {
         IntIntMap resources = player.resources;
-        resources.reduce(R4_CURRENCY_HARD, gems);
-        resources.increaseMap(bought);
-        resources.increaseMap(granted);
-        resources.reduceMap(price);
+        bool fits = true;
+        const auto change = [&](int key, int amount, bool taken) {
+            const std::int64_t result = std::int64_t{resources.get(key)} + (taken ? -std::int64_t{amount} : amount);
+            fits = fits && result >= std::numeric_limits<int>::min() && result <= std::numeric_limits<int>::max();
+            if (taken)
+                resources.reduce(key, amount);
+            else
+                resources.increase(key, amount);
+        };
+        change(R4_CURRENCY_HARD, gems, true);
+        for (const IntIntMap* gain : {&bought, &granted})
+            for (const auto& [key, amount] : *gain)
+                change(key, amount, false);
+        for (const auto& [key, amount] : price)
+            change(key, amount, true);
+
         for (const IntIntMap* gain : {&bought, &granted})
             for (const int key : gain->keys())
                 if (ResourceType::isCard(key) && !player.cards.exists(key))
                     Card(*player.game, key, 1);
+        return fits;
     }
 
-    void apply(Player& player) const {
-        rehearse(player);
+    /// False, and nothing has changed, when the rehearsal refuses the deal.
+    bool apply(Player& player) const {
+        if (!rehearse(player))
+            return false;
         player.resources.reduce(R4_CURRENCY_HARD, gems);
         player.addResources(bought);
         player.addResources(granted);
         player.resources.reduceMap(price);
+        return true;
     }
 };
 
@@ -141,7 +159,7 @@ void Exchanger::findRandomOutcome(ExchangeItem& item, int now) const {
 }
 
 int Exchanger::exchange(ExchangeItem& item, int now, int confirmedHards) {
-    if (item.isSoldOnce() && item.numExchanges > 0)
+    if (item.category == C20_SPECIALS && item.numExchanges > 0)
         return RESPONSE_NOT_ALLOWED;
     if (item.type == C104_STARS && item.numExchanges < ExchangeItem::FULL_STARS)
         return RESPONSE_NOT_ALLOWED;
@@ -156,11 +174,25 @@ int Exchanger::exchange(ExchangeItem& item, int now, int confirmedHards) {
         return trade(item, getRequierement(item, now), now, confirmedHards);
 
     const int ready = isBattleBookReady(item.type, now);
-    if (ready != RESPONSE_ALREADY_SENT)
-        return ready == RESPONSE_SUCCEED ? startOpening(item, now) : ready;
+    if (ready != RESPONSE_SUCCEED && ready != RESPONSE_ALREADY_SENT)
+        return ready;
+    item.expiredAt = base::wrapAdd(now, getCooldown(item.outcome));
+    if (ready == RESPONSE_SUCCEED)
+        return startOpening(item);
+
     // Another slot is opening, so this one can only be opened at once, for the gems of its whole time.
-    const IntIntMap price = gems(timeToHard(getCooldown(item.outcome)));
-    return game->player->has(price) ? trade(item, price, now, confirmedHards) : RESPONSE_NOT_ENOUGH_REQS;
+    const IntIntMap price = gems(gemsToSkip(item, now));
+    int code = RESPONSE_NOT_ENOUGH_REQS;
+    try {
+        if (game->player->has(price))
+            code = trade(item, price, now, confirmedHards);
+    } catch (const GameError&) {
+        item.expiredAt = 0;
+        throw;
+    }
+    if (code != RESPONSE_SUCCEED)
+        item.expiredAt = 0;
+    return code;
 }
 
 int Exchanger::tryExchange(ExchangeItem& item, int now, int confirmedHards) {
@@ -172,11 +204,19 @@ int Exchanger::tryExchange(ExchangeItem& item, int now, int confirmedHards) {
     }
 }
 
-int Exchanger::startOpening(ExchangeItem& slot, int now) {
-    Deal{.price = slot.requirements}.apply(*game->player);
-    slot.requirements = {};
-    slot.expiredAt = base::wrapAdd(now, getCooldown(slot.outcome));
-    return RESPONSE_SUCCEED;
+/// The slot's time has been set; its own requirements, if any, are what starting costs.
+int Exchanger::startOpening(ExchangeItem& slot) {
+    try {
+        if (Deal{.price = slot.requirements}.apply(*game->player)) {
+            slot.requirements = {};
+            return RESPONSE_SUCCEED;
+        }
+    } catch (const GameError&) {
+        slot.expiredAt = 0;
+        throw;
+    }
+    slot.expiredAt = 0;
+    return RESPONSE_NOT_ALLOWED;
 }
 
 int Exchanger::trade(ExchangeItem& item, const IntIntMap& price, int now, int confirmedHards) {
@@ -195,7 +235,10 @@ int Exchanger::trade(ExchangeItem& item, const IntIntMap& price, int now, int co
     }
     if (item.containBook() == -1)
         deal.granted = item.outcomes;
-    deal.apply(player);
+    if (!deal.apply(player)) {
+        trace("Exchange {} refused: an amount would not fit an int", item.type);
+        return RESPONSE_NOT_ALLOWED;
+    }
 
     const IntIntMap ownRequirements = std::exchange(item.requirements, price);
     ExchangeEvent event(item);
@@ -211,28 +254,28 @@ int Exchanger::trade(ExchangeItem& item, const IntIntMap& price, int now, int co
 
 /// Moves the item's counter and its time on after an exchange; a book's place is left empty.
 void Exchanger::advance(ExchangeItem& item, int now) {
-    if (item.type == C104_STARS) {
-        item.numExchanges = 0;
-        item.expiredAt = std::max(now, base::wrapAdd(item.expiredAt, getCooldown(item.type)));
-    } else if (item.category == C100_FREES) {
-        item.numExchanges = item.expiredAt < now ? 1 : base::wrapAdd(item.numExchanges, 1);
-        item.expiredAt = base::wrapAdd(now, getCooldown(item.type));
-    } else if (item.category == C110_BATTLES) {
-        item.expiredAt = 0;
-    } else {
-        if (item.type == C43_ADS)
+    if (item.category == C100_FREES || item.category == C110_BATTLES) {
+        const bool free = item.category == C100_FREES;
+        game->player->resources.increase(
+            free ? ResourceType::R22_BOOK_OPENED_FREE : ResourceType::R21_BOOK_OPENED_BATTLE, 1);
+        if (item.type == C104_STARS) {
+            item.numExchanges = 0;
+            item.expiredAt = std::max(now, base::wrapAdd(item.expiredAt, getCooldown(item.type)));
+        } else if (free) {
+            item.numExchanges = item.expiredAt < now ? 1 : base::wrapAdd(item.numExchanges, 1);
             item.expiredAt = base::wrapAdd(now, getCooldown(item.type));
-        if (item.isSoldOnce() || item.isIncreamental())
-            item.numExchanges = base::wrapAdd(item.numExchanges, 1);
+        } else {
+            item.expiredAt = 0;
+        }
+        item.outcome = 0;
+        item.outcomes = {};
+        item.requirements = {};
         return;
     }
-
-    item.outcome = 0;
-    item.outcomes = {};
-    item.requirements = {};
-    const bool free = item.category == C100_FREES;
-    game->player->resources.increase(free ? ResourceType::R22_BOOK_OPENED_FREE : ResourceType::R21_BOOK_OPENED_BATTLE,
-                                     1);
+    if (item.type == C43_ADS)
+        item.expiredAt = base::wrapAdd(now, getCooldown(item.type));
+    if (item.countsExchanges())
+        item.numExchanges = base::wrapAdd(item.numExchanges, 1);
 }
 
 int Exchanger::collectStars(int stars, int now) {

@@ -49,8 +49,9 @@ public:
     /// Charges the item's price and grants its outcomes, unless they hold a book, whose contents the server draws; or
     /// starts a waiting battle book opening. What the player lacks is bought for at most `confirmedHards` gems.
     ///
-    /// Answers a reply code, or throws `GameError` when a charge cannot be paid. Either way, unless it succeeds, the
-    /// player and the item's requirements stay as they were. Dispatches an `ExchangeEvent` for a completed exchange.
+    /// Answers a reply code, or throws `GameError` when a charge cannot be paid. An exchange that would carry an amount
+    /// past the range of an int is refused with `RESPONSE_NOT_ALLOWED`. Unless it succeeds, the player and the item's
+    /// requirements stay as they were. Dispatches an `ExchangeEvent` for a completed exchange.
     int exchange(ExchangeItem& item, int now, int confirmedHards = 0);
     int exchange(ExchangeItem&& item, int now, int confirmedHards = 0) { return exchange(item, now, confirmedHards); }
     /// Like `exchange`, but a charge that cannot be paid answers `RESPONSE_NOT_ENOUGH_REQS`.
@@ -62,7 +63,7 @@ public:
     IntShopMap items;
 
 private:
-    int startOpening(ExchangeItem& slot, int now);
+    int startOpening(ExchangeItem& slot);
     int trade(ExchangeItem& item, const IntIntMap& price, int now, int confirmedHards);
     void advance(ExchangeItem& item, int now);
 };

@@ -30,7 +30,7 @@ void ScriptEngine::initialize(std::string text, int forAppVersion) {
         interp = std::make_unique<platform::ScriptInterpreter>(script);
     } catch (const ScriptError& error) {
         trace("The rule script does not parse: {}", error.what());
-        throw;
+        return;
     }
     version = get(VERSION_QUERY).toNumber();
     trace("Rule script version {} for app version {}", version, appVersion);

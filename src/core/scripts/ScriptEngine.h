@@ -62,8 +62,10 @@ public:
 
     using Arg = const ScriptValue&;
 
-    /// Replaces the script. One that does not parse throws `ScriptError`, and so does every query after it.
+    /// Replaces the script. One that does not parse is only traced; then there are no rules, and every query throws
+    /// `ScriptError` until a script parses.
     static void initialize(std::string text, int forAppVersion);
+    /// Whether the last script parsed.
     static bool isReady();
 
     /// Runs the script; null when the run fails. An argument that is left out keeps its value of an earlier query.

@@ -28,8 +28,7 @@ const TrophyReward* firstReward(const Game& game, Test test) {
 
 } // namespace
 
-Challenge::Challenge(const Game* game, int index, int type, int mode)
-    : index(index), type(type), mode(mode >= MODE_0_HQ && mode <= MODE_3_CLUB ? mode : MODE_0_HQ) {
+Challenge::Challenge(const Game* game, int index, int type, int mode) : index(index), type(type), mode(mode) {
     if (game)
         unlockAt = getUnlockAt(*game, index);
 }
@@ -53,7 +52,7 @@ int Challenge::getEntryCode(int mode) {
 }
 
 ExchangeItem Challenge::getExchangeItem(int mode, const IntIntMap& requirements, int arena) {
-    ExchangeItem item(getEntryCode(mode), 0);
+    ExchangeItem item(getEntryCode(mode));
     item.requirements = requirements;
     item.outcomes.set(R1_XP, base::wrapMul(2, arena));
     return item;

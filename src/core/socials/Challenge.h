@@ -29,7 +29,6 @@ public:
     static constexpr int NUM_SCRIPTED = 4;
     static constexpr int ALWAYS_UNLOCKED = -10;
 
-    /// A mode that does not exist becomes `MODE_0_HQ`.
     Challenge(const Game* game, int index, int type, int mode);
     /// The challenge of this index as the rule script has it for the game's player.
     static Challenge fromScript(const Game& game, int index);

@@ -36,7 +36,7 @@ constexpr const char* FRAGMENT_SHADER = R"(
     void main() {
         result = texture(page, uv, -0.7) * tint;
     #ifdef GREY
-        result.rgb = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));
+        result.rgb = vec3((result.r + result.g + result.b) / 3.0);
     #endif
     })";
 

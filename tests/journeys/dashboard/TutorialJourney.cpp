@@ -65,7 +65,7 @@ TEST_P(Tutorial, LeadsFromTheFirstBattleToTheTrophyRoad) {
     winBattle();
 
     advance(4s);
-    EXPECT_TRUE(shows("indicator-60 > " + StrUtils::getNumber(2) + "/" + StrUtils::getNumber(3)));
+    EXPECT_TRUE(shows("indicator-60 > " + StrUtils::getNumber("2/3")));
     takePicture();
     tap("battleButton");
     winBattle();

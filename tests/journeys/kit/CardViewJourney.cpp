@@ -51,7 +51,7 @@ TEST_P(CardViews, ShowWhatTheirAvailabilityAllows) {
         return view;
     };
     const auto owned = with(AVAILABLITY_EXISTS);
-    const std::string count = number(1) + "/" + number(2), cost = number(owned->elixir());
+    const std::string count = StrUtils::getNumber("1/2"), cost = number(owned->elixir());
     EXPECT_THAT(textsOf(*owned), ElementsAre(count, number(12), cost));
     EXPECT_THAT(textsOf(*with(AVAILABLITY_WAIT)), ElementsAre(count, cost));
     EXPECT_THAT(textsOf(*with(AVAILABLITY_NOT)), ElementsAre());
@@ -80,7 +80,7 @@ TEST_P(CardViews, TheBarFollowsThePlayerAndTheType) {
     EXPECT_EQ(textsOf(*view).at(0), loc("upgrade_label"));
 
     view->setType(C101);
-    EXPECT_THAT(textsOf(*view), testing::ElementsAre(number(0) + "/" + number(2)));
+    EXPECT_THAT(textsOf(*view), testing::ElementsAre(StrUtils::getNumber("0/2")));
     EXPECT_EQ(CardView::colorOf(3), CardView::RARITY_COLORS[0]);
 }
 

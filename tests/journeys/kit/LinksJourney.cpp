@@ -44,10 +44,12 @@ TEST_F(Links, ThatComeDuringTheLoadWaitForIt) {
     ASSERT_FALSE(appModel().isLoaded());
     application.invoke({"qorin://open?controls=screen&type=leaguesScreen"});
 
-    waitFor("Night Owls");
+    waitUntil("the load", [] { return appModel().isLoaded(); });
+    advance(3s);
     EXPECT_EQ(navigator().activeScreenId(), LEAGUES_SCREEN);
     navigator().popScreen();
-    EXPECT_EQ(navigator().activeScreenId(), QUESTS_SCREEN);
+    EXPECT_EQ(navigator().activeScreenId(), DASHBOARD_SCREEN) << "only the latest invocation's links are kept";
+    EXPECT_FALSE(shows("Night Owls"));
 }
 
 TEST_F(Links, ThatAreMalformedOrForbiddenDoNothing) {

@@ -13,13 +13,17 @@ namespace {
 
 class Connection : public ShellJourney {
 protected:
-    Connection() { start(); }
+    /// After the constructors, so that a journey in both languages has moved the device first.
+    void SetUp() override { start(); }
 
     void sendPrefs() { UserData::instance().prefs->setBool(3, false); }
     bool alerts() { return shows("low-connection"); }
 };
 
-TEST_F(Connection, TheReconnectPopupComesAboveEveryOtherWindow) {
+using ConnectionLook = Bilingual<Connection>;
+IN_BOTH_LANGUAGES(ConnectionLook);
+
+TEST_P(ConnectionLook, TheReconnectPopupComesAboveEveryOtherWindow) {
     navigator().addPopup(make<MessagePopup>("Something else"));
     const auto cover = make<BaseOverlay>();
     cover->closeOnStage = cover->closeWithKeyboard = false;
@@ -36,7 +40,7 @@ TEST_F(Connection, TheReconnectPopupComesAboveEveryOtherWindow) {
     EXPECT_THAT(navigator().popups(), IsEmpty());
 }
 
-TEST_F(Connection, TheDeadlineRunsFromTheLatestSending) {
+TEST_P(ConnectionLook, TheDeadlineRunsFromTheLatestSending) {
     local.faults.lostReplies = {"prefs"};
     sendPrefs();
     advance(2s);
@@ -64,6 +68,19 @@ TEST_F(Connection, ALateReplyIsHeardButTheAlertStillDropsTheConnection) {
     advance(200ms);
     EXPECT_FALSE(alerts());
     expectQuestion("popup_connectionLost_message");
+}
+
+TEST_F(Connection, ADeadlineThatPassesWithoutAConnectionStillAlerts) {
+    local.faults.lostReplies = {"prefs"};
+    sendPrefs();
+    local.dropConnections();
+    advance(500ms);
+    ASSERT_FALSE(connection().isConnected());
+    advance(3s);
+    EXPECT_TRUE(alerts());
+    expectQuestion("popup_connectionLost_message");
+    reloadWith("accept");
+    EXPECT_FALSE(alerts());
 }
 
 TEST_F(Connection, CancellingClearsTheDeadlineOfTheBattleRequest) {
@@ -136,6 +153,22 @@ TEST_F(Connection, TheServersChallengesReplaceTheScriptsFromTheThirdOn) {
     EXPECT_EQ(last.runRequirements.toString(), "6:2");
     EXPECT_EQ(last.rewards.at(1).minWinRate, 55);
     EXPECT_EQ(last.attendees.at(0).name, "Tahmineh");
+}
+
+TEST_F(Connection, TheLoginsQuestsMustBringTheirRewards) {
+    ServerObject reply = appModel().loadingManager->serverData;
+    ServerObject quest{{"id", 3}, {"type", 1}, {"target", 5}, {"rewards", ServerArray{}}};
+    reply.put("quests", ServerArray{quest});
+    CoreLoader{reply};
+    ASSERT_EQ(player().quests.size(), 1u);
+    EXPECT_EQ(player().quests.at(0).target, 5);
+
+    quest.remove("rewards");
+    reply.put("quests", ServerArray{quest});
+    EXPECT_THROW(CoreLoader{reply}, std::exception);
+    reply.remove("quests");
+    CoreLoader{reply};
+    EXPECT_THAT(player().quests, IsEmpty());
 }
 
 TEST(ServerArrays, BecomeMapsByPosition) {

@@ -1,6 +1,7 @@
 #include "FullDisk.h"
 #include "client/managers/UserPrefs.h"
 #include "client/models/vo/UserData.h"
+#include "client/utils/LoadAndSaver.h"
 #include "client/utils/Localizations.h"
 #include "client/utils/SyncUtil.h"
 #include "journeys/shell/ShellJourney.h"
@@ -26,6 +27,20 @@ TEST_F(Damage, TheShippedConfigurationServesWhenTheEndpointIsDown) {
     local.faults.failingDownloads["config.php"] = 1;
     start();
     EXPECT_EQ(readFile(device.storage / "config.xml"), readFile(services().folders.application / "assets/config.xml"));
+}
+
+TEST_F(Damage, AFailedDownloadIsReportedOnceAndItsLoaderClosesHalfASecondLater) {
+    start();
+    local.faults.httpDown = true;
+    const auto loader = make<LoadAndSaver>(device.storage / "kept.xml", clientSettings.configAddress + "/kept.xml");
+    record(*loader, {LoadAndSaver::IO_ERROR, Event::COMPLETE});
+    loader->start();
+    waitUntil("the failure", [&] { return !events.empty(); });
+    EXPECT_TRUE(loader->loading);
+    advance(525ms);
+    EXPECT_FALSE(loader->loading);
+    EXPECT_THAT(events, ElementsAre("ioError"));
+    EXPECT_FALSE(fileExists(device.storage / "kept.xml"));
 }
 
 TEST_F(Damage, SpoiltAssetsAreFetchedAgain) {

@@ -23,6 +23,7 @@ TEST_P(Start, AFirstStartGetsAnAccountAndTheAssets) {
             progress.push_back(event.data<double>());
     });
     advance(525ms);
+    EXPECT_TRUE(showsSplash());
     picture("splash");
     waitUntil("the load", [] { return appModel().isLoaded(); });
 
@@ -98,10 +99,10 @@ TEST_F(Load, ASecondStartDownloadsNothing) {
     expectServerAgrees();
 }
 
-TEST_F(Load, TheConfigurationIsAskedForWithEncodedValues) {
-    device.descriptor = base::replaceAll(device.descriptor, R"("server": "local")", R"("server": "east & west?")");
+TEST_F(Load, TheConfigurationIsAskedForWithTheDescriptorsValuesAsTheyAre) {
+    device.descriptor = base::replaceAll(device.descriptor, R"("server": "local")", R"("server": "east:1")");
     start();
-    EXPECT_THAT(fetches("config.php"), ElementsAre(HasSubstr("&server=east%20%26%20west%3F&version=")));
+    EXPECT_THAT(fetches("config.php"), ElementsAre(HasSubstr("&server=east:1&version=")));
 }
 
 TEST_F(Load, DecliningTheKnownAccountGetsANewOne) {
@@ -149,7 +150,10 @@ TEST_F(Load, ASuggestedUpdateLetsTheLoadGoOnEitherWay) {
     local.settings().noticeVersion = NEWER_VERSION;
     launchVeteran();
     expectQuestion("popup_noticeUpdate_message");
-    reloadWith("decline");
+    tap("decline");
+    advance(100ms);
+    EXPECT_FALSE(showsSplash()) << "the answer lets the load go on behind the game";
+    waitUntilLoaded();
     EXPECT_THAT(device.openedLinks, IsEmpty());
 
     quit();

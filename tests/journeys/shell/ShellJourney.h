@@ -37,6 +37,9 @@ protected:
         waitUntilLoaded();
     }
 
+    /// Whether the splash's clip is above the stage.
+    bool showsSplash() { return stage.nativeLayer().numChildren() > 0; }
+
     /// The addresses fetched so far that hold this text.
     std::vector<std::string> fetches(std::string_view text) const {
         std::vector<std::string> found = local.fetched();

@@ -68,9 +68,14 @@ TEST_F(Texts, DurationsAndCountsInEnglish) {
 }
 
 TEST_F(Texts, RightToLeftTextsHavePersianDigitsButLinksDoNot) {
+    ASSERT_TRUE(writeFile(device.storage / "assets/fa_IR.json",
+                          R"({"score": "12/20?", "named": "# برد", "sec_label": "# ثانیه"})"));
     use("fa_IR");
-    expectAll({{getNumber("12/20?"), "۱۲/۲۰؟"},
-               {toTimeFormat(HOUR + 5 * 60), "۱ ساعت و ۵ دقیقه"},
+    expectAll({{loc("score"), "۱۲\u066B۲۰؟"},
+               {getNumber("3/7"), "۳\u066B۷"},
+               {loc("named", {isolate("Ali 77?")}), "\u200F\u2068Ali ۷۷؟\u2069 برد"},
+               {toTimeFormat(HOUR + 5 * 60), "1h 5m"},
+               {toTimeFormat(2 * DAY), "2d"},
                {getNumber(1234.5), "۱۲۳۴.۵"},
                {getCurrencyFormat(1000), "۱,۰۰۰"},
                {loc("sec_label", {5}), "۵ ثانیه"},

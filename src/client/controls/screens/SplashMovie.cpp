@@ -4,6 +4,7 @@
 #include "platform/assets/AssetFiles.h"
 #include "platform/assets/MissingAssets.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/display/TexturePage.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ using namespace platform;
 
 namespace {
 
+constexpr Color BLACK = 0x000000;
 constexpr double FRAMES_PER_SECOND = 40;
 constexpr double CLEAR_FRAME = 22;
 constexpr double CANCEL_FRAME = 38;
@@ -40,7 +42,10 @@ Texture loadPicture(std::string_view name) {
 
 void SplashMovie::setUp() {
     Sprite::setUp();
-    backdrop_ = add<Image>(loadPicture("backdrop"));
+    backdrop_ = add<Quad>(1, 1, BLACK);
+    // The art of the clip is drawn for its whole size, 1080 by 2160.
+    sky_ = add<Image>(loadPicture("backdrop"));
+    sky_->setSize(WIDTH, HEIGHT);
     rays_ = addPicture("rays", {CREST.x, (CREST.y + LOGO.y) / 2});
     crest_ = addPicture("crest", CREST);
     logo_ = addPicture("logo", LOGO);
@@ -55,15 +60,13 @@ Ref<Image> SplashMovie::addPicture(std::string_view name, Point centre) {
     return picture;
 }
 
-void SplashMovie::cover(const Rect& area) {
-    const double top = std::min(area.y, 0.0);
-    backdrop_->setPosition(area.x, top);
-    backdrop_->setSize(area.width, std::max(area.y + area.height, HEIGHT) - top);
+void SplashMovie::cover(Size screen) {
+    backdrop_->setPosition(-screen.width, -screen.height);
+    backdrop_->setSize(4 * screen.width, 4 * screen.height);
 }
 
 void SplashMovie::setPicturesAside() {
-    for (const auto& [image, name] :
-         {std::pair{backdrop_, "backdrop"}, {rays_, "rays"}, {crest_, "crest"}, {logo_, "logo"}})
+    for (const auto& [image, name] : {std::pair{sky_, "backdrop"}, {rays_, "rays"}, {crest_, "crest"}, {logo_, "logo"}})
         if (TexturePage* page = image->texture().page())
             page->setAside(fileOf(name));
 }

@@ -4,7 +4,8 @@
 
 namespace platform {
 class Image;
-}
+class Quad;
+} // namespace platform
 
 namespace client {
 
@@ -18,8 +19,9 @@ public:
     void play() { playing_ = true; }
     /// Plays from the first frame.
     void replay();
-    /// Stretches the backdrop over `area`, given in the clip's own units.
-    void cover(const platform::Rect& area);
+    /// Draws the black backdrop round the art, from (-W, -H) over four times the screen's width and height, given in
+    /// the clip's own units.
+    void cover(platform::Size screen);
     /// Frees the pictures' memory until the clip is shown again.
     void setPicturesAside();
 
@@ -29,7 +31,8 @@ private:
     void advance(double seconds);
     void showFrame();
 
-    base::Ref<platform::Image> backdrop_, rays_, crest_, logo_;
+    base::Ref<platform::Quad> backdrop_;
+    base::Ref<platform::Image> sky_, rays_, crest_, logo_;
     /// Counted from 0, and between two frames while the clip plays.
     double frame_ = 0;
     bool playing_ = true;

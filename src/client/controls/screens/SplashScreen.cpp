@@ -1,5 +1,6 @@
 #include "client/controls/screens/SplashScreen.h"
 
+#include "base/Numbers.h"
 #include "client/Main.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/popups/MessagePopup.h"
@@ -80,8 +81,9 @@ void SplashScreen::onDispose() {
 
 void SplashScreen::stage_resizeHandler() {
     const double height = stage_.stageHeight();
+    // The stage is the clip's width, so the clip's scale is 1.
     movie_->setY((height - SplashMovie::HEIGHT) * 0.6);
-    movie_->cover({0, -movie_->y(), stage_.stageWidth(), height});
+    movie_->cover({stage_.stageWidth(), height});
     progressBar_->setY(height - progressBar_->height());
 }
 
@@ -107,8 +109,6 @@ void SplashScreen::reload() {
 
 void SplashScreen::resumeLoad() {
     listenFor({LOADED, CORE_LOADING_ERROR});
-    // The assets may still have to be downloaded.
-    show();
     loadingManager().loadCore();
 }
 
@@ -181,7 +181,8 @@ void SplashScreen::showFailure(Event& event) {
         ask({message, loc("popup_update_label"), afterDownloadPage(resumeAction), resumeAction});
     } else if (type == LOGIN_USER_EXISTS) {
         const auto& reply = event.data<ServerObject>();
-        ask({message, loc("popup_accept_label"), adoptAndReload({reply.getInt("id"), reply.getText("password")}),
+        ask({message, loc("popup_accept_label"),
+             adoptAndReload({base::wrap(reply.getLong("id")), reply.getText("password")}),
              adoptAndReload({UserData::DECLINED})});
     } else {
         ask({.message = message, .accept = type == CORE_LOADING_ERROR ? resumeAction : reloadAction, .decline = quit});

@@ -68,6 +68,9 @@ CoreLoader::CoreLoader(const ServerObject& serverData) : serverData_(serverData)
 
     loadExchanges(*game);
     loadChallenges(serverData);
+    // The login's quests must bring their rewards; a later reply that lacks them only gives a quest without any.
+    for (const ServerObject& quest : serverData.getArray("quests").objects())
+        requireArray(quest, "rewards");
     loadQuests(serverData);
 }
 

@@ -13,7 +13,8 @@ namespace client {
 /// Builds the rules of the logged-in player from the login reply, and makes them the application model's `game`.
 class CoreLoader {
 public:
-    /// Does all the work. Throws when the rule script or an array of the reply is missing, or the rules refuse it.
+    /// Does all the work. Throws when the rule script or an array of the reply is missing (a quest's "rewards" among
+    /// them), or the rules refuse it.
     explicit CoreLoader(const platform::ServerObject& serverData);
 
     /// The script's challenges, those from index 2 on replaced by the ones that the record lists.

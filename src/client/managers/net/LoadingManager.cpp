@@ -1,5 +1,6 @@
 #include "client/managers/net/LoadingManager.h"
 
+#include "base/Numbers.h"
 #include "base/Scheduler.h"
 #include "base/Trace.h"
 #include "client/controls/StackNavigator.h"
@@ -153,7 +154,7 @@ void LoadingManager::sfsConnection_loginHandler(ServerEvent& event) {
         return dispatch(LoadingEvent::LOGIN_USER_BANNED, serverData);
 
     if (serverData.containsKey("password"))
-        UserData::instance().adopt({serverData.getInt("id"), serverData.getText("password")});
+        UserData::instance().adopt({base::wrap(serverData.getLong("id")), serverData.getText("password")});
     else if (candidate)
         UserData::instance().adopt(*candidate);
     acceptLogin();
@@ -162,7 +163,7 @@ void LoadingManager::sfsConnection_loginHandler(ServerEvent& event) {
 void LoadingManager::acceptLogin() {
     if (TimeManager* previous = TimeManager::instance())
         previous->dispose();
-    base::make<TimeManager>(serverData.getInt("serverTime"));
+    base::make<TimeManager>(base::wrap(serverData.getLong("serverTime")));
 
     AppModel& model = appModel();
     if (model.descriptor.versionCode < serverData.getInt("forceVersion"))

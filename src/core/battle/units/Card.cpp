@@ -6,6 +6,7 @@
 #include "core/scripts/ScriptEngine.h"
 #include "core/utils/CoreUtils.h"
 
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -19,6 +20,12 @@ namespace {
 
 int validRarity(int rarity) {
     return rarity >= 0 && rarity < std::ssize(Card::PRICE) ? rarity : 0;
+}
+
+/// The price of a level beyond the tables, which doubles with every level: the largest int once it no longer fits
+/// one, so that it never wraps into a gift.
+int doublingPrice(double value) {
+    return value < std::numeric_limits<int>::max() ? base::floorToInt(value) : std::numeric_limits<int>::max();
 }
 
 double number(int feature, int type, const ScriptValue& second = {}) {
@@ -148,24 +155,27 @@ int Card::rarityOf(int type) {
 }
 
 int Card::get_upgradeCost(int level, int) {
-    if (level >= 0 && level < std::ssize(UPGRADE_COST))
+    if (level < 0)
+        return 0;
+    if (level < std::ssize(UPGRADE_COST))
         return UPGRADE_COST[level];
-    return base::floorToInt(std::pow(2.0, level - 9.0) * 100'000);
+    return doublingPrice(std::pow(2.0, level - 9.0) * 100'000);
 }
 
 int Card::get_upgradeCards(int level, int rarity) {
     const int step = std::max(1, base::wrapSub(level, RARITY_START_LEVEL[validRarity(rarity)]));
     if (step < std::ssize(UPGRADE_CARD))
         return UPGRADE_CARD[step];
-    return base::floorToInt(std::pow(2.0, step - 10) * 10'000);
+    return doublingPrice(std::pow(2.0, step - 10) * 10'000);
 }
 
 int Card::getTotalCollected(int level, int count, int rarity) {
-    // From here on every step is a multiple of 2^32 and adds nothing, so an absurd level costs no time.
-    constexpr int WRAPPED_LEVEL = 64;
-    for (int passed = 1; passed < std::min(level, WRAPPED_LEVEL); ++passed)
-        count = base::wrapAdd(count, get_upgradeCards(passed, rarity));
-    return count;
+    // Like the steps, the total stops at the largest int, which a few dozen steps reach whatever the level.
+    constexpr std::int64_t LARGEST = std::numeric_limits<int>::max();
+    std::int64_t total = count;
+    for (int passed = 1; passed < level && total < LARGEST; ++passed)
+        total += get_upgradeCards(passed, rarity);
+    return static_cast<int>(std::min(total, LARGEST));
 }
 
 const IntIntMap& Card::get_unlockes(const Game& game) {

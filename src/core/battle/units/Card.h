@@ -52,7 +52,8 @@ public:
 
     /// The script's rarity of a type, safe to index with: 0 unless it is one of the four.
     static int rarityOf(int type);
-    /// The coins and the cards that it takes to leave `level`.
+    /// The coins and the cards that it takes to leave `level`; a level below 0 costs no coins. Beyond the tables
+    /// both double with each level, up to the largest int.
     static int get_upgradeCost(int level, int rarity = 0);
     static int get_upgradeCards(int level, int rarity = 0);
     /// All cards ever collected by one who has reached `level` and has `count` to spare.

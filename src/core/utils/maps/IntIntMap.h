@@ -9,7 +9,7 @@ namespace core {
 /// Amounts by resource code, card levels by type, or a deck. Dispatches a `CoreEvent` whenever a value changes.
 ///
 /// Trophy points that are set above the map's `R7_MAX_POINT` raise that too, except in a deck.
-/// Copying and assigning concern the entries only: listeners stay where they are and hear nothing.
+/// Copying, moving and assigning concern the entries only: listeners stay where they are and hear nothing.
 class IntIntMap : public IntMap<int>, public base::EventDispatcher {
 public:
     IntIntMap() = default;
@@ -18,6 +18,8 @@ public:
     /// Exactly these entries.
     IntIntMap(std::initializer_list<std::pair<const int, int>> entries) { entries_ = entries; }
     IntIntMap(const IntIntMap& other) : IntMap(other), EventDispatcher(), isDeck_(other.isDeck_) {}
+    /// Takes over the entries themselves.
+    IntIntMap(IntIntMap&& other) noexcept : IntMap(std::move(other)), EventDispatcher(), isDeck_(other.isDeck_) {}
     IntIntMap& operator=(const IntIntMap& other);
 
     /// From now on the keys are slots, so filling slot 2 leaves slot 7 alone.

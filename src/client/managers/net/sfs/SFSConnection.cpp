@@ -28,9 +28,9 @@ std::filesystem::path storedConfig() {
 
 std::string configEndpoint() {
     const Descriptor& app = appModel().descriptor;
-    return fmt::format("{}/configs/config.php?id={}&server={}&version={}&r={}", settings().configAddress,
-                       base::percentEncode(app.id), base::percentEncode(app.server), app.versionCode,
-                       base::roundToInt(base::Random::shared().real() * 1000));
+    // The values are the build's own, and go in as they are.
+    return fmt::format("{}/configs/config.php?id={}&server={}&version={}&r={}", settings().configAddress, app.id,
+                       app.server, app.versionCode, base::roundToInt(base::Random::shared().real() * 1000));
 }
 
 } // namespace
@@ -84,6 +84,8 @@ void SFSConnection::load(bool force) {
 }
 
 void SFSConnection::fail() {
+    if (!hasListener(FAILURE))
+        return;
     platform::removeFile(storedConfig());
     dispatch(FAILURE);
 }
@@ -166,12 +168,11 @@ void SFSConnection::removeFromCommands(std::string_view command) {
 
 void SFSConnection::deadlinePassed(const std::string& command) {
     removeFromCommands(command);
+    if (!showsAlert()) {
+        lowConnectionOverlay_ = make<LowConnectionOverlay>(command);
+        navigator().addOverlay(lowConnectionOverlay_);
+    }
     base::trace("deadline {}", command);
-    // Once the connection is gone, the reconnect popup says all there is to say.
-    if (showsAlert() || !isConnected())
-        return;
-    lowConnectionOverlay_ = make<LowConnectionOverlay>(command);
-    navigator().addOverlay(lowConnectionOverlay_);
 }
 
 bool SFSConnection::showsAlert() const {
