@@ -82,7 +82,9 @@ void ExchangeManager::process(ExchangeItem& item) {
         return processPurchase(item);
 
     item.enabled = true;
-    const auto popup = make<EmoteDetailsPopup>(exchanger().items.get(item.type));
+    // An emote that is bought already is the player's: its details show without the price, which would charge again
+    // for nothing.
+    const auto popup = make<EmoteDetailsPopup>(exchanger().items.get(item.type), item.numExchanges == 0);
     popup->once(Event::SELECT, this, &ExchangeManager::details_selectHandler);
     navigator().addPopup(popup);
 }

@@ -77,13 +77,13 @@ TEST_P(ShopLooks, TheOfferOnTheHomePageOpensItsBookWithAllElse) {
     EXPECT_EQ(gems(), 100);
     expectServerAgrees();
 
-    // Bought, it is asked for again, and only the server can refuse it.
+    // Bought, it shows only its price, and is sold again.
     tap("dash-tab-0");
     tap("item-31");
     advance(1s);
     picture("shop-bundle-bought");
     EXPECT_EQ(exchangesSent(), 2);
-    EXPECT_EQ(gems(), 100);
+    EXPECT_EQ(gems(), 200);
     EXPECT_TRUE(item(31).enabled);
     expectServerAgrees();
 }
@@ -124,11 +124,13 @@ TEST_F(Shop, WhatIsSoldOnceIsNotChargedAgain) {
     tapTile(81);
     tap("emote-details > accept");
     waitFor("item-81 > " + loc("achieved_label"));
-    // A bought emote shows its details again; buying it again is refused.
+    // A bought emote shows its details again, without a price to pay once more.
     tapTile(81);
-    tap("emote-details > accept");
+    waitFor("emote-details");
     advance(1s);
-    EXPECT_EQ(exchangesSent(), 3);
+    EXPECT_FALSE(shows("emote-details > accept"));
+    pressBack();
+    EXPECT_EQ(exchangesSent(), 2);
     EXPECT_EQ(gems(), 90);
     EXPECT_TRUE(item(81).enabled);
     expectServerAgrees();
