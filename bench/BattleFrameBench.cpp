@@ -22,7 +22,8 @@ constexpr std::array<std::array<int, 8>, 2> DECKS{
 /// The whole client in a battle that no server steps, in which every fallen troop is replaced at once.
 class Melee final : public BattleJourney {
 public:
-    explicit Melee(int troops) : troops_(troops) {
+    explicit Melee(int troops, std::string_view locale = "en_US") : troops_(troops) {
+        useLocale(locale);
         start();
         stage.setViewSize(VIEW_WIDTH, VIEW_HEIGHT);
         navigator().runBattle(0, {.friendlyMode = 1});
@@ -104,18 +105,23 @@ private:
 
 /// `own_ms` is the mean of a frame without its rasterising, and `draw_calls` the most of any frame.
 void BattleFrame(benchmark::State& state) {
-    Melee melee(static_cast<int>(state.range()));
+    const int troops = static_cast<int>(state.range());
     std::chrono::duration<double, std::milli> own{};
     int drawCalls = 0;
-    for (auto _ : state) {
-        const auto began = std::chrono::steady_clock::now();
-        melee.step();
-        own += std::chrono::steady_clock::now() - began;
-        drawCalls = std::max(drawCalls, melee.render());
+    {
+        Melee melee(troops);
+        for (auto _ : state) {
+            const auto began = std::chrono::steady_clock::now();
+            melee.step();
+            own += std::chrono::steady_clock::now() - began;
+            drawCalls = std::max(drawCalls, melee.render());
+        }
+        melee.picture("battle-crowd");
     }
     state.counters["own_ms"] = {own.count(), benchmark::Counter::kAvgIterations};
     state.counters["draw_calls"] = drawCalls;
-    melee.picture("battle-crowd");
+    // Unmeasured: the same crowd as a Persian player sees it.
+    Melee(troops, "fa_IR").picture("battle-crowd");
 }
 
 BENCHMARK(BattleFrame)

@@ -136,6 +136,10 @@ void BattleFieldView::catchUp() {
 }
 
 void BattleFieldView::summonUnits(const ServerArray& units, double summonTime, bool noSummonTime) {
+    if (!pacer_) {
+        base::trace("A summon came before the map was drawn");
+        return;
+    }
     std::vector<core::SummonRecord> records;
     for (const ServerValue& unit : units)
         records.push_back(readSummon(unit.asObject()));

@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::string_view SUMMON_PREFIX = "summon-";
 constexpr Color SHADE_COLOR = 0x220000;
+constexpr Color ENEMY_HINT_COLOR = 0xEC3E3E;
 constexpr int HINT_BLINKS = 7;
-constexpr Seconds FLASH_TIME = 2s;
 
 std::string_view summonImageName(int summonState) {
     switch (summonState) {
@@ -23,8 +23,9 @@ std::string_view summonImageName(int summonState) {
 }
 
 Ref<ShadowLabel> makeHintLabel(int mode) {
+    const bool isHeadquarters = mode == core::Challenge::MODE_0_HQ;
     const auto label = make<ShadowLabel>(ShadowLabel::Options{.text = loc(fmt::format("tutor_{}_enemy_hint", mode)),
-                                                              .color = WHITE,
+                                                              .color = isHeadquarters ? ENEMY_HINT_COLOR : WHITE,
                                                               .align = TextAlign::Center,
                                                               .wordWrap = true,
                                                               .lastAlign = TextAlign::Center,
@@ -32,8 +33,8 @@ Ref<ShadowLabel> makeHintLabel(int mode) {
     label->setWidth(stageWidth() * 0.8);
     label->validate();
     label->alignPivot();
-    // Just in front of what it speaks of.
-    label->setPosition(core::BattleField::WIDTH / 2, mode == core::Challenge::MODE_0_HQ ? 390 : 230);
+    // By the stage, although the label lies among the field's texts.
+    label->setPosition(stageWidth() * 0.45, stageHeight() * (isHeadquarters ? 0.15 : 0.12));
     return label;
 }
 
@@ -45,7 +46,6 @@ void MapBuilder::init(const nlohmann::json& artboard) {
 }
 
 void MapBuilder::setSummonAreaEnable(bool value, int summonState) {
-    flash_.cancel();
     if (summonImage_)
         summonImage_->setVisible(false);
     const auto found = summonImages_.find(summonImageName(summonState));
@@ -55,13 +55,6 @@ void MapBuilder::setSummonAreaEnable(bool value, int summonState) {
     summonImage_->stopTweens();
     summonImage_->setVisible(value);
     tween(*summonImage_, 0.2s).to(Prop::alpha, value ? 0.5 : 0);
-}
-
-void MapBuilder::flashSummonArea(int summonState) {
-    const bool isDragging = summonImage_ && summonImage_->isVisible() && !flash_.isActive();
-    setSummonAreaEnable(true, summonState);
-    if (!isDragging)
-        flash_ = after(FLASH_TIME, [=, this] { setSummonAreaEnable(false, summonState); });
 }
 
 void MapBuilder::showtutorHint(const core::FieldData& field, Sprite& textLayer) {

@@ -17,8 +17,6 @@ public:
 
     /// Shows or hides the shade for one of the field's `SUMMON_AREA_` codes, if the map has it.
     void setSummonAreaEnable(bool value, int summonState);
-    /// Shows the new shade when a fallen hero has opened a lane: for a moment, or for the rest of a drag.
-    void flashSummonArea(int summonState);
     /// Blinks the map's hint for a while, if it has one, and explains it with a label in `textLayer`.
     void showtutorHint(const core::FieldData& field, Sprite& textLayer);
 
@@ -28,7 +26,6 @@ private:
     std::map<std::string, Ref<DisplayObject>, std::less<>> summonImages_;
     /// The one shown last.
     Ref<DisplayObject> summonImage_;
-    Handle flash_;
     Ref<DisplayObject> tutorHint_;
 };
 

@@ -1,7 +1,10 @@
+#include "client/controls/battle/BattleDeckCard.h"
 #include "client/controls/screens/BattleScreen.h"
 #include "client/controls/screens/ScreenIds.h"
 #include "client/managers/net/LoadingManager.h"
 #include "client/models/AppModel.h"
+#include "client/views/BattleFieldView.h"
+#include "core/Player.h"
 #include "journeys/BattleJourney.h"
 #include "server/Server.h"
 #include "server/battle/BattleArea.h"
@@ -95,6 +98,14 @@ TEST_F(EnteringBattle, AFriendlyBattleIsStartedByTheServerAtEqualLevels) {
     waitForHand();
     EXPECT_THAT(local.requests(SFSCommands::BATTLE_START), testing::IsEmpty());
     EXPECT_EQ(field().field->mode, core::Challenge::MODE_2_BAZAAR);
+
+    // The preview speaks of the player's own card, whatever level the battle gives it.
+    const Point card = reach("hand-0");
+    const int type = dynamic_cast<BattleDeckCard&>(*waitFor("hand-0")).type();
+    drag(card, appModel().battleFieldView->fieldToStage({200, 800}), false);
+    EXPECT_TRUE(shows("summon-preview > " + loc("level_label", {player().cards.at(type).level})));
+    touch(TouchPhase::Moved, card);
+    touch(TouchPhase::Ended, card);
     playCard(0, {200, 800});
     advance(100ms);
     EXPECT_EQ(field().units.get(6)->card->level, 9);
@@ -187,7 +198,10 @@ TEST_F(EnteringBattle, ARefusedReturnIsNotTriedForEver) {
     EXPECT_EQ(local.requests(SFSCommands::BATTLE_START).size(), 2);
 }
 
-TEST_F(EnteringBattle, ASpectatorPaysNothingAndMayLeave) {
+using PicturedEntering = Bilingual<EnteringBattle>;
+IN_BOTH_LANGUAGES(PicturedEntering);
+
+TEST_P(PicturedEntering, ASpectatorPaysNothingAndMayLeave) {
     start(ticketHolder().admin());
     TestPlayer& first = join(ticketHolder().card(115, 3).with(
         [](server::Server&, server::Account& other) { other.player().getSelectedDeck().set(0, 115); }));

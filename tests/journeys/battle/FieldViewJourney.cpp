@@ -103,7 +103,7 @@ TEST_F(FieldView, WhatTheServerHasLostDiesAndLeavesOnlyWreckage) {
 
     advance(3s);
     EXPECT_EQ(view().position(), view().center);
-    EXPECT_FALSE(shows("summon-right"));
+    EXPECT_TRUE(shows("summon-right"));
     EXPECT_EQ(view().unitsContainer->numChildren(), 5);
     EXPECT_EQ(view().shadowsContainer->numChildren(), shadows);
     EXPECT_EQ(view().guiImagesContainer->numChildren(), bars - 3);

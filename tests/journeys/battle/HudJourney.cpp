@@ -6,6 +6,7 @@
 #include "client/models/AppModel.h"
 #include "client/views/BattleFieldView.h"
 #include "core/constants/PrefsTypes.h"
+#include "core/scripts/ScriptEngine.h"
 #include "journeys/BattleJourney.h"
 #include "platform/toolkit/Label.h"
 
@@ -126,7 +127,7 @@ TEST_F(Hud, ACardThatWentBackIsPlayedByATapOnTheField) {
     EXPECT_EQ(summons().size(), 1);
 }
 
-TEST_F(Hud, CardsThatCostTooMuchStayInTheHand) {
+TEST_P(PicturedHud, CardsThatCostTooMuchStayInTheHand) {
     enterBattle();
     waitForFullElixir();
     const auto drain = [&] {
@@ -148,7 +149,7 @@ TEST_F(Hud, CardsThatCostTooMuchStayInTheHand) {
     EXPECT_THAT(summons(), ElementsAre());
 }
 
-TEST_F(Hud, AForcedHintPutsTheCardAtItsOwnPoint) {
+TEST_P(PicturedHud, AForcedHintPutsTheCardAtItsOwnPoint) {
     start(account());
     waitForHand();
     advance(2500ms);
@@ -285,6 +286,21 @@ TEST_P(PicturedHud, LostPointsAreShownButDoNotFly) {
     picture("hud-end-defeat");
     pressBack();
     EXPECT_EQ(local.requests(SFSCommands::BATTLE_LEAVE).size(), 1);
+}
+
+TEST_F(Hud, OnlyTheTutorialsOpponentIsCalledTheTrainer) {
+    // Every tutorial battle is won, and losing the next one adds no win by which it could pass for another.
+    enterBattle(account().veteran().with([](server::Server&, server::Account& account) {
+        const int tutorials = core::ScriptEngine::getInt(core::ScriptEngine::T61_BATTLE_NUM_TUTORS, account.id());
+        account.player().resources.set(R12_BATTLES, tutorials);
+        account.player().resources.set(R13_BATTLES_WINS, tutorials);
+    }));
+    EXPECT_TRUE(shows("Hazel"));
+    topple(field().side);
+    waitFor("end-overlay");
+    advance(3s);
+    EXPECT_TRUE(shows("end-overlay > Hazel"));
+    EXPECT_FALSE(shows(loc("trainer_label")));
 }
 
 TEST_P(PicturedHud, ASpectatorSeesBothPlayersAndNoRewards) {

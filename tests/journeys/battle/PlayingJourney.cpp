@@ -50,9 +50,7 @@ TEST_P(PicturedBattle, FromThePosterToTheRewards) {
     EXPECT_EQ(local.requests(SFSCommands::BATTLE_LEAVE).size(), 1);
 }
 
-using Battle = BattleJourney;
-
-TEST_F(Battle, ANewPlayerWhoFollowsTheHintsWinsTheTutorial) {
+TEST_P(PicturedBattle, ANewPlayerWhoFollowsTheHintsWinsTheTutorial) {
     start(account());
     for (int wins = 0; wins < appModel().maxTutorBattles; ++wins) {
         // The first battle starts by itself; the dashboard's lessons between the others have journeys of their own.
@@ -61,7 +59,7 @@ TEST_F(Battle, ANewPlayerWhoFollowsTheHintsWinsTheTutorial) {
         waitFor(loc(fmt::format("tutor_0_{}_start", wins)), 20s);
         EXPECT_FALSE(shows("battle-start"));
         waitForHand();
-        EXPECT_THAT(text(), HasSubstr("Trainer"));
+        EXPECT_THAT(text(), HasSubstr(loc("trainer_label")));
         advance(1500ms);
         picture(fmt::format("battle-tutorial-{}", wins));
         fight();
@@ -72,22 +70,29 @@ TEST_F(Battle, ANewPlayerWhoFollowsTheHintsWinsTheTutorial) {
     EXPECT_GT(player().get_arena(), 0);
 }
 
-class BattleMode : public BattleJourney, public testing::WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(, BattleMode, testing::Range(0, core::Challenge::NUM_SCRIPTED));
+/// By mode and locale.
+class BattleMode : public BattleJourney, public testing::WithParamInterface<std::tuple<int, const char*>> {
+protected:
+    BattleMode() { useLocale(std::get<1>(GetParam())); }
+    static int mode() { return std::get<0>(GetParam()); }
+};
+INSTANTIATE_TEST_SUITE_P(
+    , BattleMode, testing::Combine(testing::Range(0, core::Challenge::NUM_SCRIPTED), testing::Values("en_US", "fa_IR")),
+    [](const auto& run) { return fmt::format("{}_{}", std::get<0>(run.param), std::get<1>(run.param)); });
 
 TEST_P(BattleMode, IsPlayedToItsEnd) {
     start(account()
               .veteran()
               .resource(R7_MAX_POINT, 1000)
               .tickets(50)
-              .pref(core::PrefsTypes::CHALLENGE_INDEX, std::to_string(GetParam())));
+              .pref(core::PrefsTypes::CHALLENGE_INDEX, std::to_string(mode())));
     tap("battleButton");
     waitForHand();
-    EXPECT_EQ(field().field->mode, GetParam());
+    EXPECT_EQ(field().field->mode, mode());
     playCard(0, {700, 900});
     playCard(1, {700, 900});
     advance(4s);
-    picture(fmt::format("battle-mode-{}", GetParam()));
+    picture(fmt::format("battle-mode-{}", mode()));
     fight();
     leaveBattle();
     advance(5s);
@@ -95,7 +100,7 @@ TEST_P(BattleMode, IsPlayedToItsEnd) {
     expectServerAgrees();
 }
 
-TEST_F(Battle, TheSecondPlayerSeesTheFieldTurned) {
+TEST_P(PicturedBattle, TheSecondPlayerSeesTheFieldTurned) {
     start();
     TestPlayer& rival = join();
     rival.ask(SFSCommands::BATTLE_START, {{"index", 0}, {"friendlyMode", 0}});
@@ -126,7 +131,7 @@ TEST_F(Battle, TheSecondPlayerSeesTheFieldTurned) {
     expectServerAgrees();
 }
 
-TEST_F(Battle, ATieGoesIntoExtraTimeWhereTheFirstStarWins) {
+TEST_P(PicturedBattle, ATieGoesIntoExtraTimeWhereTheFirstStarWins) {
     start();
     tap("battleButton");
     advance(1s);
@@ -146,7 +151,7 @@ TEST_F(Battle, ATieGoesIntoExtraTimeWhereTheFirstStarWins) {
     EXPECT_EQ(std::ranges::count(device.playedSounds, "main-theme"), 2);
 }
 
-TEST_F(Battle, ATouchdownSweepsTheScorersOffTheOtherHalf) {
+TEST_P(PicturedBattle, ATouchdownSweepsTheScorersOffTheOtherHalf) {
     start(account().veteran().tickets(10).pref(core::PrefsTypes::CHALLENGE_INDEX, "1"));
     tap("battleButton");
     advance(1s);

@@ -1,4 +1,6 @@
 
+#include "client/managers/net/LoadingManager.h"
+#include "client/models/AppModel.h"
 #include "core/Game.h"
 #include "journeys/fixture/Finder.h"
 #include "journeys/social/ClanJourney.h"
@@ -6,6 +8,7 @@
 namespace tests {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class Buddies : public ClanJourney {
@@ -49,6 +52,8 @@ TEST_P(BuddiesLook, AnInvitationLinkBringsAGiftAndABuddy) {
     EXPECT_EQ(player().getResource(R4_CURRENCY_HARD), 120);
     tap("accept");
     reach(rowOf(ann.id));
+    const ServerObject friendship{{"name", "Ann"}, {"count", 120}};
+    EXPECT_THAT(client::appModel().loadingManager->serverData.getArray("friends").objects(), ElementsAre(friendship));
 
     for (const auto& [refused, message] : {std::pair{code, loc("popup_invitation_-2", {"Ann"})},
                                            {player().invitationCode, loc("popup_invitation_-1")},
@@ -66,10 +71,12 @@ TEST_P(BuddiesLook, AnInvitationLinkBringsAGiftAndABuddy) {
 
 TEST_P(BuddiesLook, TheListFollowsWhoComesGoesAndFights) {
     startWithAnn();
-    waitFor(StrUtils::getNumber("2.  Mia"));
+    waitFor("2.  Mia");
     befriend(named("سارا", 0)).disconnect();
     TestPlayer& bob = befriend(named("Bob", 2600));
-    waitFor(StrUtils::getNumber("4.  Mia"));
+    // Positions and points are plain digits in Persian too.
+    waitFor("4.  Mia");
+    EXPECT_TRUE(shows("2600"));
 
     bob.sendRequest(SFSCommands::BATTLE_START, {{"index", 0}});
     advance(5s);
@@ -86,7 +93,7 @@ TEST_P(BuddiesLook, TheListFollowsWhoComesGoesAndFights) {
     picture("buddy-remove");
     tap("accept");
     waitForText("buddy_remove_message");
-    waitFor(StrUtils::getNumber("3.  Mia"));
+    waitFor("3.  Mia");
     EXPECT_TRUE(ann.buddyList().empty());
 
     choose(bob.id, "buddy_spectate$");

@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "client/managers/net/sfs/LobbyManager.h"
 #include "client/managers/net/sfs/SFSConnection.h"
+#include "core/utils/ChatText.h"
 #include "journeys/social/ClanJourney.h"
 #include "platform/text/TextLayout.h"
 #include "platform/toolkit/Label.h"
@@ -198,6 +199,26 @@ TEST_F(Chat, AFullRowWaitsForSomebodyElse) {
     advance(0.1s);
     pressKey(Key::Enter);
     waitFor("messages > again");
+}
+
+TEST_F(Chat, ARowIsFullByTheLinesThatTheScreenShows) {
+    startAsMember();
+    // As another client might send it, past the input, which makes every break a blank.
+    client::connection().sendExtensionRequest(MESSAGE, {{"t", "1\u20282\u20293\r\n4"}},
+                                              client::connection().lobbyManager->lobby.get());
+    advance(0.5s);
+    write("5");
+    const auto row = std::dynamic_pointer_cast<Label>(waitFor("messages > 1\u20282\u20293\r\n4\n5"));
+    EXPECT_EQ(TextLayout(row->text(), row->format()).lineCount(), core::ChatText::countLines(row->text()));
+    for (const char* lineBreak : {"\n", "\r", "\r\n", "\v", "\f", "\u0085", "\u2028", "\u2029"}) {
+        const std::string text = std::string("a") + lineBreak + "b";
+        EXPECT_EQ(TextLayout(text, row->format()).lineCount(), core::ChatText::countLines(text)) << text;
+    }
+
+    const std::size_t sent = local.requests(MESSAGE).size();
+    write("6");
+    waitForText("lobby_message_limit");
+    EXPECT_THAT(local.requests(MESSAGE), SizeIs(sent));
 }
 
 TEST_F(Chat, FollowsNewRowsUnlessThePlayerReadsOlderOnes) {

@@ -11,6 +11,7 @@ using client::loc;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 using Clans = ClanJourney;
 using ClansInBothLanguages = Bilingual<ClanJourney>;
@@ -192,6 +193,33 @@ TEST_F(Clans, DetailsAndSearchEachTakeTheirOwnReply) {
     client::navigator().addPopup(base::make<client::LobbyDetailsPopup>(client::LobbyData{.id = 999}));
     waitForText("lobby_not_found");
     EXPECT_THAT(client::navigator().popups(), IsEmpty());
+}
+
+TEST_F(Clans, ASecondTapAsksAgainAndOnlyTheFirstAnswerCounts) {
+    found(ann, {{"pri", 1}});
+    startOutside();
+    tap("Night Owls");
+    local.faults.latency = 1s;
+    tapText("lobby_request_label");
+    tapText("lobby_request_label");
+    waitForText("lobby_join_request_1");
+    EXPECT_THAT(local.requests(SFSCommands::LOBBY_JOIN), SizeIs(2));
+    tap("close");
+
+    local.faults.latency = 0s;
+    openTab(1, "page-12");
+    type("name", "Early Birds");
+    type("bio", "Long enough now.");
+    local.faults.latency = 1s;
+    tap("create");
+    tap("create");
+    waitFor("clan-header > Early Birds");
+    EXPECT_THAT(local.requests(SFSCommands::LOBBY_CREATE),
+                testing::Contains(
+                    testing::ResultOf([](const ServerObject& form) { return form.getText("name"); }, "Early Birds"))
+                    .Times(2));
+    EXPECT_EQ(client::player().getResource(core::ResourceType::R4_CURRENCY_HARD), 70);
+    expectServerAgrees();
 }
 
 TEST_F(Clans, TheLastMemberIsWarned) {

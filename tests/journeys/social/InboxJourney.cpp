@@ -48,13 +48,13 @@ TEST_P(InboxLook, SupportIsWrittenToFromTheSettingsAndAnswers) {
     EXPECT_EQ(numTicks(), 3u);
     EXPECT_EQ(local.requests(SFSCommands::INBOX_BROADCAST).size(), 3u);
 
-    send(ann, ann.id, "Good game!\nAgain tonight?");
+    send(ann, ann.id, "Good game!\nAgain\u2028tonight?");
     advance(2s);
     admin.ask(SFSCommands::INBOX_GET_RELATIONS, {{"id", me.id}, {"me", SUPPORT}});
     send(admin, SUPPORT, "Sorry about that! We have opened the book for you, and added a few gems for the wait.");
     quit();
     startInInbox();
-    EXPECT_LT(reach("Admin").y, reach("Good game!. Again tonight?").y);
+    EXPECT_LT(reach("Admin").y, reach("Good game!. Again. tonight?").y);
     EXPECT_EQ(InboxService::instance().numUnreads(), 2);
     picture("inbox-threads");
 

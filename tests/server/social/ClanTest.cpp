@@ -184,6 +184,27 @@ TEST_F(Chat, NobodyCanSpeakAsAnotherOrAsTheGame) {
     EXPECT_TRUE(ann.received("m").empty());
 }
 
+TEST_F(Chat, LinesAreCountedAsEveryScreenBreaksThemAndControlsAreRefused) {
+    std::string paragraphs;
+    for (int count = 0; count < 100; ++count)
+        paragraphs += "\u2029";
+    const ServerObject refused[] = {{{"t", paragraphs + "end"}},  {{"t", "1\u20282\u20283\u20284\u20285"}},
+                                    {{"t", "1\n2\r3\u20294\n5"}}, {{"t", std::string("a\0b", 3)}},
+                                    {{"t", "bell\x07"}},          {{"t", "c1\u009B"}},
+                                    {{"t", "a\u0085b"}}};
+    for (const ServerObject& message : refused) {
+        EXPECT_THAT(inClan(bob, "m", message), Has({{"m", -1}, {"response", RESPONSE_NOT_ALLOWED}}));
+        EXPECT_THAT(inPublic(bob, "m", message), Has({{"m", -1}, {"response", RESPONSE_NOT_ALLOWED}}));
+    }
+    EXPECT_THAT(messages(ann).objects(), testing::Not(Contains(Has({{"m", 0}}))));
+
+    // "\r\n" is one break, and a row that one sender fills is counted the same way.
+    EXPECT_THAT(inClan(bob, "m", {{"t", "1\r\n2\u20283\u20294"}}), Has({{"m", 0}}));
+    inClan(bob, "m", {{"t", "5"}});
+    EXPECT_THAT(inClan(bob, "m", {{"t", "6"}}), Has({{"m", -1}, {"response", RESPONSE_MUST_WAIT}}));
+    EXPECT_THAT(messages(ann).objects(), Contains(Has({{"t", "1\r\n2\u20283\u20294\n5"}})));
+}
+
 TEST_F(Chat, ClansAndBothChatsSurviveARestart) {
     inClan(ann, "m", {{"t", "for the clan"}});
     inPublic(ann, "m", {{"t", "for all"}});

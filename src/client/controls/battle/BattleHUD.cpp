@@ -58,7 +58,7 @@ void BattleHUD::setUp() {
     showTimeLeft();
     tick_ = timeManager().on(Event::CHANGE, this, &BattleHUD::timeManager_changeHandler);
 
-    bubbleAllise_ = add<StickerBubble>(false, Anchor{.bottom = BattleFooter::HEIGHT + PADDING, .right = PADDING});
+    bubbleAllise_ = add<StickerBubble>(false, Anchor{.bottom = PADDING, .right = PADDING});
     bubbleAxis_ = add<StickerBubble>(true, Anchor{.top = 156, .left = PADDING});
     for (const auto& bubble : {bubbleAllise_, bubbleAxis_})
         bubble->on(Event::COMPLETE, this, [this] { setStickerButtonVisible(true); });
@@ -116,8 +116,7 @@ void BattleHUD::end(const Ref<EndOverlay>& overlay) {
 
 void BattleHUD::timeManager_changeHandler() {
     showTimeLeft();
-    // Not by the field's time: that trails the clock, and may pass over a second.
-    announce(timeManager().now() - battleData_->battleField->startAt);
+    announce(static_cast<int>(battleData_->battleField->getDuration() + 1));
 }
 
 void BattleHUD::showTimeLeft() {
@@ -141,9 +140,9 @@ void BattleHUD::announce(int second) {
         navigator().addPopup(make<BattleExtraTimeToast>(BattleExtraTimeToast::MODE_ELIXIR_2X, notices_));
     }
     if (second == field.getTime(REGULAR_END) && battleData_->allise.score == battleData_->axis.score) {
-        timerSlider_->enableStars(0xFF0000);
-        addShadow(0xAA0000);
         navigator().addPopup(make<BattleExtraTimeToast>(BattleExtraTimeToast::MODE_EXTRA_TIME));
+        addShadow(0xAA0000);
+        timerSlider_->enableStars(0xFF0000);
     }
     if (const int end = second + LastSecondsToast::SECONDS;
         end == field.getTime(REGULAR_END) || end == field.getTime(EXTRA_END))

@@ -9,8 +9,8 @@ namespace client {
 void BattleScoreBoard::setUp() {
     IBattleBoard::setUp();
     setSize(80, 500);
-    alliseLabel_ = addScore("own-score", 0x9CD8FF, 1);
-    axisLabel_ = addScore("enemy-score", 0xFF9C94, -1);
+    alliseLabel_ = addScore("own-score", 0x017FDA, 1);
+    axisLabel_ = addScore("enemy-score", 0xFF3333, -1);
     update(0, 0);
 }
 
@@ -21,9 +21,7 @@ Ref<ShadowLabel> BattleScoreBoard::addScore(std::string name, Color color, int d
                       .alpha = 0.7},
                      Anchor{.left = 0, .right = 0, .centerY = 180 * direction, .height = 140});
     add<ImageLoader>(getTexture("res-17"), Anchor{.centerX = -10, .centerY = 115 * direction, .height = 70});
-    // Persian digits are slighter, and their zero is a mere dot.
-    const double size = isRightToLeft() ? 1.6 : 1.2;
-    const auto label = add<ShadowLabel>({.color = color, .fontSize = size}, Anchor::center(-8, 195 * direction));
+    const auto label = add<ShadowLabel>({.color = color, .fontSize = 1.2}, Anchor::center(-8, 195 * direction));
     label->setName(std::move(name));
     return label;
 }

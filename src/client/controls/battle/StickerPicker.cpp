@@ -8,7 +8,7 @@ namespace client {
 namespace {
 
 constexpr double HEIGHT = 320;
-constexpr double MARGIN = 8;
+constexpr double MARGIN_END = 16;
 constexpr double GAP = 3.2;
 constexpr int COLUMNS = 4;
 constexpr int ROWS = 3;
@@ -34,7 +34,7 @@ void StickerPicker::setUp() {
     stickerList_->setLayout<TiledRowsLayout>({.columns = COLUMNS,
                                               .gap = GAP,
                                               .padding = Insets::all(GAP),
-                                              .typicalItemWidth = tileLength(stageWidth() - 2 * MARGIN, COLUMNS),
+                                              .typicalItemWidth = tileLength(stageWidth() - MARGIN_END, COLUMNS),
                                               .typicalItemHeight = tileLength(HEIGHT, ROWS)});
     stickerList_->setScrollEnabled(false);
     stickerList_->setRenderer<StickerItemRenderer>();
@@ -66,7 +66,7 @@ void StickerPicker::hide() {
 
 Tween& StickerPicker::slide(double fromBottom, double toBottom, Ease ease) {
     const auto place = [this](double bottom) {
-        stickerList_->setAnchor({.bottom = bottom, .left = MARGIN, .right = MARGIN});
+        stickerList_->setAnchor({.bottom = bottom, .left = 0, .right = MARGIN_END});
     };
     place(fromBottom);
     stickerList_->stopTweens();

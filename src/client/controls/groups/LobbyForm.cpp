@@ -34,7 +34,7 @@ void LobbyForm::setUp() {
     minSwitcher_ = addSwitcher("min", 0, initial_.minPoint, 3000, 200);
     privacySwitcher_ = addSwitcher("pri", LobbyData::OPEN, initial_.privacy, LobbyData::BY_REQUEST, 1);
     errorDisplay_ =
-        add<ShadowLabel>({.color = 0xFF8A80, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.7});
+        add<ShadowLabel>({.color = 0xFF0000, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.7});
 }
 
 Ref<CustomTextInput> LobbyForm::addInput(const std::string& field, const std::string& text) {

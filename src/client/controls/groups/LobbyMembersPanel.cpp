@@ -69,16 +69,12 @@ void LobbyMembersPanel::initialize() {
 
     List* tabs = add<TabsHeader>(Anchor{.top = 0, .end = 20, .height = TABS_HEIGHT}).get();
     tabs->setRenderer<TabsHeaderItemRenderer>(Anchor::center(-12), Anchor{.right = 20, .centerY = 2});
-    // Each tab stands over its column.
-    const int pointTab = isRightToLeft() ? 0 : 1;
-    std::vector items{sortTab("lobby_activeness")};
-    items.insert(items.begin() + pointTab, sortTab("lobby_point"));
-    tabs->setItems(std::move(items));
-    tabs->on(Event::CHANGE, this, [this, tabs, pointTab] {
-        const auto score = tabs->selectedIndex() == pointTab ? &LobbyMember::point : &LobbyMember::activity;
+    tabs->setItems(std::vector{sortTab("lobby_point"), sortTab("lobby_activeness")});
+    tabs->on(Event::CHANGE, this, [this, tabs] {
+        const auto score = tabs->selectedIndex() == 0 ? &LobbyMember::point : &LobbyMember::activity;
         membersCollection_->sort([score](const LobbyMember& a, const LobbyMember& b) { return a.*score > b.*score; });
     });
-    tabs->setSelectedIndex(pointTab);
+    tabs->setSelectedIndex(0);
 }
 
 void LobbyMembersPanel::membersList_focusInHandler(const Event& event) {

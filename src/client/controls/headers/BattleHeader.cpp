@@ -36,7 +36,7 @@ void BattleHeader::creationCompleteHandler() {
 
     addChild(labelDisplay_);
     labelDisplay_->setFontSize(RTLLabel::resolveSize(0.01 * height()));
-    labelDisplay_->setAnchor({.left = 80, .right = 80, .centerY = -0.1 * height()});
+    labelDisplay_->setAnchor({.left = 80, .right = 80, .centerY = -0.05 * height()});
     tween(*labelDisplay_, 0.3s).delay(0.5s).to(Prop::alpha, 1);
 
     if (winnerPending_)

@@ -27,7 +27,6 @@ void LobbyHeader::initialize() {
                          Anchor{.end = 48, .centerY = -2, .width = 88, .height = 88});
 
     updateTexts();
-    connection().lobbyManager->on(Event::READY, this, &LobbyHeader::updateTexts);
     for (const auto news :
          {ServerEvent::ROOM_VARIABLES_UPDATE, ServerEvent::USER_ENTER_ROOM, ServerEvent::USER_EXIT_ROOM})
         connection().on(news, this, &LobbyHeader::updateTexts);

@@ -92,7 +92,7 @@ void BattleWaitingOverlay::addWaitingText() {
                                      .align = TextAlign::Center,
                                      .fontSize = 1.2,
                                      .touchable = false},
-                                    Anchor{.left = 48, .right = 48});
+                                    Anchor{.left = 48, .width = stageWidth() - 90});
     tween(*waitingText_, 0.5s, Ease::OutBack)
         .delay(0.6s)
         .from(Prop::alpha, 0)
@@ -104,11 +104,12 @@ void BattleWaitingOverlay::addWaitingText() {
 void BattleWaitingOverlay::addTip() {
     const int set = std::min(player().get_arena() - 1, LAST_TIP_SET);
     add<ShadowLabel>({.text = loc(fmt::format("tip_{}_{}", set, base::Random::shared().below(TIPS_PER_SET))),
-                      .align = TextAlign::Center,
+                      .align = TextAlign::Justify,
                       .wordWrap = true,
+                      .lastAlign = TextAlign::Center,
                       .fontSize = 0.8,
                       .touchable = false},
-                     Anchor{.top = stageHeight() - 140, .left = 48, .right = 48});
+                     Anchor{.top = stageHeight() - 140, .left = 48, .width = stageWidth() - 86});
 }
 
 void BattleWaitingOverlay::cancelButton_triggeredHandler() {

@@ -18,6 +18,7 @@ namespace {
 
 constexpr double UNIT = 48;
 constexpr double OWN_RIBBON_TOP = 21 * UNIT;
+constexpr double REWARD_GAP = 2 * UNIT;
 /// What the content needs.
 constexpr double CONTENT_HEIGHT = 37 * UNIT;
 
@@ -60,22 +61,27 @@ void EndBattleOverlay::addRibbons() {
         return content_->add<BattleHeader>(std::move(name), record.getInt("id") == player().id, record.getInt("score"),
                                            Anchor{.top = top, .left = 100, .right = 100});
     };
-    // This battle's win has been counted already.
-    const std::string opponent =
-        BattleHUD::getAxisName(player().get_battleswins() - 1, opponentRecord().getText("name"));
+    // Judged by the wins before this battle: a win has been counted already, but a loss or a friendly battle adds
+    // none, and a human rival after the last tutorial battle is no trainer.
+    const int winsBefore =
+        player().get_battleswins() -
+        (isSpectator() ? 0 : ownRecord().getInt(std::to_string(core::ResourceType::R13_BATTLES_WINS)));
+    const std::string opponent = BattleHUD::getAxisName(winsBefore, opponentRecord().getText("name"));
     addRibbon(opponentRecord(), opponent, 11 * UNIT)->showWinnerLabel(lead() < 0);
     const std::string own = BattleHUD::getAlliseName(ownRecord().getText("name"));
     addRibbon(ownRecord(), own, OWN_RIBBON_TOP)->showWinnerLabel(lead() > 0);
 }
 
 void EndBattleOverlay::addRewards(std::vector<RewardRow> rows) {
-    // Five tiles fit only when they move closer.
-    const double spare = stageWidth() / static_cast<double>(rows.size()) - BattleOutcomeRewardItemRenderer::SIZE;
+    // Four tiles or more fit only when they move closer, and then just as close as they must.
+    const auto tiles = static_cast<double>(rows.size());
+    const double spare =
+        tiles < 2 ? REWARD_GAP : (stageWidth() - tiles * BattleOutcomeRewardItemRenderer::SIZE) / (tiles - 1);
     const auto list = content_->add<List>(Anchor{.top = 26 * UNIT, .left = 0, .right = 0, .height = 280});
     list->setBackgroundSkin(make<Quad>(1, 1, 0));
     list->backgroundSkin()->setAlpha(0.6);
     list->setLayout<HorizontalLayout>(
-        {.gap = std::clamp(spare, 0.0, 2 * UNIT), .hAlign = HAlign::Center, .vAlign = VAlign::Middle});
+        {.gap = std::clamp(spare, 0.0, REWARD_GAP), .hAlign = HAlign::Center, .vAlign = VAlign::Middle});
     list->setVirtualLayout(false);
     list->setRenderer<BattleOutcomeRewardItemRenderer>();
     list->setItems(std::move(rows));

@@ -55,8 +55,6 @@ void BattleScreen::handle(const Message& message) {
     const auto& [command, params] = message;
     if (command == SFSCommands::BATTLE_SEND_STICKER)
         hud->showBubble(params.getInt("t"), false);
-    else if (endOverlay_)
-        return;
     else if (command == SFSCommands::BATTLE_SUMMON)
         fieldView_->summonUnits(params.getArray("units"), params.getDouble("time"));
     else if (command == SFSCommands::BATTLE_UNIT_CHANGE)
@@ -65,7 +63,8 @@ void BattleScreen::handle(const Message& message) {
         updateElixir(params);
     else if (command == SFSCommands::BATTLE_NEW_ROUND)
         startNewRound(params);
-    else if (command == SFSCommands::BATTLE_END)
+    // A second end would pay the rewards twice.
+    else if (command == SFSCommands::BATTLE_END && !endOverlay_)
         endBattle(params.getArray("outcomes"));
 }
 
@@ -86,9 +85,9 @@ void BattleScreen::startNewRound(const ServerObject& round) {
 }
 
 void BattleScreen::updateElixir(const ServerObject& elixir) {
-    for (const int side : {0, 1})
-        if (const std::string key = std::to_string(side); elixir.containsKey(key))
-            battleData_->battleField->elixirUpdater.updateAt(side, elixir.getInt(key));
+    const int own = battleData_->battleField->side;
+    const int side = elixir.containsKey(std::to_string(own)) ? own : 1 - own;
+    battleData_->battleField->elixirUpdater.updateAt(side, elixir.getInt(std::to_string(side)));
 }
 
 void BattleScreen::endBattle(const ServerArray& outcomes) {

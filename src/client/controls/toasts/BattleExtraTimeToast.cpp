@@ -14,18 +14,17 @@ void BattleExtraTimeToast::initialize() {
     BaseToast::initialize();
     playSound("whoosh");
 
-    const auto message = addLine(doubleElixir ? -80 : 0, 0s);
+    const auto message = addLine(doubleElixir ? -56 : 0, 0s);
     message->add<ImageLoader>(getTexture("extra-time"), Anchor{.width = 120});
     message->add<ShadowLabel>({.text = loc(doubleElixir ? "battle_remaining" : "battle_extratime"), .fontSize = 1.4});
     tween(*message, 0.3s, Ease::InBack).delay(3s).to(Prop::scale, 0);
     if (!doubleElixir)
         return;
 
-    elixirLine_ = addLine(70, 0.2s);
+    elixirLine_ = addLine(100, 0.2s);
     elixirLine_->setName("double-elixir");
-    elixirLine_->add<ShadowLabel>(
-        {.text = StrUtils::getNumber("2x"), .color = 0x27E0DC, .direction = TextDirection::Ltr, .fontSize = 2.2});
-    elixirLine_->add<ImageLoader>(getTexture("cards/elixir"), Anchor{.width = 160});
+    elixirLine_->add<ShadowLabel>({.text = "2x", .color = 0x27E0DC, .direction = TextDirection::Ltr, .fontSize = 2.2});
+    elixirLine_->add<ImageLoader>(getTexture("cards/elixir"), Anchor{.width = 200});
 }
 
 Ref<LayoutGroup> BattleExtraTimeToast::addLine(double offsetY, Seconds delay) {
@@ -39,7 +38,7 @@ void BattleExtraTimeToast::onDispose() {
     if (const auto host = badgeHost_.lock(); elixirLine_ && host && host->stage()) {
         elixirLine_->setPosition(host->globalToLocal(localToGlobal(elixirLine_->position())));
         host->addChild(elixirLine_);
-        host->tween(*elixirLine_, 0.8s, Ease::InOutBack).moveTo({880, 150}).to(Prop::scale, 0.6);
+        host->tween(*elixirLine_, 0.8s, Ease::InOutBack).moveTo({860, 150}).to(Prop::scale, 0.6);
     }
     BaseToast::onDispose();
 }

@@ -14,7 +14,7 @@ LastSecondsToast::LastSecondsToast()
 void LastSecondsToast::setUp() {
     ShadowLabel::setUp();
     setName("last-seconds");
-    setSize(300, 220);
+    setSize(220, 220);
     setVerticalAlign(VAlign::Middle);
     alignPivot(0.5, 1);
     playSound("battle-cd");

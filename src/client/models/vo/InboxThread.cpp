@@ -1,7 +1,7 @@
 #include "client/models/vo/InboxThread.h"
 
-#include "base/Text.h"
 #include "client/utils/StrUtils.h"
+#include "core/utils/ChatText.h"
 #include "platform/wire/ServerObject.h"
 
 namespace client {
@@ -18,7 +18,8 @@ InboxThread InboxThread::from(const platform::ServerObject& record) {
 }
 
 std::string InboxThread::summary() const {
-    const std::string line = base::replaceAll(text, "\n", ". ");
+    // Every break that would give the row a second line.
+    const std::string line = core::ChatText::joinLines(text, ". ");
     return line.starts_with("__") ? StrUtils::loc(line.substr(2), {StrUtils::isolate(owner)}) : line;
 }
 

@@ -4,6 +4,7 @@
 #include "client/models/vo/BattleData.h"
 #include "client/views/FieldArt.h"
 #include "client/views/units/elements/UnitBody.h"
+#include "core/Player.h"
 #include "core/battle/units/Card.h"
 #include "core/constants/CardTypes.h"
 
@@ -33,12 +34,16 @@ void CardPlaceHolder::setUp() {
     previews_->setAlpha(0.3);
     title_ = addText(*this, 1, -250);
     level_ = addText(*this, 0.8, -180);
+    level_->setHeight(100);
 }
 
 void CardPlaceHolder::setType(int type) {
     if (std::exchange(type_, type) == type)
         return;
-    const core::Card& card = latestBattle()->getAlliseDeck().at(type);
+    // The player's own card, whatever level a friendly battle gives the deck's; the deck's stands in for one that
+    // the player does not hold.
+    const auto owned = player().cards.get(type);
+    const core::Card& card = owned ? *owned : latestBattle()->getAlliseDeck().at(type);
     summonTime_ = std::chrono::milliseconds(card.summonTime);
     title_->setText(loc(fmt::format("card_title_{}", type)));
     level_->setText(loc("level_label", {card.level}));

@@ -84,6 +84,16 @@ void UnitFigure::settle() {
     pause();
 }
 
+void UnitFigure::freeze() {
+    body_->stopTweens();
+    shadow_->stopTweens();
+    mirrored_ = false;
+    restoreScale();
+    body_->setAlpha(1);
+    shadow_->setAlpha(SHADOW_ALPHA);
+    pause();
+}
+
 void UnitFigure::turn(std::string_view anim, double angle) {
     const std::string_view dir = core::CoreUtils::getRadString(angle);
     mirrored_ = dir != drawnDirection(dir);
@@ -92,19 +102,16 @@ void UnitFigure::turn(std::string_view anim, double angle) {
 }
 
 void UnitFigure::updateTexture(std::string_view anim, std::string_view dir) {
-    showsShot_ = anim == UnitMC::SHOOT;
     body_->updateTexture(anim, dir);
     shadow_->updateTexture(anim, dir);
 }
 
 void UnitFigure::play() {
-    playing_ = true;
     body_->play();
     shadow_->play();
 }
 
 void UnitFigure::pause() {
-    playing_ = false;
     body_->pause();
     shadow_->pause();
 }

@@ -17,14 +17,13 @@ public:
     void enter(Seconds delay, std::function<void()> onLanded);
     /// Ends the entrance wherever it stands, and pauses.
     void settle();
+    /// Stops everything for a pause of the field: full size, unmirrored until the next turn, and still.
+    void freeze();
 
     /// Turns to an angle that is 0 up the screen and grows to the left.
     void turn(std::string_view anim, double angle);
     /// Changes the frames only; a mirrored figure stays so.
     void updateTexture(std::string_view anim, std::string_view dir);
-    bool showsShot() const { return showsShot_; }
-    /// Whether the latest shot has frames left to play.
-    bool isFiring() const { return showsShot_ && !body_->isOnLastFrame() && playing_; }
     void play();
     void pause();
     void rewind();
@@ -43,8 +42,6 @@ private:
     Point bodyPoint_;
     double bodyScale_ = 1;
     bool mirrored_ = false;
-    bool showsShot_ = false;
-    bool playing_ = false;
     Handle flinch_;
 };
 

@@ -48,16 +48,6 @@ void UnitView::setUp() {
     battleField->on(core::BattleEvent::PAUSE, this, &UnitView::battleField_pauseHandler);
 }
 
-void UnitView::update() {
-    const core::Point2 before(x, y);
-    BaseUnit::update();
-    // A unit that goes after the enemy it has shot at takes no new aim, but should walk rather than slide.
-    if (!disposed() && !before.equals(x, y) && figure_->showsShot()) {
-        figure_->turn(UnitMC::WALK, screenAngleTo(x + deltaX, y + deltaY));
-        figure_->play();
-    }
-}
-
 bool UnitView::setState(int newState) {
     const int previous = state;
     if (!BaseUnit::setState(newState))
@@ -134,7 +124,7 @@ void UnitView::onDispose() {
     if (battleField->isDisposed())
         return;
     if (CardTypes::isHero(card->type) && side != battleField->side)
-        fieldView.mapBuilder->flashSummonArea(battleField->getSummonState(side));
+        fieldView.mapBuilder->setSummonAreaEnable(true, battleField->getSummonState(side));
     showDeath();
 }
 
@@ -163,10 +153,10 @@ void UnitView::showDeath() {
 }
 
 void UnitView::rest(int previousState) {
-    // In a crowd a unit is pushed at every step, which must not cut its shots short.
-    if (previousState == STATE_5_SHOOTING || figure_->isFiring())
-        return;
     figure_->rewind();
+    // After a shot the clips play on from the start.
+    if (previousState == STATE_5_SHOOTING)
+        return;
     figure_->pause();
     if (CardTypes::isHero(card->type))
         figure_->updateTexture(UnitMC::WALK, UnitMC::firstDirection(battleField->getColorIndex(side)));
@@ -212,7 +202,7 @@ void UnitView::emit(Ref<BattleParticleSystem>& effect, const std::string& config
 
 void UnitView::battleField_pauseHandler(const Event& event) {
     if (event.data<int>() >= BattleField::STATE_3_PAUSED)
-        figure_->settle();
+        figure_->freeze();
     else if (state == STATE_4_MOVING)
         figure_->play();
 }

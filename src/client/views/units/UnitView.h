@@ -14,7 +14,6 @@ class UnitView : public BaseUnit {
 public:
     using BaseUnit::BaseUnit;
 
-    void update() override;
     bool setState(int newState) override;
     bool setPosition(double toX, double toY, double toZ, bool forced = false) override;
     double setHealth(double value) override;

@@ -18,8 +18,6 @@ constexpr double FLIGHT_FPS = 12;
 constexpr double HIT_FPS = 45;
 /// The width of a hit's picture for each unit of the damage radius.
 constexpr double HIT_WIDTH_FACTOR = 2.8;
-/// A shot at a single target hurts so small an area that its hit would hardly show.
-constexpr double LEAST_HIT_WIDTH = 80;
 
 } // namespace
 
@@ -87,7 +85,7 @@ void BulletView::defaultHitDisplayFactory() {
         return;
     fieldView_.shake(artRules().getNumber(card->type, ArtRules::HIT_SHAKE));
     auto& hit = FieldArt::playOnce(*fieldView_.effectsContainer, "hits/" + name, HIT_FPS, {getSideX(), getSideY()});
-    FieldArt::centre(hit, std::max(LEAST_HIT_WIDTH, card->bulletDamageArea * HIT_WIDTH_FACTOR));
+    FieldArt::centre(hit, card->bulletDamageArea * HIT_WIDTH_FACTOR);
     appModel().sounds->addAndPlayRandom(artRules().getArray(card->type, ArtRules::HIT_SFX));
 }
 

@@ -1,6 +1,7 @@
 #include "server/areas/social/ChatArea.h"
 
 #include "base/Trace.h"
+#include "core/utils/ChatText.h"
 #include "server/Server.h"
 
 #include <algorithm>
@@ -17,10 +18,6 @@ constexpr int LAST_EMOTE = 4;
 constexpr int PUBLIC_ROOM_SIZE = 1000;
 /// No row shows this kind, but a chat page that locked itself to wait for its message is released by it.
 constexpr int KIND_REFUSED = -1;
-
-int countLines(std::string_view text) {
-    return 1 + static_cast<int>(std::ranges::count_if(text, [](char c) { return c == '\n' || c == '\r'; }));
-}
 
 } // namespace
 
@@ -124,12 +121,15 @@ void ChatArea::message(const Request& request) {
 
 void ChatArea::text(const Request& request, int channel) {
     const std::string& text = request.text("t", 1, MAX_TEXT_LENGTH);
-    require(countLines(text) <= MAX_TEXT_LINES, "too many lines");
+    // Lines are counted as the screens break them, so that no text is taller anywhere than it is here.
+    require(!core::ChatText::hasControls(text), "control characters");
+    require(core::ChatText::countLines(text) <= MAX_TEXT_LINES, "too many lines");
 
     // The client replaces its last row by a further text of the same sender, so that text must carry the whole row.
     std::optional<ServerObject> row = chats_.lastRow(channel);
     if (row && row->getInt("m") == MessageTypes::M0_TEXT && row->getInt("i") == request.playerId()) {
-        require(countLines(row->getText("t")) < FULL_ROW_LINES, "the row is full", MessageTypes::RESPONSE_MUST_WAIT);
+        require(core::ChatText::countLines(row->getText("t")) < FULL_ROW_LINES, "the row is full",
+                MessageTypes::RESPONSE_MUST_WAIT);
         repost(row->put("t", row->getText("t") + '\n' + text).put("u", now()));
     } else {
         post(channel, MessageTypes::M0_TEXT, request.playerId(), {{"t", text}});

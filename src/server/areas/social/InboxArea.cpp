@@ -1,5 +1,6 @@
 #include "server/areas/social/InboxArea.h"
 
+#include "core/utils/ChatText.h"
 #include "server/Server.h"
 
 namespace server {
@@ -95,6 +96,7 @@ int InboxArea::deliver(const Request& request) {
     const int type = request.integer("type", M0_TEXT, admin ? M50_URL : M0_TEXT);
     const ServerValue data = admin && request.has("data") ? request.text("data", 0, MAX_ADMIN_TEXT) : ServerValue();
     const std::vector<int> listed = request.params().getArray("receiverIds").ints();
+    require(!core::ChatText::hasControls(text), "control characters");
 
     if (!admin) {
         require(listed.size() == 1, "a player writes to one account at a time");

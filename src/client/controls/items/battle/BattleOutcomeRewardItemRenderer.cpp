@@ -42,7 +42,7 @@ void BattleOutcomeRewardItemRenderer::showResource(const RewardRow& row) {
                       Anchor{.left = 0, .right = 0, .centerY = 80})
             ->setAlpha(0.7);
     else
-        add<RTLLabel>({.text = StrUtils::getNumber(row.count), .direction = TextDirection::Ltr}, Anchor::center(0, 68));
+        add<RTLLabel>({.text = StrUtils::getNumber(row.count), .direction = TextDirection::Ltr}, Anchor::center(0, 60));
 }
 
 } // namespace client

@@ -8,7 +8,7 @@ void StickerItemRenderer::initialize() {
     AbstractTouchableListItemRenderer::initialize();
     setSize(typicalItemSize().width, typicalItemSize().height);
     setBackgroundSkin(makeSkin(getTexture("sticker-item"), {14, 14, 2, 2}));
-    label_ = add<RTLLabel>({.color = 0, .fontSize = 0.7}, Anchor::center(0, -5));
+    label_ = add<RTLLabel>({.color = 0, .fontSize = isRightToLeft() ? 0.8 : 0.7}, Anchor::center(0, -5));
 }
 
 void StickerItemRenderer::commitData() {

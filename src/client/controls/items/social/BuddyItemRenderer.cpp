@@ -46,9 +46,10 @@ void BuddyItemRenderer::commitData() {
     buddyDisplay_->setVisible(!invites);
 
     statusDisplay_->setSource(lampOf(buddy.state));
-    nameDisplay_->setText(fmt::format("{}.  {}", StrUtils::getNumber(index() + 1), StrUtils::isolate(buddy.nickName)));
+    // Positions and points keep plain digits in every locale.
+    nameDisplay_->setText(fmt::format("{}.  {}", index() + 1, StrUtils::isolate(buddy.nickName)));
     nameDisplay_->setFontSize(RTLLabel::resolveSize(buddy.kind == BuddyData::Kind::Me ? 1 : 0.85));
-    pointDisplay_->setText(buddy.point == 0 ? "" : StrUtils::getNumber(buddy.point));
+    pointDisplay_->setText(buddy.point == 0 ? "" : std::to_string(buddy.point));
     leagueDisplay_->setSource(LeagueButton::iconOf(game().leagueOf(buddy.point)));
 }
 

@@ -17,8 +17,7 @@ constexpr Anchor NAME_LAYOUT{.start = 204, .end = 350, .centerY = -3};
 constexpr Anchor MEMBER_LBL_LAYOUT{.end = 184, .centerY = -31, .width = 148};
 constexpr Anchor MEMBER_BG_LAYOUT{.end = 184, .centerY = 15, .width = 148, .height = 52};
 constexpr Anchor MEMBER_LAYOUT{.end = 184, .centerY = 15, .width = 148};
-constexpr Anchor ACTIVITY_LBL_LAYOUT{.end = 18, .centerY = -31, .width = 150};
-constexpr Anchor ACTIVITY_LAYOUT{.end = 18, .centerY = 15, .width = 150, .height = 52};
+constexpr Anchor ACTIVITY_LAYOUT{.end = 18, .centerY = -3, .width = 150, .height = 52};
 
 } // namespace
 
@@ -27,14 +26,11 @@ void LobbyItemRenderer::initialize() {
     setHeight(110);
     setSkin(make<ImageSkin>(MainTheme::itemRendererUpSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID));
 
-    rankDisplay_ = add<RowBadge>({}, RANK_LAYOUT);
+    rankDisplay_ = add<RowBadge>({.color = WHITE}, RANK_LAYOUT);
     emblemDisplay_ = add<ImageLoader>({}, EMBLEM_LAYOUT);
     nameDisplay_ = add<ShadowLabel>({.fontSize = 0.8, .truncate = true}, NAME_LAYOUT);
-    const auto addCaption = [this](std::string_view key, const Anchor& anchor) {
-        add<RTLLabel>({.text = loc(key), .color = 0x33467E, .align = TextAlign::Center, .fontSize = 0.54}, anchor);
-    };
-    addCaption("lobby_population", MEMBER_LBL_LAYOUT);
-    addCaption("lobby_activeness", ACTIVITY_LBL_LAYOUT);
+    add<RTLLabel>({.text = loc("lobby_population"), .color = 0, .align = TextAlign::Center, .fontSize = 0.54},
+                  MEMBER_LBL_LAYOUT);
     add<ImageLoader>({.source = MainTheme::roundSmallInnerSkin(), .scale9Grid = MainTheme::ROUND_SMALL_SCALE9_GRID},
                      MEMBER_BG_LAYOUT);
     membersDisplay_ = add<RTLLabel>({.color = 0, .align = TextAlign::Center, .fontSize = 0.68}, MEMBER_LAYOUT);

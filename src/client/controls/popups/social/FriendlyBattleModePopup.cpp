@@ -17,7 +17,7 @@ void FriendlyBattleModePopup::initialize() {
     add<ImageLoader>({.source = MainTheme::roundMediumInnerSkin(),
                       .scale9Grid = MainTheme::ROUND_MEDIUM_SCALE9_GRID,
                       .color = 0,
-                      .alpha = 0.9},
+                      .alpha = 0.6},
                      Anchor::fill());
 
     const auto list = add<List>(Anchor::fill(margin));

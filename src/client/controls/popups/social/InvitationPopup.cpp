@@ -2,6 +2,8 @@
 
 #include "client/controls/StackNavigator.h"
 #include "client/controls/buttons/QorinButton.h"
+#include "client/managers/net/LoadingManager.h"
+#include "client/models/AppModel.h"
 #include "client/utils/ResourceTexts.h"
 #include "core/Player.h"
 #include "core/constants/MessageTypes.h"
@@ -12,6 +14,7 @@ namespace {
 using core::MessageTypes::RESPONSE_SUCCEED;
 
 constexpr int BUDDIES_ALREADY = -2;
+constexpr int NEW_FRIENDSHIP = 120;
 
 std::string messageOf(const ServerObject& reply) {
     const int code = reply.getInt("response");
@@ -34,6 +37,9 @@ void InvitationPopup::acceptButton_triggeredHandler() {
     MessagePopup::acceptButton_triggeredHandler();
     if (params_.getInt("response") != RESPONSE_SUCCEED)
         return;
+    // The kept login reply learns of the new friend as the server has it, with a fresh friendship.
+    appModel().loadingManager->serverData.editArray("friends").add(
+        ServerObject{{"name", params_.getText("inviter")}, {"count", NEW_FRIENDSHIP}});
 
     if (params_.containsKey("rewardType")) {
         const Achievement reward{

@@ -23,9 +23,12 @@ namespace client {
 
 namespace {
 
-/// The buttons stand between the facts and the members.
-constexpr double BUTTONS_TOP = 492;
-constexpr double MEMBERS_TOP = 590;
+/// The facts and, at their reading-end side, the buttons stand below the description; the sort tabs head the
+/// members 500 from the top.
+constexpr double FACTS_TOP = 296;
+constexpr double BUTTONS_TOP = 300;
+constexpr double BUTTONS_WIDTH = 470;
+constexpr double MEMBERS_TOP = 500;
 
 LobbyManager& myClan() {
     return *connection().lobbyManager;
@@ -33,6 +36,14 @@ LobbyManager& myClan() {
 
 Anchor buttonAt(std::optional<double> start, std::optional<double> end, double width) {
     return {.top = BUTTONS_TOP, .start = start, .end = end, .width = width, .height = 80};
+}
+
+/// The share and edit buttons head the reading-end side, clear of the close button.
+constexpr double CORNER_BUTTON_WIDTH = 164;
+constexpr double SHARE_END = 100;
+
+Anchor cornerButtonAt(double end) {
+    return {.top = 24, .end = end, .width = CORNER_BUTTON_WIDTH, .height = 72};
 }
 
 } // namespace
@@ -48,7 +59,9 @@ void LobbyDetailsPopup::setUp() {
 }
 
 void LobbyDetailsPopup::initialize() {
-    transitionIn = TransitionData::growInto(centeredOnStage(stageWidth() - 96, std::min(1680.0, stageHeight() - 96)));
+    // From four fifths of its height, with the usual time and easing rather than a bounce.
+    const Rect box = centeredOnStage(stageWidth() - 96, std::min(1680.0, stageHeight() - 96));
+    transitionIn = TransitionData{.sourceBound = box.inflated(0, -0.1 * box.height), .destinationBound = box};
     SimplePopup::initialize();
     content_ = add<LayoutGroup>(Anchor::fill());
 }
@@ -87,15 +100,19 @@ void LobbyDetailsPopup::transitionOutStarted() {
 void LobbyDetailsPopup::addSummary() {
     content_->add<ImageLoader>(EmblemButton::getTexture(roomData_.emblem),
                                Anchor{.top = 56, .start = padding_, .width = 190, .height = 200});
+    // In the player's own clan the name leaves room for the share and edit buttons.
+    const double nameEnd = itsMyRoom() && !isReadOnly_ ? SHARE_END + 2 * (CORNER_BUTTON_WIDTH + 16) : 90;
     content_->add<ShadowLabel>({.text = roomData_.name, .fontSize = 1.1, .truncate = true},
-                               Anchor{.top = 32, .start = 250, .end = 90});
+                               Anchor{.top = 32, .start = 250, .end = nameEnd});
     const auto bio = content_->add<LayoutGroup>(Anchor{.top = 116, .start = 250, .end = padding_, .height = 170});
     bio->setClipContent(true);
-    bio->add<RTLLabel>({.text = roomData_.bio, .wordWrap = true, .fontSize = 0.62},
+    bio->add<RTLLabel>({.text = roomData_.bio, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.62},
                        Anchor{.top = 0, .left = 0, .right = 0});
 
-    const auto facts = content_->add<List>(
-        Anchor{.top = 296, .left = padding_, .right = padding_, .height = 4 * LobbyFeatureItemRenderer::HEIGHT});
+    const auto facts = content_->add<List>(Anchor{.top = FACTS_TOP,
+                                                  .start = padding_,
+                                                  .end = padding_ + BUTTONS_WIDTH,
+                                                  .height = 4 * LobbyFeatureItemRenderer::HEIGHT});
     facts->setScrollEnabled(false);
     facts->setRenderer<LobbyFeatureItemRenderer>();
     facts->setItems(std::vector<LobbyFeature>{{"min", roomData_.minPoint},
@@ -112,15 +129,14 @@ void LobbyDetailsPopup::addButtons() {
     if (player().admin)
         addButton({"X", MainTheme::STYLE_BUTTON_SMALL_DANGER, "remove"}, buttonAt({}, padding_ + 350, 96),
                   &LobbyDetailsPopup::remove);
-    const bool itsMyRoom = myClan().lobby && myClan().id == roomData_.id;
-    if (!itsMyRoom)
+    if (!itsMyRoom())
         return addJoinButton();
 
     addButton({loc("lobby_leave_label"), MainTheme::STYLE_BUTTON_SMALL_DANGER, "leave"}, buttonAt({}, padding_, 240),
               &LobbyDetailsPopup::leave);
-    addButton({.label = loc("lobby_invite"), .name = "share"}, buttonAt(padding_, {}, 200), &LobbyDetailsPopup::share);
+    addButton({.label = loc("lobby_invite"), .name = "share"}, cornerButtonAt(SHARE_END), &LobbyDetailsPopup::share);
     if (members_->myPermission() > 1 || player().admin)
-        addButton({.label = loc("lobby_edit"), .name = "edit"}, buttonAt(padding_ + 216, {}, 200),
+        addButton({.label = loc("lobby_edit"), .name = "edit"}, cornerButtonAt(SHARE_END + CORNER_BUTTON_WIDTH + 16),
                   &LobbyDetailsPopup::edit);
 }
 
@@ -146,14 +162,19 @@ std::optional<std::string_view> LobbyDetailsPopup::obstacle() const {
     return {};
 }
 
+bool LobbyDetailsPopup::itsMyRoom() const {
+    return myClan().lobby && myClan().id == roomData_.id;
+}
+
 void LobbyDetailsPopup::join() {
-    if (joining_.isActive())
-        return;
     if (const auto key = obstacle())
         return navigator().addLog(loc(*key));
     if (myClan().lobby && !player().admin)
         return navigator().addLog(loc("lobby_join_error_joined", {StrUtils::isolate(myClan().lobby->name)}));
 
+    // A second tap asks again, and whichever reply comes first is the answer.
+    joining_.cancel();
+    myClan().lobby = nullptr;
     joining_ =
         connection().request(*this, SFSCommands::LOBBY_JOIN, {{"id", roomData_.id}}, [this](const ServerObject& reply) {
             if (const int code = reply.getInt("response"); code != core::MessageTypes::RESPONSE_SUCCEED)

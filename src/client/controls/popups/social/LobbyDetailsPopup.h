@@ -27,6 +27,8 @@ private:
     void addSummary();
     void addButtons();
     void addJoinButton();
+    /// Whether this is the clan that the player is in.
+    bool itsMyRoom() const;
     /// The locale key of why the player cannot join, if there is a reason.
     std::optional<std::string_view> obstacle() const;
 

@@ -6,6 +6,7 @@
 #include "client/controls/texts/RTLLabel.h"
 #include "client/models/AppModel.h"
 #include "client/themes/MainTheme.h"
+#include "core/utils/ChatText.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,8 +20,9 @@ constexpr int MAX_LINES = 3;
 /// A longer move towards older rows, in one frame, is the player's wish to stay there.
 constexpr double DELIBERATE_MOVE = 10;
 
+/// Every break that the text layout makes counts, "\r\n" as one.
 bool hasAllowedLines(std::string_view text) {
-    return std::ranges::count(text, '\n') < MAX_LINES && std::ranges::count(text, '\r') < MAX_LINES;
+    return core::ChatText::countLines(text) <= MAX_LINES;
 }
 
 } // namespace

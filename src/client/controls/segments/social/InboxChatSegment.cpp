@@ -9,6 +9,7 @@
 #include "client/models/vo/Records.h"
 #include "core/Player.h"
 #include "core/constants/MessageTypes.h"
+#include "core/utils/ChatText.h"
 
 namespace client {
 namespace {
@@ -32,7 +33,7 @@ void InboxChatSegment::setData(const ServerArray& messages, const InboxThread& t
 }
 
 void InboxChatSegment::sendButton_triggeredHandler() {
-    const std::string text = StrUtils::getSimpleString(chatTextInput_->text());
+    const std::string text = StrUtils::getSimpleString(core::ChatText::withoutControls(chatTextInput_->text()));
     if (text.empty())
         return;
     if (!player().admin && numUnanswered() >= MAX_UNANSWERED)

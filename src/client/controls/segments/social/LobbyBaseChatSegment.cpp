@@ -20,6 +20,7 @@
 #include "client/models/vo/UserData.h"
 #include "core/Player.h"
 #include "core/constants/MessageTypes.h"
+#include "core/utils/ChatText.h"
 #include "platform/runtime/Application.h"
 
 #include <fmt/format.h>
@@ -48,7 +49,8 @@ void explainRefusal(const Event& event) {
 }
 
 std::string replyPrefix(const ChatMessage& message) {
-    const std::string lastLine = base::split(message.text, "\n").back();
+    // The quotation ends at any line break, so that a reply never takes more than one line for it.
+    const std::string_view lastLine = core::ChatText::lastLine(message.text);
     return fmt::format("@{}: {}... :\n", message.sender, base::utf16Prefix(lastLine, QUOTED_CHARS));
 }
 
@@ -224,7 +226,7 @@ void LobbyBaseChatSegment::chatButton_triggeredHandler() {
 }
 
 void LobbyBaseChatSegment::sendButton_triggeredHandler() {
-    const std::string text = chatTextInput_->text();
+    const std::string text = core::ChatText::withoutControls(chatTextInput_->text());
     if (isInvalidMessage(text))
         return;
     send({{"t", std::exchange(preText_, {}) + StrUtils::getSimpleString(text)}});
@@ -235,7 +237,7 @@ bool LobbyBaseChatSegment::isInvalidMessage(const std::string& message) {
     if (ChatSegment::isInvalidMessage(message))
         return true;
     const ChatMessage* last = lastRow();
-    if (!last || last->senderId != player().id || std::ranges::count(last->text, '\n') + 1 < FULL_ROW_LINES)
+    if (!last || last->senderId != player().id || core::ChatText::countLines(last->text) < FULL_ROW_LINES)
         return false;
     navigator().addLog(loc("lobby_message_limit"));
     return true;

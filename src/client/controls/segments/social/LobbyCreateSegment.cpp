@@ -39,7 +39,7 @@ void LobbyCreateSegment::initialize() {
 }
 
 void LobbyCreateSegment::createButton_triggeredHandler() {
-    if (waiting_.isActive() || !form_->checkTexts())
+    if (!form_->checkTexts())
         return;
     const LobbyData clan = form_->value();
     if (clan.minPoint > std::max(0, player().get_point() - FOUNDER_LEAD))
@@ -47,7 +47,9 @@ void LobbyCreateSegment::createButton_triggeredHandler() {
 
     const ServerObject params{{"name", clan.name},      {"bio", clan.bio},      {"pri", clan.privacy},
                               {"max", clan.maxMembers}, {"min", clan.minPoint}, {"pic", clan.emblem}};
-    // The connection owns the wait, for the price is due even if the page has gone by then.
+    // The connection owns the wait, for the price is due even if the page has gone by then. A second tap asks
+    // again, and only the reply that comes first is answered.
+    waiting_.cancel();
     waiting_ = connection().request(connection(), SFSCommands::LOBBY_CREATE, params,
                                     [weak = Weak<LobbyCreateSegment>(base::ref(*this))](const ServerObject& reply) {
                                         const int code = reply.getInt("response");

@@ -73,7 +73,12 @@ void LobbySearchSegment::list_changeHandler() {
         return;
     const auto popup = make<LobbyDetailsPopup>(*clan);
     popup->on(Event::CLOSE, this, [this] { setVisible(true); });
-    popup->on(Event::UPDATE, this, [this](const Event& event) { bubble(Event::UPDATE, event.data<bool>()); });
+    // After a join or a leave the page stays hidden: the social page is about to replace it.
+    popup->on(Event::UPDATE, this, [this, popup = popup.get()](const Event& event) {
+        popup->off(Event::CLOSE, this);
+        popup->off(Event::UPDATE, this);
+        bubble(Event::UPDATE, event.data<bool>());
+    });
     navigator().addPopup(popup);
     list_->setSelectedIndex(-1);
     // The navigator drops a second popup of a kind, and that one would never close.

@@ -49,6 +49,8 @@ void SocialSegment::init() {
 
     pageList_ = add<List>(Anchor{.top = tabsHeight, .bottom = 0, .left = paddingH, .right = paddingH});
     pageList_->setLayout<HorizontalLayout>({.vAlign = VAlign::Justify});
+    // Every page has a host of its own: a host keeps the page it made, so one that was handed another tab
+    // would go on showing the first.
     pageList_->setVirtualLayout(false);
     pageList_->setSnapToPages(true);
     pageList_->setScrollBarVisible(false);

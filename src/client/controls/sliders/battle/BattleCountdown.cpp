@@ -7,14 +7,17 @@ namespace client {
 
 void BattleCountdown::setUp() {
     IBattleSlider::setUp();
-    setSize(220, 132);
+    // Its height follows what it holds.
+    setWidth(220);
     background_ = makeSkin(MainTheme::roundSmallSkin(), MainTheme::ROUND_SMALL_SCALE9_GRID, 0);
     background_->setAlpha(0.6);
     setBackgroundSkin(background_);
 
     add<RTLLabel>({.text = loc("battle_remain"), .align = TextAlign::Center, .fontSize = 0.6},
                   Anchor{.top = 5, .left = 16, .right = 16});
-    timeLabel_ = add<ShadowLabel>({.direction = TextDirection::Ltr, .fontSize = 1.2}, Anchor::center(0, 20));
+    timeLabel_ =
+        add<ShadowLabel>({.direction = TextDirection::Ltr, .fontSize = 1.2}, Anchor{.centerX = 0, .centerY = 32});
+    timeLabel_->setHeight(84);
     timeLabel_->setName("time-left");
 }
 
@@ -26,6 +29,8 @@ void BattleCountdown::setValue(int seconds) {
 }
 
 void BattleCountdown::enableStars(Color color) {
+    if (color < 3)
+        return;
     background_->setColor(color);
     background_->setAlpha(0.8);
     tween(*timeLabel_, 0.5s, Ease::OutBack).from(Prop::scale, 0.4).to(Prop::scale, 1);

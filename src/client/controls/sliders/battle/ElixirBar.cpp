@@ -13,6 +13,8 @@ namespace {
 constexpr int FULL = core::ElixirUpdater::MAX_VALUE;
 constexpr double HEIGHT = 48;
 constexpr Seconds SPRING_TIME = 0.8s;
+/// Fixed, whatever the bar's width.
+constexpr double SEPARATOR_SPACING = 90;
 
 } // namespace
 
@@ -40,7 +42,7 @@ void ElixirBar::initialize() {
     drop_->setBackgroundSkin(make<Image>(getTexture("cards/elixir")));
     drop_->alignPivot(0.5, 0.7);
     drop_->setY(HEIGHT / 2);
-    count_ = drop_->add<ShadowLabel>({.fontSize = 0.9}, Anchor::center(0, 12));
+    count_ = drop_->add<ShadowLabel>({.fontSize = 0.9}, Anchor::center(0, 15));
 }
 
 void ElixirBar::layoutChildren() {
@@ -57,7 +59,7 @@ void ElixirBar::placeSeparators() {
     for (int units = 1; units < FULL; ++units) {
         const auto line = makeSkin(MainTheme::quadSkin(), MainTheme::QUAD_SCALE9_GRID, 0);
         line->setSize(3, HEIGHT);
-        line->setX(endOf(units));
+        line->setX(SEPARATOR_SPACING * units);
         separators_->addChild(line);
     }
 }

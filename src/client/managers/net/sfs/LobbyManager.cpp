@@ -31,9 +31,8 @@ void LobbyManager::initialize() {
 }
 
 void LobbyManager::attach(Ref<Room> room) {
+    // The clan's summary and members stay until the new room's data replaces them.
     lobby = std::move(room);
-    id = point = emblem = activeness = 0;
-    members.clear();
     messages->clear();
     hasHistory_ = false;
 }

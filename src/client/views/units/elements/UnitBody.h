@@ -20,7 +20,6 @@ public:
 
     Color color() const { return clips_.front()->color(); }
     void setColor(Color color);
-    bool isOnLastFrame() const { return clips_.front()->currentFrame() + 1 >= clips_.front()->numFrames(); }
     void setCurrentFrame(int frame);
     void play();
     void pause();

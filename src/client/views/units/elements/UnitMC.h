@@ -18,8 +18,9 @@ public:
     UnitMC(std::string baseTextureName, std::string_view dir, double fps);
 
     static std::string baseName(int cardType, int colorIndex);
-    /// Where a figure looks until it turns: towards the other side.
-    static std::string_view firstDirection(int colorIndex) { return colorIndex == 0 ? "000" : "180"; }
+    /// Where a figure looks until it turns: towards the other side. The frames' "_" comes with it, so that the first
+    /// turn, even to this very direction, fetches the frames anew and starts them from the first.
+    static std::string_view firstDirection(int colorIndex) { return colorIndex == 0 ? "000_" : "180_"; }
 
     /// A walk loops and a shot plays once. The present walk goes on, and the present shot starts again.
     void updateTexture(std::string_view anim, std::string_view dir);

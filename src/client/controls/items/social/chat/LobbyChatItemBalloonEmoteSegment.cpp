@@ -11,7 +11,7 @@ LobbyChatItemBalloonEmoteSegment::LobbyChatItemBalloonEmoteSegment() : LobbyChat
 
 void LobbyChatItemBalloonEmoteSegment::init() {
     LobbyChatItemBalloonSegment::init();
-    setHeight(296);
+    setHeight(280);
     emoteArmature_ = EmoteItemRenderer::buildEmote();
     emoteArmature_->setName("emote");
     emoteArmature_->setScale(0.85);

@@ -17,9 +17,10 @@ void LobbyChatItemBalloonSegment::init() {
     LobbyChatItemSegment::init();
     skin_ = add<ImageLoader>(Texture{}, BALLOON_RECT);
     inside_ = add<LayoutGroup>();
-    dateDisplay_ = inside_->add<RTLLabel>({.fontSize = 0.56}, Anchor{.top = 22, .end = 0});
-    senderDisplay_ =
-        inside_->add<ShadowLabel>({.fontSize = 0.68, .truncate = true}, Anchor{.top = 16, .start = 0, .end = 220});
+    // The sender heads the balloon at its right end and the date at its left, whichever way the locale reads.
+    dateDisplay_ = inside_->add<RTLLabel>({.align = TextAlign::Left, .fontSize = 0.56}, Anchor{.top = 22, .left = 0});
+    senderDisplay_ = inside_->add<ShadowLabel>({.align = TextAlign::Right, .fontSize = 0.68, .truncate = true},
+                                               Anchor{.top = 16, .left = 220, .right = 0});
 }
 
 void LobbyChatItemBalloonSegment::commitData(const ChatMessage& message) {

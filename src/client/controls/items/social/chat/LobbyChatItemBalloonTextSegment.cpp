@@ -18,7 +18,7 @@ TextFormat LobbyChatItemBalloonTextSegment::textFormat(bool itsMe) {
 
 void LobbyChatItemBalloonTextSegment::init() {
     LobbyChatItemBalloonSegment::init();
-    messageDisplay_ = inside_->add<Label>(Anchor{.top = HEADING_HEIGHT, .bottom = 28, .left = 0, .right = 0});
+    messageDisplay_ = inside_->add<Label>(Anchor{.top = HEADING_HEIGHT, .bottom = 15, .left = 0, .right = 0});
 }
 
 void LobbyChatItemBalloonTextSegment::commitData(const ChatMessage& message) {

@@ -42,7 +42,9 @@ void LobbyChatItemBattleSegment::commitData(const ChatMessage& message) {
     const BattleTexts texts = textsOf(message, itsMe_);
     actionButton_->setLabel(texts.action);
     actionButton_->setVisible(!texts.action.empty());
-    messageDisplay_->setText(texts.message);
+    // A withdrawn battle is about to leave the list, and says what it said before until then.
+    if (message.battleState <= ChatMessage::ENDED)
+        messageDisplay_->setText(texts.message);
     messageDisplay_->setAnchor({.start = 64, .end = texts.action.empty() ? 64 : 340, .centerY = -6});
 }
 

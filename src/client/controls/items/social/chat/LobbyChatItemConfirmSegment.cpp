@@ -23,7 +23,7 @@ void LobbyChatItemConfirmSegment::init() {
     report(add<Button>({loc("popup_accept_label"), MainTheme::STYLE_BUTTON_SMALL_NORMAL, "admit"},
                        Anchor{.bottom = 44, .centerX = 160, .width = 280, .height = 100}),
            M16_COMMENT_JOIN_ACCEPT);
-    report(add<Button>({loc("lobby_reject_label"), MainTheme::STYLE_BUTTON_SMALL_DANGER, "reject"},
+    report(add<Button>({loc("popup_cancel_label"), MainTheme::STYLE_BUTTON_SMALL_DANGER, "reject"},
                        Anchor{.bottom = 44, .centerX = -160, .width = 280, .height = 100}),
            M17_COMMENT_JOIN_REJECT);
     report(add<IndicatorButton>({"i", MainTheme::STYLE_BUTTON_SMALL_NEUTRAL, "requester"},
