@@ -105,6 +105,8 @@ TEST_P(CardsInEachLanguage, AnUpgradeShowsWhatItGains) {
     EXPECT_TRUE(shows("feature-3"));
     picture("card-details");
     tap("upgrade");
+    advance(0.05s);
+    EXPECT_FALSE(navigator().activeScreen()->isVisible()) << "the backdrop is opaque at once";
     advance(1s);
     tapAt({540, 960});
     advance(1.3s);

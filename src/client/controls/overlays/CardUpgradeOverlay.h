@@ -17,6 +17,8 @@ public:
 protected:
     /// Opaque black; a half-transparent backdrop lies over it, and the falling scraps between the two.
     Ref<DisplayObject> defaultOverlayFactory() override;
+    /// The screen goes dark at once.
+    Seconds fadeTime() const override { return 0s; }
     void initialize() override;
     void onDispose() override;
 
