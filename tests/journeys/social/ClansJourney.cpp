@@ -3,6 +3,7 @@
 #include "client/controls/popups/social/LobbyDetailsPopup.h"
 #include "core/Player.h"
 #include "journeys/social/ClanJourney.h"
+#include "platform/toolkit/List.h"
 
 namespace tests {
 namespace {
@@ -171,6 +172,34 @@ TEST_F(Clans, TheTabsFollowWhatOfficersDecide) {
     waitForText("tab-12");
     tap("join");
     waitFor("clan-header > Early Birds");
+}
+
+TEST_F(Clans, OnlyThePageInViewHasAHostAndEachTabFindsItsPageAsItWasLeft) {
+    found(named("Bob"), {{"name", "Early Birds"}});
+    startAsMember();
+    openSocial("page-10");
+    const auto& pages = dynamic_cast<const platform::List&>(*waitFor("social-pages"));
+    const Ref<DisplayObject> chat = waitFor("page-10");
+    openTab(1, "page-11");
+    type("pattern", "birds");
+    tap("search");
+    reach("page-11 > Early Birds");
+
+    const std::vector<std::string> ids{"page-10", "page-11", "page-13", "page-14"};
+    for (const int position : {2, 3, 1, 0, 3}) {
+        openTab(position, ids[position]);
+        int hosts = 0;
+        for (int other = 0; other < 4; ++other) {
+            EXPECT_EQ(shows(ids[other]), other == position) << ids[other] << " beside " << ids[position];
+            hosts += pages.rendererAt(other) != nullptr ? 1 : 0;
+        }
+        // The page in view and at most the neighbour at the view's edge.
+        EXPECT_LE(hosts, 2) << "at " << ids[position];
+    }
+    openTab(1, "page-11");
+    EXPECT_TRUE(shows("page-11 > Early Birds"));
+    openTab(0, "page-10");
+    EXPECT_EQ(find("page-10"), chat);
 }
 
 TEST_F(Clans, DetailsAndSearchEachTakeTheirOwnReply) {
