@@ -202,6 +202,23 @@ TEST_F(Clans, OnlyThePageInViewHasAHostAndEachTabFindsItsPageAsItWasLeft) {
     EXPECT_EQ(find("page-10"), chat);
 }
 
+TEST_F(Clans, ASearchSentBeforeTheLastOneIsAnsweredSharesItsWait) {
+    found(named("Bob"), {{"name", "Early Birds"}});
+    startAsMember();
+    openSocial("page-10");
+    openTab(1, "page-11");
+    local.faults.latency = 1s;
+    type("pattern", "owls");
+    tap("search");
+    type("pattern", "birds");
+    tap("search");
+    reach("page-11 > Night Owls");
+    advance(3s);
+    EXPECT_FALSE(shows("page-11 > Early Birds"));
+    EXPECT_THAT(local.requests(SFSCommands::LOBBY_DATA),
+                ElementsAre(ServerObject{{"name", "owls"}, {"mode", 2}}, ServerObject{{"name", "birds"}, {"mode", 2}}));
+}
+
 TEST_F(Clans, DetailsAndSearchEachTakeTheirOwnReply) {
     found(named("Bob"), {{"name", "Early Birds"}});
     found(ann, {{"min", 1000}});
