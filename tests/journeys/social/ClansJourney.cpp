@@ -1,6 +1,7 @@
 #include "client/controls/StackNavigator.h"
 #include "client/controls/groups/LobbyMembersPanel.h"
 #include "client/controls/popups/social/LobbyDetailsPopup.h"
+#include "client/controls/segments/social/SocialSegment.h"
 #include "core/Player.h"
 #include "journeys/social/ClanJourney.h"
 #include "platform/toolkit/List.h"
@@ -9,6 +10,7 @@ namespace tests {
 namespace {
 
 using client::loc;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -217,6 +219,19 @@ TEST_F(Clans, ASearchSentBeforeTheLastOneIsAnsweredSharesItsWait) {
     EXPECT_FALSE(shows("page-11 > Early Birds"));
     EXPECT_THAT(local.requests(SFSCommands::LOBBY_DATA),
                 ElementsAre(ServerObject{{"name", "owls"}, {"mode", 2}}, ServerObject{{"name", "birds"}, {"mode", 2}}));
+}
+
+TEST_F(Clans, ARebuildOfTheTabsSoundsForBothOfItsChangesOfTab) {
+    startAsMember();
+    openSocial("page-10");
+    tap("clan-header");
+    tap("leave");
+    device.playedSounds.clear();
+    tap("accept");
+    reach("social-tabs > " + loc("tab-12"));
+    advance(1s);
+    EXPECT_THAT(device.playedSounds, Contains("tab").Times(2));
+    EXPECT_EQ(*client::SocialSegment::TAB_INDEX, 0);
 }
 
 TEST_F(Clans, DetailsAndSearchEachTakeTheirOwnReply) {

@@ -82,7 +82,7 @@ void SocialSegment::showLeagueNotice() {
     const std::string league = loc("arena_text", {loc("num_2")});
     notice_ = add<ShadowLabel>(
         {.text = loc("availableat_messeage", {loc("tab-3"), league}), .align = TextAlign::Center, .wordWrap = true},
-        Anchor{.left = paddingH + 48, .right = paddingH + 48, .centerY = 0});
+        Anchor{.left = paddingH, .right = paddingH, .centerY = 0});
 }
 
 void SocialSegment::refreshListData() {
@@ -132,11 +132,14 @@ void SocialSegment::followClan() {
 
 void SocialSegment::tabsList_changeHandler() {
     const int index = tabsList_->selectedIndex();
-    if (index < 0 || (player().inTutorial() && index != 1))
+    if (player().inTutorial() && index != 1)
         return;
+    // A rebuild clears the selection first, with nothing to scroll to.
     *TAB_INDEX = index;
     pageList_->setSelectedIndex(index);
-    pageList_->scrollToPage(index, std::exchange(scrollTime_, 0.5s));
+    const Seconds scrollTime = std::exchange(scrollTime_, 0.5s);
+    if (index >= 0)
+        pageList_->scrollToPage(index, scrollTime);
     playSound("tab");
 }
 
