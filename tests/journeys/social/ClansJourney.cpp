@@ -188,7 +188,7 @@ TEST_F(Clans, OnlyThePageInViewHasAHostAndEachTabFindsItsPageAsItWasLeft) {
     reach("page-11 > Early Birds");
 
     const std::vector<std::string> ids{"page-10", "page-11", "page-13", "page-14"};
-    for (const int position : {2, 3, 1, 0, 3}) {
+    for (const int position : {2, 3, 1, 0, 3, 0, 3, 2, 0}) {
         openTab(position, ids[position]);
         int hosts = 0;
         for (int other = 0; other < 4; ++other) {

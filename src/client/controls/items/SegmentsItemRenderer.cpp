@@ -59,7 +59,8 @@ void SegmentsItemRenderer::putPageAside() {
         return;
     firstSettle_.cancel();
     segment_->off(Event::READY, this);
-    segment_->removeFromParent();
+    if (segment_->parent() == this)
+        segment_->removeFromParent();
     // The page leaves the view with the host, so its lock goes with it.
     if (std::exchange(holdsLock_, false))
         owner()->bubble(Event::READY, true);
@@ -76,12 +77,15 @@ void SegmentsItemRenderer::onDispose() {
 }
 
 void SegmentsItemRenderer::attachWhileInView() {
-    if (!segment_)
+    // A host that the list has put aside may still hold a page that another host shows by now.
+    if (!segment_ || index() < 0)
         return;
-    if (!onScreen(boundsOnStage()))
-        segment_->removeFromParent();
-    else if (!segment_->parent())
+    if (!onScreen(boundsOnStage())) {
+        if (segment_->parent() == this)
+            segment_->removeFromParent();
+    } else if (segment_->parent() != this) {
         addChild(segment_);
+    }
 }
 
 void SegmentsItemRenderer::list_scrollStartHandler() {
@@ -93,7 +97,7 @@ void SegmentsItemRenderer::list_scrollCompleteHandler() {
     if (!stage() || !segment_)
         return;
     attachWhileInView();
-    if (!segment_->parent())
+    if (segment_->parent() != this)
         return;
     firstSettle_.cancel();
     owner()->dispatch(FOCUS_IN, index());
