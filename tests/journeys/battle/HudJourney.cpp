@@ -112,6 +112,16 @@ TEST_F(Hud, ASecondTouchDuringADragIsIgnored) {
     EXPECT_TRUE(shows("hand-0"));
 }
 
+TEST_F(Hud, ACardIsPlayedWhereTheFingerLastMoved) {
+    enterBattle();
+    waitForFullElixir();
+    const int type = slot(1).type();
+    drag(reach("hand-1"), onField({450, 900}), false);
+    touch(TouchPhase::Ended, onField({250, 800}));
+    advance(500ms);
+    EXPECT_EQ(lastSummon(), std::tuple(type, 450, 900));
+}
+
 TEST_F(Hud, ACardThatWentBackIsPlayedByATapOnTheField) {
     enterBattle();
     waitForFullElixir();
