@@ -49,6 +49,8 @@ protected:
 
     /// Waits until the target is in reach and has come to rest, and answers its middle.
     Point reach(std::string_view target, Seconds patience = 10s);
+    /// The middle of something that is drawn at alpha 0, such as a hidden entry, once a finger there would reach it.
+    Point reachHidden(std::string_view target, Seconds patience = 10s);
     void tap(std::string_view target, Seconds patience = 10s) { tapAt(reach(target, patience)); }
     void tapAt(Point place);
     /// One event of a finger, for what a tap and a drag cannot say.

@@ -92,11 +92,10 @@ void CardView::levelDisplayFactory() {
         addChildAt(levelPlate_, getChildIndex(*frame_));
         levelText_ = add<RTLLabel>({.align = TextAlign::Center, .fontSize = 0.65});
         levelText_->setName("card-level");
-        levelText_->setVerticalAlign(VAlign::Middle);
+        // Kept for the elements' life, even if the bar comes or goes.
+        levelPlate_->setAnchor({.bottom = showSlider_ ? 85 : 30.0, .right = 0, .width = 66, .height = 45});
+        levelText_->setAnchor({.bottom = showSlider_ ? 82 : 27.0, .right = 20, .width = 42});
     }
-    const double bottom = showSlider_ ? 85 : 30;
-    levelPlate_->setAnchor({.bottom = bottom, .right = 6, .width = 60, .height = 45});
-    levelText_->setAnchor({.bottom = bottom, .right = 16, .width = 46, .height = 45});
     levelText_->setText(StrUtils::getNumber(level_));
 }
 
@@ -142,7 +141,7 @@ void CardView::elixirDisplayFactory() {
         elixirPlate_ =
             add<ImageLoader>(getTexture("cards/elixir"), Anchor{.top = -25, .left = -12, .width = 90, .height = 90});
         elixirText_ = add<ShadowLabel>({.shadowColor = 0x660000, .align = TextAlign::Center, .fontSize = 0.9},
-                                       Anchor{.top = -3, .left = -17, .width = 100});
+                                       Anchor{.top = -3, .left = -15, .width = 100});
         elixirText_->setName("card-elixir");
     }
     elixirText_->setText(StrUtils::getNumber(elixir_));

@@ -6,6 +6,7 @@
 #include "client/models/AppModel.h"
 #include "client/themes/MainTheme.h"
 #include "core/Player.h"
+#include "journeys/fixture/Finder.h"
 #include "journeys/social/ClanJourney.h"
 #include "platform/toolkit/TextInput.h"
 
@@ -26,7 +27,7 @@ protected:
     }
 
     void openMenu() {
-        const Point place = reach("adminButton");
+        const Point place = reachHidden("adminButton");
         touch(TouchPhase::Began, place);
         advance(1.1s);
         touch(TouchPhase::Ended, place);
@@ -276,14 +277,14 @@ IN_BOTH_LANGUAGES(AdminLook);
 
 TEST_F(Admin, ATapOnTheHiddenButtonOpensNothingAndOtherPlayersHaveNoWayIn) {
     start(mia().points(100).admin());
-    tap("adminButton");
+    tapAt(reachHidden("adminButton"));
     advance(2s);
     EXPECT_EQ(navigator().activeScreenId(), DASHBOARD_SCREEN);
 
     playAs(bobsAccount);
     tap("profileButton");
     waitFor("profile-xp");
-    EXPECT_FALSE(shows("adminButton"));
+    EXPECT_TRUE(findAll(stage, "adminButton", true).empty());
     EXPECT_FALSE(shows("banns"));
 }
 

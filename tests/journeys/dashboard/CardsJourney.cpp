@@ -1,3 +1,5 @@
+#include "client/managers/SoundManager.h"
+#include "client/models/AppModel.h"
 #include "core/constants/PrefsTypes.h"
 #include "journeys/Journey.h"
 #include "platform/toolkit/Label.h"
@@ -33,12 +35,13 @@ protected:
         advance(0.7s);
     }
 
-    /// The number in the badge of a slot.
-    int shownLevel(std::string_view slot) {
-        return std::stoi(dynamic_cast<Label&>(*find(fmt::format("{} > card-level", slot))).text());
+    /// The badge of a slot, in the locale's digits.
+    std::string shownLevel(std::string_view slot) {
+        return dynamic_cast<Label&>(*find(fmt::format("{} > card-level", slot))).text();
     }
 
     int inSlot(int slot) { return player().getSelectedDeck().get(slot); }
+    static double musicVolume() { return appModel().sounds->getSoundVolume("main-theme"); }
     Point middleOf(std::string_view target) { return waitFor(target)->boundsOnStage().center(); }
 
     void expectKeptAfterNewLogin() {
@@ -108,8 +111,10 @@ TEST_P(CardsInEachLanguage, AnUpgradeShowsWhatItGains) {
     picture("card-upgrade");
     EXPECT_FALSE(shows("feature-3"));
     EXPECT_THAT(text(), HasSubstr("+ " + StrUtils::getNumber(4))) << "a tenth of the first level's damage of 42";
+    EXPECT_EQ(musicVolume(), 0.3);
     tap("dismiss-upgrade");
     reach("card-115");
+    EXPECT_EQ(musicVolume(), 1) << "full volume, above the music's usual";
     EXPECT_EQ(local.requests("cardUpgrade").at(0), (ServerObject{{"type", 115}, {"confirmedHards", 0}}));
     expectServerAgrees();
 }
@@ -153,7 +158,7 @@ TEST_F(Cards, ATappedSlotTakesTheCardOnceAndATapElsewhereChangesNothing) {
     advance(1s);
     EXPECT_EQ(inSlot(2), 109);
     EXPECT_EQ(inSlot(3), 101);
-    EXPECT_EQ(shownLevel("deck-2"), 3);
+    EXPECT_EQ(shownLevel("deck-2"), StrUtils::getNumber(3));
     EXPECT_EQ(local.requests("changeDeck").size(), 1U);
 
     tap("dash-tab-2");
@@ -176,7 +181,7 @@ TEST_F(Cards, AnUpgradeNeedsTheCardsAndSendsAPoorPlayerToTheShop) {
     EXPECT_TRUE(local.requests("cardUpgrade").empty());
 }
 
-TEST_F(Cards, TheDeckLeavesWithTheCollectionAndComesBackAtOnce) {
+TEST_P(CardsInEachLanguage, TheDeckLeavesWithTheCollectionAndComesBackAtOnce) {
     openPage(account().veteran().card(109, core::Card::UNSEEN));
     drag({540, 1600}, {540, 300});
     advance(1s);
@@ -199,7 +204,7 @@ TEST_F(Cards, AnUnseenCardIsRaisedToTheFirstLevelForNothing) {
     expectServerAgrees();
 }
 
-TEST_F(Cards, TheDeckTutorialEndsEvenIfTheShowIsCutShort) {
+TEST_P(CardsInEachLanguage, TheDeckTutorialEndsEvenIfTheShowIsCutShort) {
     openPage(account().wins(1).tutorStep(T_015_DECK_FOCUS).card(102, 1, 2));
     waitFor("deck-0 > hand");
     advance(1s);
@@ -214,7 +219,7 @@ TEST_F(Cards, TheDeckTutorialEndsEvenIfTheShowIsCutShort) {
     pressBack();
     advance(2.5s);
     EXPECT_EQ(player().getTutorStep(), T_018_CARD_UPGRADED);
-    EXPECT_EQ(shownLevel("deck-0"), 2);
+    EXPECT_EQ(shownLevel("deck-0"), StrUtils::getNumber(2));
 }
 
 TEST_F(Cards, TheTutorialsIntroSurvivesAVisitToTheHomePage) {

@@ -22,7 +22,7 @@ AccountBuilder withStars(int stars, int restingFor = 0) {
     });
 }
 
-TEST_F(Home, AResizedPageIsLaidOutLikeOneThatWasBuiltForTheWindow) {
+TEST_P(HomeInBoth, AResizedPageIsLaidOutLikeOneThatWasBuiltForTheWindow) {
     const auto boxes = [this] {
         std::vector<Rect> found;
         for (const char* part : {"slot-111", "eventsButton", "battleButton", "questsButton", "rankButton"}) {
@@ -73,7 +73,7 @@ TEST_F(Home, AStoredChallengeThatIsNotThereCountsAsTheFirst) {
     EXPECT_EQ(local.requests(SFSCommands::BATTLE_START)[0].getInt("index"), 0);
 }
 
-TEST_F(Home, TheHandLeadsToANewChallengeAndThenToTheBattleButton) {
+TEST_P(HomeInBoth, TheHandLeadsToANewChallengeAndThenToTheBattleButton) {
     start(account().veteran().tutorStep(T_210_CHALLENGES_FOCUS));
     waitFor(loc("tutor_challenge_210"));
     tap("accept");

@@ -41,19 +41,28 @@ TEST_P(RoadInBoth, RewardsAreClaimedInTheirOrder) {
     expectServerAgrees();
 }
 
-TEST_F(Road, ARefusedRewardIsClaimedOnceThoseOfTheLeagueBelowAre) {
+TEST_F(Road, ARefusedRewardWaitsForItsRowToBeBuiltAgain) {
     open(200, 1);
     tapReward(4);
     waitFor(loc("arena_reward_error"));
     advance(1.5s);
-    for (const int step : {2, 4}) {
-        tapReward(step);
-        tapThroughReveal();
-    }
+    tapReward(2);
+    tapThroughReveal();
+    // Its row was not built again: the refused button no longer listens.
+    tapReward(4);
+    advance(1s);
+    EXPECT_EQ(local.requests(SFSCommands::COLLECT_ROAD_REWARD).size(), 1);
+    EXPECT_EQ(player().getResource(R25_REWARD_STEP), 2);
+
+    tap("back");
+    tap("leaguesButton");
+    advance(1.5s);
+    tapReward(4);
+    tapThroughReveal();
     EXPECT_EQ(player().getResource(R25_REWARD_STEP), 4);
 }
 
-TEST_F(Road, AChallengeIsPassedOverAndABookIsOpened) {
+TEST_P(RoadInBoth, AChallengeIsPassedOverAndABookIsOpened) {
     open(200, 2);
     picture("road-second-league");
     for (const int step : {4, 5}) {
@@ -97,7 +106,7 @@ TEST_F(Road, AChallengeThatTheLoginDidNotBringIsLeftOut) {
     EXPECT_FALSE(shows("challenge-2"));
 }
 
-TEST_F(Road, FarLeaguesAreBuiltLater) {
+TEST_P(RoadInBoth, FarLeaguesAreBuiltLater) {
     open(4800, 34);
     picture("road-top");
     advance(1s);

@@ -3,6 +3,7 @@
 #include "client/models/AppModel.h"
 #include "client/models/vo/UserData.h"
 #include "client/utils/AssetPaths.h"
+#include "client/utils/Localizations.h"
 #include "core/constants/PrefsTypes.h"
 #include "journeys/Journey.h"
 #include "platform/runtime/Files.h"
@@ -73,22 +74,31 @@ TEST_F(AccountSettings, TheSignInSwitchIsOnOnlyAfterASuccess) {
     EXPECT_EQ(styleOf("setting-41"), "small-dark-button");
 }
 
-TEST_F(AccountSettings, TheLanguageChangesWhileTheGameRuns) {
+TEST_P(AccountInEachLanguage, TheLanguageChangesWhileTheGameRunsAndARenameReachesTheNewHomePage) {
+    const bool english = std::string_view(GetParam()) == "en_US";
+    const std::string other = english ? "fa_IR" : "en_US";
     openSettings();
     tap("setting-22");
     tap("setting-4");
-    reach("fa_IR");
+    reach(other);
     picture("languages");
-    tap("fa_IR");
-    waitFor("تنظیمات");
+    tap(other);
+    waitUntil("the other language", [&] { return Localizations::instance().locale() == other; });
+    waitFor(loc("settings_page"));
     tap("setting-22");
-    EXPECT_THAT(device.openedLinks, ElementsAre("https://qorin.example/en/help", "https://qorin.example/fa/help"));
+    const std::vector<std::string> help{"https://qorin.example/en/help", "https://qorin.example/fa/help"};
+    EXPECT_THAT(device.openedLinks, english ? ElementsAre(help[0], help[1]) : ElementsAre(help[1], help[0]));
     picture("settings-after-change");
+
+    // The settings were opened from a home page that the change of language has replaced.
+    tap("setting-12");
+    submitName("Marian");
+    waitUntilGone("name-input");
     tap("close");
-    waitFor(loc("button_battle"));
+    waitFor("profile > Marian");
 
     restart();
-    EXPECT_FALSE(appModel().isLTR);
+    EXPECT_EQ(appModel().isLTR, !english);
 }
 
 TEST_F(AccountSettings, OpensOnlyTheWebAndMailLinksOfItsTexts) {
@@ -146,8 +156,10 @@ TEST_P(AccountInEachLanguage, RenamesGetDearerAndADoubleTapPaysOnce) {
     tap("accept");
     type("name-input", "Tuck");
     tap("accept");
+    // A tap outside closes the popup at once; the rename still arrives.
     tapAt({540, 1700});
     waitUntilGone("name-input");
+    advance(0.6s);
     local.faults.latency = 0ms;
     EXPECT_EQ(player().nickName, "Scarlet");
     EXPECT_EQ(player().get_hards(), 30);

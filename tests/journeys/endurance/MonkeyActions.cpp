@@ -14,11 +14,7 @@ std::string describe(Point place) {
 void MonkeyJourney::tapControl() {
     const Spot spot = anySpot();
     diary.note("tap " + spot.kind);
-    if (!spot.kind.ends_with("adminButton"))
-        return tapAt(spot.place);
-    touch(TouchPhase::Began, spot.place);
-    advance(1.1s);
-    touch(TouchPhase::Ended, spot.place);
+    tapAt(spot.place);
 }
 
 void MonkeyJourney::tapTwice() {

@@ -1,5 +1,6 @@
 #include "client/controls/groups/Profile.h"
 
+#include "client/Run.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/buttons/QorinButton.h"
 #include "client/controls/indicators/IndicatorPoint.h"
@@ -16,10 +17,14 @@ namespace {
 /// The win of the third tutorial battle.
 constexpr int FIRST_OPEN_STEP = 47;
 
+/// The bar of the home page that was built last. A change of language builds a new one while the settings are open.
+ClassWide<Weak<Profile>> shownBar{Weak<Profile>(), Until::NextLoad};
+
 } // namespace
 
 void Profile::initialize() {
     VornsLayout::initialize();
+    *shownBar = Weak<Profile>(base::ref(*this));
     setHeight(164);
     setTouchable(player().getTutorStep() >= FIRST_OPEN_STEP);
     setBackgroundSkin(makeSkin(MainTheme::roundMediumInnerSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID, 0));
@@ -35,9 +40,13 @@ void Profile::initialize() {
     addButton("profile", 140, [] {
         navigator().addPopup(make<ProfilePopup>(ProfilePopup::User{.id = player().id, .name = player().nickName}));
     });
-    addButton("settings", 20, [this] {
+    addButton("settings", 20, [] {
         const auto popup = make<SettingsPopup>();
-        popup->on(Event::CLOSE, this, [this] { dispatch(NAME_UPDATE); });
+        // A rename in the settings reaches the bar on the screen, which need not be the one that opened them.
+        popup->on(Event::CLOSE, popup.get(), [] {
+            if (const auto bar = shownBar->lock())
+                bar->dispatch(NAME_UPDATE);
+        });
         navigator().addPopup(popup);
     });
 }

@@ -31,7 +31,7 @@ void RewardsPalette::setRewards(const core::IntIntMap& rewards) {
 }
 
 Ref<RTLLabel> RewardsPalette::defaultLabelRendererFactory() {
-    return add<ShadowLabel>({.color = textColor, .fontSize = 0.75}, Anchor{.top = -34, .centerX = 0});
+    return add<ShadowLabel>({.color = textColor, .fontSize = 0.75}, Anchor{.top = -40, .centerX = 0});
 }
 
 } // namespace client

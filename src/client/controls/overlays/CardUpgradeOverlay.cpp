@@ -6,8 +6,10 @@
 #include "client/controls/screens/DashboardScreen.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/managers/ExchangeManager.h"
+#include "client/managers/SoundManager.h"
 #include "client/managers/TutorialManager.h"
 #include "client/managers/UserPrefs.h"
+#include "client/models/AppModel.h"
 #include "client/views/effects/UIParticleSystem.h"
 #include "core/Player.h"
 #include "core/constants/PrefsTypes.h"
@@ -36,8 +38,13 @@ void CardUpgradeOverlay::recordTutorialUpgrade() {
     exchangeManager().dispatch(ExchangeManager::END_INTERACTION, core::ExchangeItem(DashboardScreen::CARD_UPGRADED));
 }
 
+Ref<DisplayObject> CardUpgradeOverlay::defaultOverlayFactory() {
+    return makeBackdrop(0, 1);
+}
+
 void CardUpgradeOverlay::initialize() {
     RevealOverlay::initialize();
+    addChildAt(BaseOverlay::defaultOverlayFactory(), 1);
     cardView_ = add<CardView>({.type = cardType_, .level = level_ - 1}, Anchor{.centerX = 0, .width = CARD.width});
     cardView_->setY((height() - CARD.height) / 2);
 
@@ -51,7 +58,7 @@ void CardUpgradeOverlay::initialize() {
 
 void CardUpgradeOverlay::levelUp() {
     add<ShadowLabel>({.text = loc(fmt::format("card_title_{}", cardType_)), .fontSize = 1.5},
-                     Anchor{.top = (height() - CARD.height) / 3 - 30, .centerX = 0});
+                     Anchor{.top = (height() - CARD.height) / 3, .centerX = 0});
     cardView_->setLevel(level_);
     tween(*cardView_, 0.3s, Ease::Out).from(Prop::scale, 2.4).to(Prop::scale, 1.6);
     tween(*cardView_, 0.5s, Ease::InOut).delay(0.7s).to(Prop::y, cardView_->y() - 150);
@@ -82,12 +89,19 @@ void CardUpgradeOverlay::addEffects() {
 
 void CardUpgradeOverlay::showFeatures() {
     add<ShadowLabel>({.text = loc("upgrade_message", {loc(fmt::format("num_{}", level_))})},
-                     Anchor{.top = 0.62 * height() + 20, .centerX = 0});
-    const auto grid =
-        CardFeatureItemRenderer::makeGrid({.cardType = cardType_, .inDetails = false, .upgradable = showGains_},
-                                          core::CardTypes::getRelatedTo(cardType_), stageWidth() - 400, 20);
+                     Anchor{.top = 0.62 * height(), .centerX = 0});
+    const auto grid = CardFeatureItemRenderer::makeGrid(
+        {.cardType = cardType_, .inDetails = false, .upgradable = showGains_}, core::CardTypes::getRelatedTo(cardType_),
+        {.width = stageWidth() - 400, .gap = 20, .itemWidth = (stageWidth() - 421) / 2, .hAlign = HAlign::Justify});
     grid->setAnchor(Anchor::center(0, 560));
     addChild(grid);
+}
+
+void CardUpgradeOverlay::onDispose() {
+    RevealOverlay::onDispose();
+    // Full volume, whatever the music played at before.
+    if (appModel().sounds->isPlaying("main-theme"))
+        appModel().sounds->setVolume("main-theme", 1);
 }
 
 void CardUpgradeOverlay::awaitTap() {

@@ -15,7 +15,10 @@ public:
     static void recordTutorialUpgrade();
 
 protected:
+    /// Opaque black; a half-transparent backdrop lies over it, and the falling scraps between the two.
+    Ref<DisplayObject> defaultOverlayFactory() override;
     void initialize() override;
+    void onDispose() override;
 
 private:
     void levelUp();

@@ -35,14 +35,9 @@ void LeaguesScreen::initialize() {
 }
 
 void LeaguesScreen::glideToPlayer() {
-    const int league = player().get_arena();
-    const double foot = LeagueItemRenderer::HEIGHT * (game().arenas.size() - league);
-    const double marker = listLayout_->options.padding.top + foot - LeagueItemRenderer::HEIGHT +
-                          LeagueItemRenderer::markerHeight(game().arenas.at(league), player().get_point());
-    // In the upper part of a league the glide goes on until the player's marker is in view.
-    const double rest = std::min(foot - 400, marker - 400);
+    const double foot = LeagueItemRenderer::HEIGHT * (game().arenas.size() - player().get_arena());
     list_->scrollToPosition(foot + 200);
-    after(0.1s, [this, rest] { list_->scrollToPosition(rest, 1s); });
+    after(0.1s, [this, foot] { list_->scrollToPosition(foot - 400, 1s); });
 }
 
 } // namespace client

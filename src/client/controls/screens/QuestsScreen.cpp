@@ -1,7 +1,6 @@
 #include "client/controls/screens/QuestsScreen.h"
 
 #include "client/controls/StackNavigator.h"
-#include "client/controls/groups/Devider.h"
 #include "client/controls/indicators/IndicatorXP.h"
 #include "client/controls/items/dashboard/QuestItemRenderer.h"
 #include "client/managers/RewardCollector.h"
@@ -18,15 +17,12 @@ void QuestsScreen::initialize() {
     title = loc("button_quests");
     headerSize_ = 220;
     ListScreen::initialize();
-    // The rows scroll away beneath the title and the counters.
-    const auto band = add<Devider>(0x27408B, 1, Anchor{.top = 0, .left = 0, .right = 0, .height = headerSize_ - 24});
-    addChildAt(band, getChildIndex(*titleDisplay_));
     add<Indicator>({.type = R4_CURRENCY_HARD, .direction = TextDirection::Rtl}, Anchor{.top = 20, .right = 70});
-    add<Indicator>({.type = R3_CURRENCY_SOFT, .direction = TextDirection::Rtl}, Anchor{.top = 20, .right = 410});
+    add<Indicator>({.type = R3_CURRENCY_SOFT, .direction = TextDirection::Rtl}, Anchor{.top = 20, .right = 390});
     add<IndicatorXP>(TextDirection::Ltr, Anchor{.top = 20, .left = 70});
 
     listLayout_->options.gap = 40;
-    listLayout_->options.padding = {.top = headerSize_ + 40, .right = 50, .bottom = footerSize_ + 60, .left = 50};
+    listLayout_->options.padding = {.top = headerSize_ + 40, .right = 50, .bottom = footerSize_ + 20, .left = 50};
     // A row that is fading must keep its quest, even out of view.
     list_->setVirtualLayout(false);
     list_->setRenderer<QuestItemRenderer>();

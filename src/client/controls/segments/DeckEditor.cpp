@@ -13,10 +13,8 @@ void DeckEditor::initialize() {
         add<CardView>({.type = cardType_, .showElixir = true}, Anchor{.width = card.width, .height = card.height});
     draggableCard_->setName("floating-card");
     draggableCard_->setPivot(card.width / 2, card.height / 2);
-    draggableCard_->setPosition(parent()->width() / 2, 0.8 * parent()->height());
-    // Clear of the deck, however low the window is.
-    const double rest = std::max(0.6 * stageHeight(), DeckHeader::HEIGHT + card.height / 2 + 48);
-    tween(*draggableCard_, 0.5s, Ease::Out).from(Prop::alpha, 0).to(Prop::alpha, 1).to(Prop::y, rest);
+    draggableCard_->setPosition(parent()->width() / 2, 0.7 * parent()->height());
+    tween(*draggableCard_, 0.5s, Ease::Out).from(Prop::alpha, 0).to(Prop::alpha, 1).to(Prop::y, 0.6 * stageHeight());
 
     touchListener_ = on(TouchEvent::TOUCH, this, &DeckEditor::touchHandler);
 }

@@ -85,9 +85,11 @@ void HomeSegment::init() {
     initializeCompleted = true;
 
     addBattleControls();
-    after(0.2s, [this] { addBooksLine(); });
-    if (player().admin)
-        addAdminButton();
+    after(0.2s, [this] {
+        addBooksLine();
+        if (player().admin)
+            addAdminButton();
+    });
     checkTutorial();
     if (!isPastTutorialBattles())
         return addTutorialProgress();
@@ -134,6 +136,7 @@ void HomeSegment::addAdminButton() {
         return Anchor{.bottom = HomeBooksLine::HEIGHT(), .right = paddingH, .width = 200, .height = 200};
     });
     button->setName("adminButton");
+    button->setAlpha(0);
     button->on(SimpleLayoutButton::STAGE_CHANGE, this, [this](const Event& event) {
         longPress_.cancel();
         if (event.data<SimpleLayoutButton::State>() == SimpleLayoutButton::State::Down)
@@ -144,18 +147,19 @@ void HomeSegment::addAdminButton() {
 void HomeSegment::addTutorialProgress() {
     constexpr int tutorialBattles = 60;
     const auto box = add<LayoutGroup>();
-    followStage(*box, [] { return Anchor{.top = 0.21 * stageHeight() - 205, .left = 0, .right = 0}; });
+    // As high as nothing, so that the captions can stand on the indicator's top edge.
+    followStage(*box, [] { return Anchor{.top = 0.21 * stageHeight(), .left = 0, .right = 0, .height = 0}; });
     const double height = 0.031 * stageHeight();
     const auto progress = box->add<Indicator>(
         {.type = tutorialBattles, .hasProgressbar = true, .hasIncreaseButton = false, .autoApdate = false},
-        Anchor{.top = 165, .centerX = 10, .width = 0.56 * stageWidth(), .height = height});
+        Anchor{.top = 0, .centerX = 10, .width = 0.56 * stageWidth(), .height = height});
     progress->initializeNow();
     progress->iconDisplay().setAnchor({.left = -60, .centerY = 0, .width = height + 76, .height = height + 76});
     progress->progressBar().formatValueFactory = LabeledProgressBar::formatFraction;
     progress->setData(0, player().get_battleswins(), appModel().maxTutorBattles, 1s);
 
-    box->add<ShadowLabel>({.text = loc("tutor_home_title"), .color = 0x3ECAFF}, Anchor{.top = 0, .centerX = 0});
-    box->add<ShadowLabel>({.text = loc("tutor_home_message"), .fontSize = 0.7}, Anchor{.top = 75, .centerX = 0});
+    box->add<ShadowLabel>({.text = loc("tutor_home_title"), .color = 0x3ECAFF}, Anchor{.bottom = 135, .centerX = 0});
+    box->add<ShadowLabel>({.text = loc("tutor_home_message"), .fontSize = 0.7}, Anchor{.bottom = 60, .centerX = 0});
 }
 
 void HomeSegment::addProgression() {
@@ -184,7 +188,7 @@ void HomeSegment::addProgression() {
 }
 
 void HomeSegment::addSignInButton() {
-    googleButton_ = addIconButton("settings/41", {.top = STARS_TOP, .right = paddingH + MARGIN + STARS_WIDTH + 16});
+    googleButton_ = addIconButton("settings/41", {.top = STARS_TOP, .right = paddingH + 36 + STARS_WIDTH});
     onTap(*googleButton_, "googleButton", [] { OAuthManager::instance().signin(); });
     OAuthManager::instance().once(OAuthManager::SINGIN, this, [this] { std::exchange(googleButton_, {})->dispose(); });
 }

@@ -30,8 +30,9 @@ void BattleButton::addCost(int type, int amount) {
     const auto footer = add<LayoutGroup>(Anchor{.bottom = 42, .left = 90, .right = 90, .height = 84});
     footer->setBackgroundSkin(makeSkin(getTexture("home/button-battle-footer"), {29, 42, 2, 1}));
     footer->setLayout<HorizontalLayout>({.gap = 12, .hAlign = HAlign::Center, .vAlign = VAlign::Middle});
-    footer->add<ShadowLabel>({.text = StrUtils::getNumber(amount)});
-    footer->add<ImageLoader>(getTexture(fmt::format("res-{}", type)), Anchor{.width = 72, .height = 72});
+    footer->add<ShadowLabel>({.text = StrUtils::getNumber(amount), .touchable = false});
+    footer->add<ImageLoader>({.source = getTexture(fmt::format("res-{}", type)), .touchable = false},
+                             Anchor{.width = 72, .height = 72});
 }
 
 void BattleButton::trigger() {

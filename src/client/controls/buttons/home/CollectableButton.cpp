@@ -36,7 +36,7 @@ void CollectableButton::backgroundFactory() {
 void CollectableButton::iconFactory(Texture image) {
     if (!iconDisplay_)
         iconDisplay_ = add<ImageLoader>({.source = std::move(image), .touchable = false},
-                                        Anchor{.right = 8, .centerY = -6, .width = 124, .height = 124});
+                                        Anchor{.end = 8, .centerY = -6, .width = 124, .height = 124});
 }
 
 void CollectableButton::reset() {

@@ -21,7 +21,7 @@ void CollectableExchangeButton::update() {
     backgroundFactory();
     if (state_ != ExchangeItem::CHEST_STATE_BUSY)
         return;
-    countdownDisplay_ = add<CountdownLabel>(Anchor{.bottom = 8, .left = 8, .right = 120});
+    countdownDisplay_ = add<CountdownLabel>(Anchor{.bottom = 8, .start = 8, .end = 120});
     countdownDisplay_->textScale = 1.3;
     countdownDisplay_->setTime(exchange_->expiredAt - timeManager().now());
 }

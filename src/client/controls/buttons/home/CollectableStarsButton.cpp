@@ -12,6 +12,22 @@ namespace client {
 using core::ExchangeItem;
 using core::ResourceType::R17_STARS;
 
+namespace {
+
+/// A horizontal offset from the middle, away from the icon at the end side.
+double awayFromIcon(double offset) {
+    return isRightToLeft() ? offset : -offset;
+}
+
+/// The star of the slider stands out 50 left of its bar, whichever side the icon takes.
+Anchor sliderPlace() {
+    if (isRightToLeft())
+        return {.left = 190, .right = 26, .centerY = -4, .height = 56};
+    return {.left = 76, .right = 140, .centerY = -4, .height = 56};
+}
+
+} // namespace
+
 void CollectableStarsButton::initialize() {
     CollectableExchangeButton::initialize();
     // Stars won while the chest takes none must not fly into it later.
@@ -34,17 +50,17 @@ void CollectableStarsButton::update() {
 }
 
 void CollectableStarsButton::sliderFactory() {
-    const auto slider = add<Indicator>({.type = R17_STARS, .hasProgressbar = true, .hasIncreaseButton = false},
-                                       Anchor{.left = 76, .right = 140, .centerY = -4, .height = 56});
+    const auto slider =
+        add<Indicator>({.type = R17_STARS, .hasProgressbar = true, .hasIncreaseButton = false}, sliderPlace());
     slider->progressBar().formatValueFactory = LabeledProgressBar::formatFraction;
     slider->setData(0, Indicator::CURRENT, ExchangeItem::FULL_STARS);
 }
 
 void CollectableStarsButton::titleFactory() {
     if (isReady())
-        add<ShadowLabel>({.text = loc("open_label"), .fontSize = 1.1}, Anchor::center(-60, -6));
+        add<ShadowLabel>({.text = loc("open_label"), .fontSize = 1.1}, Anchor::center(awayFromIcon(60), -6));
     else
-        add<ShadowLabel>({.text = loc("nextin_label"), .fontSize = 0.6}, Anchor{.top = 4, .centerX = -56});
+        add<ShadowLabel>({.text = loc("nextin_label"), .fontSize = 0.6}, Anchor{.top = 4, .centerX = awayFromIcon(56)});
 }
 
 } // namespace client

@@ -17,7 +17,12 @@ namespace {
 using namespace core::ResourceType;
 
 constexpr double PICTURE_HEIGHT = 240;
-constexpr Point PICTURE_CENTER{510, 0.45 * RoadRewardButton::HEIGHT};
+constexpr double CARD_WIDTH = PICTURE_HEIGHT / CardView::VERICAL_SCALE;
+constexpr double IMAGE_WIDTH = 216;
+/// The picture starts 430 from the button's left.
+constexpr Point pictureCenter(bool card) {
+    return {430 + (card ? CARD_WIDTH : IMAGE_WIDTH) / 2, 0.43 * RoadRewardButton::HEIGHT};
+}
 
 std::string captionOf(const core::TrophyReward& reward) {
     if (isBook(reward.key))
@@ -41,31 +46,33 @@ void RoadRewardButton::initialize() {
         makeSkin(getTexture(fmt::format("events/index-bg-{}-up", look)), ChallengeIndexItemRenderer::BG_SCALE_GRID));
     addPicture();
     add<ShadowLabel>({.text = captionOf(reward_), .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.85},
-                     Anchor{.left = 30, .centerY = PICTURE_CENTER.y - HEIGHT / 2, .width = 360});
+                     Anchor{.left = 30, .centerY = pictureCenter(false).y - HEIGHT / 2, .width = 360});
     if (claimed)
         add<ImageLoader>({.source = MainTheme::pickerListItemSelectedIconTexture(), .color = 0x1BFD06},
                          Anchor{.bottom = 70, .left = 30})
             ->setName("claimed");
 
     if (reward_.collectible()) {
-        on(Event::TRIGGERED, this, [this] { dispatch(Event::SELECT); });
+        // One attempt for each build of the row: a refused claim leaves the button deaf.
+        once(Event::TRIGGERED, this, [this] { dispatch(Event::SELECT); });
         pulse();
     }
 }
 
 void RoadRewardButton::addPicture() {
     const bool card = isCard(reward_.key);
+    const Point center = pictureCenter(card);
     const auto shine = add<Image>(getTexture("shop/shine-under-item"));
     shine->alignPivot();
     shine->setSize(card ? 288 : 216, card ? 288 : 216);
-    shine->setPosition(PICTURE_CENTER);
+    shine->setPosition(center);
     shine->setColor(0xFFFFCC);
     shine->setAlpha(0.8);
     tween(*shine, 14s).to(Prop::rotation, 2 * std::numbers::pi).repeat(40);
 
-    const Anchor box{.centerX = PICTURE_CENTER.x - WIDTH / 2,
-                     .centerY = PICTURE_CENTER.y - HEIGHT / 2,
-                     .width = card ? PICTURE_HEIGHT / CardView::VERICAL_SCALE : 216,
+    const Anchor box{.centerX = center.x - WIDTH / 2,
+                     .centerY = center.y - HEIGHT / 2,
+                     .width = card ? CARD_WIDTH : IMAGE_WIDTH,
                      .height = PICTURE_HEIGHT};
     if (card)
         add<CardView>({.type = reward_.key}, box)->setAvailablity(core::CardTypes::AVAILABLITY_EXISTS);

@@ -35,14 +35,13 @@ std::string numberText(double value, int gain) {
 
 } // namespace
 
-Ref<List> CardFeatureItemRenderer::makeGrid(const Options& options, std::vector<int> features, double width,
-                                            double gap) {
+Ref<List> CardFeatureItemRenderer::makeGrid(const Options& options, std::vector<int> features, const Grid& shape) {
     const auto grid = make<List>();
-    grid->setWidth(width);
+    grid->setWidth(shape.width);
     grid->setLayout<TiledRowsLayout>({.columns = 2,
-                                      .gap = gap,
-                                      .hAlign = HAlign::Left,
-                                      .typicalItemWidth = (width - gap) / 2,
+                                      .gap = shape.gap,
+                                      .hAlign = shape.hAlign,
+                                      .typicalItemWidth = shape.itemWidth.value_or((shape.width - shape.gap) / 2),
                                       .typicalItemHeight = HEIGHT});
     grid->setTouchable(false);
     grid->setRenderer<CardFeatureItemRenderer>(options);
@@ -77,7 +76,7 @@ void CardFeatureItemRenderer::commitData() {
 }
 
 void CardFeatureItemRenderer::highlight() {
-    background_->setColor(0x17583C);
+    background_->setColor(0xAAFFAA);
     const auto sweep = add<GradientHilight>({.direction = GradientHilight::Direction::Right,
                                              .loopMode = GradientHilight::LOOP_MODE_DIRECTIONAL,
                                              .loopDelay = 0s,
@@ -87,7 +86,7 @@ void CardFeatureItemRenderer::highlight() {
 }
 
 Ref<DisplayObject> CardFeatureItemRenderer::backgroundFactory() {
-    background_ = makeSkin(MainTheme::roundSmallInnerSkin(), MainTheme::ROUND_SMALL_SCALE9_GRID, 0x24488F);
+    background_ = makeSkin(MainTheme::roundSmallInnerSkin(), MainTheme::ROUND_SMALL_SCALE9_GRID);
     background_->setAlpha(options_.inDetails ? 1 : 0.6);
     return background_;
 }

@@ -21,8 +21,16 @@ public:
 
     explicit CardFeatureItemRenderer(const Options& options) : options_(options) {}
 
+    struct Grid {
+        double width = 0;
+        double gap = 0;
+        /// Of a row; by default the two columns fill the width.
+        std::optional<double> itemWidth;
+        HAlign hAlign = HAlign::Left;
+    };
+
     /// A fixed grid of such rows in two columns.
-    static Ref<List> makeGrid(const Options& options, std::vector<int> features, double width, double gap);
+    static Ref<List> makeGrid(const Options& options, std::vector<int> features, const Grid& grid);
 
 protected:
     void initialize() override;

@@ -17,7 +17,7 @@ namespace {
 using core::Challenge;
 
 /// Of the title, by battle mode.
-constexpr std::array<Color, 5> COLORS{0x5C9DFF, 0xFFA400, 0xFF6A33, 0xE85CFF, 0x30E465};
+constexpr std::array<Color, 5> COLORS{0x3065E4, 0xFFA400, 0xFF4200, 0xE720FF, 0x30E465};
 
 } // namespace
 
@@ -67,7 +67,7 @@ void ChallengeIndexItemRenderer::commitData() {
             addCost(challenge);
     }
 
-    if (owner() && taughtChallenge() == challenge.index)
+    if (!options_.inHome && taughtChallenge() == challenge.index)
         showHand();
     stopTweens();
     tween(*this, 0.25s).delay(std::log(challenge.index + 1) * 0.1s).from(Prop::alpha, 0).to(Prop::alpha, 1);
@@ -91,9 +91,8 @@ void ChallengeIndexItemRenderer::addTexts(const Challenge& challenge) {
                                       : loc(fmt::format("challenge_title_{}", challenge.mode));
     const std::string message = loc(locked_ ? "challenge_locked" : fmt::format("challenge_message_{}", challenge.mode));
     add<RTLLabel>({.text = title, .color = COLORS.at(challenge.mode), .fontSize = 0.9, .touchable = false},
-                  Anchor{.top = 18, .start = 160});
-    add<RTLLabel>({.text = message, .fontSize = 0.7, .truncate = true, .touchable = false},
-                  Anchor{.top = 82, .start = 160, .end = 20});
+                  Anchor{.top = 12, .start = 160});
+    add<RTLLabel>({.text = message, .fontSize = 0.7, .touchable = false}, Anchor{.top = 76, .start = 160});
 }
 
 void ChallengeIndexItemRenderer::addInfoButton(int mode) {
@@ -110,20 +109,23 @@ void ChallengeIndexItemRenderer::addCost(const Challenge& challenge) {
     const core::IntIntMap& cost = challenge.runRequirements;
     if (cost.firstValue() <= 0)
         return;
-    // The banner is too busy to write on.
-    const auto plate = add<LayoutGroup>(Anchor{.bottom = 68, .end = 20, .width = 144, .height = 78});
-    plate->setTouchable(false);
-    plate->setBackgroundSkin(makeSkin(MainTheme::roundMediumSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID, 0x101838));
-    plate->backgroundSkin()->setAlpha(0.8);
-    plate->add<ImageLoader>(getTexture(fmt::format("res-{}", cost.firstKey())),
-                            Anchor{.right = 6, .centerY = 0, .width = 74, .height = 74});
-    plate->add<ShadowLabel>({.text = StrUtils::getNumber(cost.firstValue()), .fontSize = 1.1}, Anchor::center(-38, 0));
+    // The two sides are not mirror images of each other.
+    const bool rtl = isRightToLeft();
+    add<ImageLoader>({.source = getTexture(fmt::format("res-{}", cost.firstKey())), .touchable = false},
+                     rtl ? Anchor{.bottom = 70, .left = 66, .width = 74, .height = 74}
+                         : Anchor{.bottom = 70, .right = 20, .width = 74, .height = 74});
+    add<ShadowLabel>({.text = StrUtils::getNumber(cost.firstValue()),
+                      .align = TextAlign::Center,
+                      .fontSize = 1.25,
+                      .touchable = false},
+                     rtl ? Anchor{.bottom = 48, .left = 24, .width = 54}
+                         : Anchor{.bottom = 48, .right = 80, .width = 54});
 }
 
 void ChallengeIndexItemRenderer::background_triggeredHandler() {
     const int challenge = item<int>();
     if (locked_ && !options_.inHome) {
-        const auto need = loc("count_mid", {Challenge::getUnlockAt(game(), challenge), loc("resource_title_2")});
+        const auto need = fmt::format("{} {}", loc("resource_title_2"), Challenge::getUnlockAt(game(), challenge));
         return navigator().addLog(loc("availableuntil_messeage", {need, ""}));
     }
     if (owner())

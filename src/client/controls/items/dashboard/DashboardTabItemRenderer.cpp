@@ -46,8 +46,7 @@ void DashboardTabItemRenderer::initialize() {
 }
 
 void DashboardTabItemRenderer::commitData() {
-    if (!isCurrent() && tutorialLeadsTo(index()))
-        showHand(!isSelected());
+    showHand(!isCurrent() && tutorialLeadsTo(index()) && !isSelected());
     titleDisplay_->setText(loc(fmt::format("tab-{}", index())));
     iconDisplay_->setAlpha(player().dashboadTabEnabled(index()) ? 1 : 0.5);
     updateBadge();

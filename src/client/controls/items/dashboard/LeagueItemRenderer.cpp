@@ -25,6 +25,8 @@ constexpr double ICON_HEIGHT = 176;
 constexpr double SLIDER_WIDTH = 48;
 constexpr double REWARD_LEFT = 60;
 constexpr double FIRST_LEAGUE_HEIGHT = 300;
+/// How far the rows stand in from the stage's left edge: the list screen's side padding.
+constexpr double LIST_PADDING = 24;
 
 Anchor atHeight(double y, Anchor anchor) {
     anchor.centerY = y - LeagueItemRenderer::HEIGHT / 2.0;
@@ -104,7 +106,7 @@ void LeagueItemRenderer::createMarker() {
     const double y = markerHeight(league(), player().get_point());
     add<ImageLoader>(MainTheme::quadSkin(), MainTheme::QUAD_SCALE9_GRID,
                      atHeight(y, {.centerX = ICON_X + 26, .width = 100, .height = 4}));
-    const auto plate = add<LayoutGroup>(atHeight(y, {.right = -14, .width = 164, .height = 72}));
+    const auto plate = add<LayoutGroup>(atHeight(y, {.right = -10, .width = 150, .height = 72}));
     plate->setName("road-marker");
     plate->setBackgroundSkin(makeSkin(getTexture("leagues/point-rect"), {17, 17, 2, 2}));
     plate->add<ShadowLabel>(
@@ -142,8 +144,8 @@ void LeagueItemRenderer::createRewardItem(const TrophyReward& reward, double y) 
         const Anchor box{.left = REWARD_LEFT, .width = RoadRewardButton::WIDTH, .height = reward.reached() ? 400 : 340};
         add<ChallengeIndexItemRenderer>({.isFriendly = true}, atHeight(y, box))->setItem(challenge);
     }
-    add<ShadowLabel>({.text = StrUtils::getNumber(reward.point), .fontSize = 0.9},
-                     atHeight(y, {.left = stageWidth() - 172}));
+    add<ShadowLabel>({.text = StrUtils::getNumber(reward.point)},
+                     atHeight(y, {.left = stageWidth() - 160 - LIST_PADDING, .height = 100}));
 }
 
 void LeagueItemRenderer::claim(const TrophyReward& reward) {

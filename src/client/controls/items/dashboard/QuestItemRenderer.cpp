@@ -52,13 +52,14 @@ void QuestItemRenderer::initialize() {
     background_ = add<ImageLoader>(Texture(), SCALE_GRID);
     icon_ = add<ImageLoader>();
     add<ImageLoader>(MainTheme::roundMediumInnerSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID,
-                     Anchor{.top = 130, .start = PADDING, .end = 300, .height = 140});
-    rewards_ = add<RewardsPalette>(Anchor{.top = 130, .end = PADDING, .width = 240, .height = 140});
+                     Anchor{.top = 120, .start = PADDING, .end = 300, .height = 140});
+    rewards_ = add<RewardsPalette>(Anchor{.top = 120, .end = PADDING, .width = 240, .height = 140});
     rewards_->setLabel(loc("quest_rewards"));
-    title_ = add<ShadowLabel>({.fontSize = 0.85, .truncate = true}, Anchor{.top = 18, .left = PADDING, .right = 170});
-    message_ = add<RTLLabel>({.color = 0, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.65},
-                             Anchor{.start = 50, .end = 316, .centerY = 0});
-    progress_ = add<LabeledProgressBar>(Anchor{.bottom = 56, .left = PADDING, .right = PADDING, .height = 54});
+    title_ = add<ShadowLabel>({.fontSize = 0.85, .truncate = true}, Anchor{.top = 24, .left = PADDING, .right = 170});
+    message_ =
+        add<RTLLabel>({.color = 0, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.65, .touchable = false},
+                      Anchor{.top = 140, .start = 60, .end = 316});
+    progress_ = add<LabeledProgressBar>(Anchor{.bottom = 60, .left = PADDING, .right = PADDING, .height = 54});
     progress_->formatValueFactory = LabeledProgressBar::formatFraction;
 }
 
@@ -88,7 +89,7 @@ void QuestItemRenderer::showIcon() {
     const std::string icon = iconOf(quest().type);
     const bool isTabIcon = icon.starts_with("home/dash-tab-");
     icon_->setSource(getTexture(icon));
-    icon_->setAnchor({.top = isTabIcon ? -50 : -16, .right = 0, .width = 180, .height = isTabIcon ? 160 : 120});
+    icon_->setAnchor({.top = isTabIcon ? -60 : 0, .right = 0, .width = 180, .height = isTabIcon ? 160 : 120});
 }
 
 void QuestItemRenderer::setCurrentState(std::string_view state) {

@@ -60,7 +60,10 @@ void CardDetailsPopup::addDescription() {
     badge->backgroundColor = core::CardTypes::getRarityColor(rarity);
     badge->setLabel(loc(fmt::format("card_rarity_{}", rarity)));
 
-    add<RTLLabel>({.text = loc(fmt::format("card_message_{}", cardType)), .wordWrap = true, .fontSize = 0.7},
+    add<RTLLabel>({.text = loc(fmt::format("card_message_{}", cardType)),
+                   .align = TextAlign::Justify,
+                   .wordWrap = true,
+                   .fontSize = 0.7},
                   Anchor{.top = BAND_TOP + 148, .start = TEXT_START, .end = PADDING});
 }
 
@@ -68,8 +71,9 @@ void CardDetailsPopup::addFeatures(bool upgradable) {
     std::vector<int> features = core::CardTypes::getRelatedTo(cardType);
     if (ScriptEngine::get(ScriptEngine::T03_QUANTITY, cardType).toNumber() > 1)
         features.push_back(ScriptEngine::T03_QUANTITY);
-    const auto grid = CardFeatureItemRenderer::makeGrid({.cardType = cardType, .upgradable = upgradable},
-                                                        std::move(features), stageWidth() - 96 - 2 * PADDING, 16);
+    const auto grid =
+        CardFeatureItemRenderer::makeGrid({.cardType = cardType, .upgradable = upgradable}, std::move(features),
+                                          {.width = stageWidth() - 96 - 2 * PADDING, .gap = 16});
     grid->setAnchor({.top = BAND_TOP + BAND_HEIGHT + 36, .left = PADDING});
     addChild(grid);
 }
@@ -91,7 +95,7 @@ void CardDetailsPopup::addUpgradeButton(LayoutGroup& row, const Card& card) {
     QorinButton* button = row.add<QorinButton>({QorinButton::getLabel(cost), style, "upgrade"}, {.width = 340}).get();
     button->setMessage(loc("upgrade_label"));
     button->setMessagePosition(QorinButton::MessagePosition::Top);
-    button->setLabelFactory([color = enoughCoins ? DEFAULT_TEXT_COLOR : 0xFF7A70] {
+    button->setLabelFactory([color = enoughCoins ? DEFAULT_TEXT_COLOR : 0xFF0000] {
         return make<ShadowLabel>(ShadowLabel::Options{.color = color});
     });
     button->setIconTexture(QorinButton::getIcon(core::ResourceType::R3_CURRENCY_SOFT, 1),

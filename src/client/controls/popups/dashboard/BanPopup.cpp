@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "client/Run.h"
+#include "client/themes/MainTheme.h"
 #include "client/utils/Utils.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Desktop.h"
@@ -24,13 +25,15 @@ BanPopup::BanPopup(const ServerObject& ban)
 }
 
 void BanPopup::initialize() {
-    const double height = std::max(700.0, stageHeight() - 1000);
-    transitionIn = {.sourceBound = centeredOnStage(stageWidth() - 80, height + 100),
-                    .destinationBound = centeredOnStage(stageWidth() - 80, height)};
+    transitionIn = {.sourceBound = {40, 450, stageWidth() - 80, stageHeight() - 900},
+                    .destinationBound = {40, 500, stageWidth() - 80, stageHeight() - 1000}};
     ConfirmPopup::initialize();
-    // Apart, since the reason may be in another language and run the other way.
-    for (const std::string& text : {reason_, loc("popup_ban_message")})
-        container_->add<RTLLabel>({.text = text, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.7});
+    container_->add<RTLLabel>({.text = reason_ + "\n" + loc("popup_ban_message"),
+                               .color = MainTheme::PRIMARY_TEXT_COLOR,
+                               .align = TextAlign::Justify,
+                               .wordWrap = true,
+                               .lastAlign = TextAlign::Center,
+                               .fontSize = 0.6});
 }
 
 void BanPopup::acceptButton_triggeredHandler() {

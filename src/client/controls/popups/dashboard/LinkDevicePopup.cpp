@@ -27,14 +27,16 @@ void copy(const std::string& code) {
 } // namespace
 
 void LinkDevicePopup::initialize() {
+    const double w = stageWidth();
+    const double h = stageHeight();
     transitionIn = {.transition = Ease::OutBack,
-                    .sourceBound = centeredOnStage(0.8 * stageWidth(), 0.4 * stageHeight()),
-                    .destinationBound = centeredOnStage(0.7 * stageWidth(), std::max(960.0, 0.5 * stageHeight()))};
+                    .sourceBound = {0.1 * w, 0.3 * h, 0.8 * w, 0.4 * h},
+                    .destinationBound = {0.15 * w, 0.25 * h, 0.7 * w, 0.5 * h}};
     SimplePopup::initialize();
     addOldDevicePart();
     addNewDevicePart();
-    errorDisplay_ = add<ShadowLabel>({.color = 0xFFA89C, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.7},
-                                     Anchor{.bottom = UNIT + 8, .left = UNIT, .right = UNIT});
+    errorDisplay_ = add<ShadowLabel>({.color = 0xFF0000, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.8},
+                                     Anchor{.bottom = UNIT, .left = UNIT, .right = UNIT});
     connection().onResponse(*this, SFSCommands::RESTORE,
                             [this](const ServerObject& reply) { sfs_restoreHandler(reply); });
 }
@@ -48,8 +50,8 @@ void LinkDevicePopup::addOldDevicePart() {
             connection().sendExtensionRequest(SFSCommands::RESTORE);
         });
     add<RTLLabel>(
-        {.text = loc("popup_link_old_message"), .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.7},
-        Anchor{.top = 7.5 * UNIT, .left = UNIT, .right = UNIT})
+        {.text = loc("popup_link_old_message"), .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.8},
+        Anchor{.top = 8 * UNIT, .left = UNIT, .right = UNIT})
         ->setAlpha(0.7);
 }
 
@@ -59,7 +61,7 @@ void LinkDevicePopup::addNewDevicePart() {
         {.prompt = loc("popup_link_new_promp"), .name = "code-input", .textColor = DEFAULT_TEXT_COLOR},
         Anchor{.bottom = 8 * UNIT, .left = 2 * UNIT, .right = 2 * UNIT, .height = 116});
     add<CustomButton>({.label = loc("popup_link_new_button"), .name = "redeem"},
-                      Anchor{.bottom = 3.5 * UNIT, .centerX = 0, .width = 0.4 * width()})
+                      Anchor{.bottom = 3 * UNIT, .centerX = 0, .width = 0.4 * width()})
         ->on(Event::TRIGGERED, this, &LinkDevicePopup::redeem);
 }
 

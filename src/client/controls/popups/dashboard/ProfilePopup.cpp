@@ -34,16 +34,20 @@ double bodyWidth() {
     return popupWidth() - 2 * PADDING - 2 * BODY_PADDING;
 }
 
-Ref<List> addList(LayoutGroup& body) {
-    const auto list = body.add<List>(Anchor{.width = bodyWidth()});
+/// Rows of the resource table, each of which takes this much of the scroll area.
+constexpr double ROW_STEP = 50;
+
+Ref<List> addList(LayoutGroup& body, Anchor place) {
+    place.width = bodyWidth();
+    const auto list = body.add<List>(place);
     list->setVirtualLayout(false);
     list->setScrollEnabled(false);
     return list;
 }
 
-Ref<List> addCardGrid(LayoutGroup& body, int columns, double gap, double width) {
+Ref<List> addCardGrid(LayoutGroup& body, Anchor place, int columns, double gap, double width) {
     const double tileWidth = (width - (columns - 1) * gap) / columns;
-    const auto grid = addList(body);
+    const auto grid = addList(body, place);
     grid->setLayout<TiledRowsLayout>({.columns = columns,
                                       .gap = gap,
                                       .typicalItemWidth = tileWidth,
@@ -51,25 +55,32 @@ Ref<List> addCardGrid(LayoutGroup& body, int columns, double gap, double width) 
     return grid;
 }
 
-void addResourceTable(LayoutGroup& body, std::vector<ProfileData::Resource> rows) {
+/// Gives the number of rows.
+int addResourceTable(LayoutGroup& body, std::vector<ProfileData::Resource> rows) {
     std::erase_if(rows, [](const auto& row) { return row.type == R1_XP || row.type == R2_POINT || isCard(row.type); });
-    const auto table = addList(body);
+    const int count = std::ssize(rows);
+    const auto table = addList(body, {.top = BODY_PADDING, .left = BODY_PADDING});
     table->setRenderer<ProfileFeatureItemRenderer>();
     table->setItems(std::move(rows));
+    return count;
 }
 
-void addCollection(LayoutGroup& body, const ProfileData& profile) {
+void addCollection(LayoutGroup& body, double top, const ProfileData& profile) {
     std::vector<LeveledCard> cards;
     for (const int type : core::Card::get_unlockes(game()).keys())
         cards.push_back({type, profile.resource(type).level});
-    const auto grid = addCardGrid(body, 10, 7.2, bodyWidth());
+    // Ten tiles of a tenth of the popup's width would not fit in the scroll area.
+    const auto grid = addCardGrid(body, {.top = top, .left = BODY_PADDING}, 10, 7.2, bodyWidth());
     grid->setRenderer<ProfileBuildingItemRenderer>();
     grid->setItems(std::move(cards));
 }
 
-void addDeck(LayoutGroup& body, const std::vector<LeveledCard>& deck) {
-    body.add<BattleHeader>(loc("deck_label"), true, Anchor{.width = 0.8 * popupWidth(), .height = 120})->setScale(0.8);
-    const auto grid = addCardGrid(body, 4, 10.8, popupWidth() - 4 * PADDING);
+void addDeck(LayoutGroup& body, double top, const std::vector<LeveledCard>& deck) {
+    body.add<BattleHeader>(loc("deck_label"), true,
+                           Anchor{.top = top, .centerX = 0, .width = 0.8 * popupWidth(), .height = 120})
+        ->setScale(0.8);
+    const double width = popupWidth() - 4 * PADDING;
+    const auto grid = addCardGrid(body, {.top = top + 150, .centerX = 0}, 4, 10.8, width);
     grid->setName("profile-deck");
     grid->setRenderer<CardItemRenderer>(CardItemRenderer::Options{.showSlider = false});
     grid->setItems(deck);
@@ -96,7 +107,7 @@ void ProfilePopup::setUp() {
 }
 
 void ProfilePopup::initialize() {
-    const double height = std::min(adminMode_ ? 1800.0 : 1200.0, stageHeight() - 120);
+    const double height = adminMode_ ? 1800 : 1200;
     transitionIn = TransitionData::growInto(centeredOnStage(popupWidth(), height));
     transitionIn->transition = Ease::Out;
     SimplePopup::initialize();
@@ -136,19 +147,23 @@ void ProfilePopup::addIdentity() {
     add<ImageLoader>(EmblemButton::getTexture(user_.clanEmblem.value_or(EmblemButton::NO_CLAN)),
                      Anchor{.top = PADDING, .start = PADDING, .width = emblemSide, .height = emblemSide});
 
-    const auto line = [](double middle) {
-        return Anchor{.top = middle - 40, .start = PADDING + emblemSide + 18, .end = 340, .height = 80};
+    const auto beside = [](double top) { return Anchor{.top = top, .start = PADDING + emblemSide + 18, .end = 340}; };
+    const auto addDetail = [&](std::string text, double fontSize, double top) {
+        add<RTLLabel>({.text = std::move(text),
+                       .color = 0xAABBBB,
+                       .direction = TextDirection::Ltr,
+                       .wordWrap = true,
+                       .fontSize = fontSize},
+                      beside(top));
     };
-    const auto addDetail = [&](std::string text, std::optional<TextDirection> direction, double middle) {
-        add<RTLLabel>(
-            {.text = std::move(text), .color = 0xCCE4EE, .direction = direction, .fontSize = 0.6, .truncate = true},
-            line(middle))
-            ->setVerticalAlign(VAlign::Middle);
-    };
-    add<ShadowLabel>({.text = user_.name, .fontSize = 0.9, .truncate = true}, line(54))
-        ->setVerticalAlign(VAlign::Middle);
-    addDetail("#" + playerData_->tag + (adminMode_ ? fmt::format(" => {}", user_.id) : ""), TextDirection::Ltr, 108);
-    addDetail(user_.clanName.value_or(loc("lobby_no")), {}, 148);
+    add<ShadowLabel>({.text = user_.name,
+                      .align = TextAlign::Justify,
+                      .wordWrap = true,
+                      .lastAlign = TextAlign::Center,
+                      .fontSize = 0.9},
+                     beside(28.8));
+    addDetail("#" + playerData_->tag + (adminMode_ ? fmt::format(" => {}", user_.id) : ""), 0.58, 90);
+    addDetail(user_.clanName.value_or(loc("lobby_no")), 0.6, 118.8);
 }
 
 void ProfilePopup::addIndicators() {
@@ -173,35 +188,35 @@ void ProfilePopup::addCloseButton() {
 }
 
 void ProfilePopup::addBody() {
-    const auto body = add<ScrollContainer>(Anchor{.top = 180, .bottom = 60, .left = PADDING, .right = PADDING});
-    body->setLayout<VerticalLayout>({.gap = 14, .padding = Insets::all(BODY_PADDING), .hAlign = HAlign::Center});
+    const auto body = add<ScrollContainer>(Anchor{.top = 180, .bottom = 72, .left = PADDING, .right = PADDING});
     body->setScrollBarVisible(false);
-    body->setBackgroundSkin(makeSkin(MainTheme::roundSmallInnerSkin(), MainTheme::ROUND_SMALL_SCALE9_GRID));
+    body->setBackgroundSkin(makeSkin(MainTheme::roundSmallInnerSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID));
     body->backgroundSkin()->setAlpha(0.2);
 
-    addResourceTable(*body, playerData_->resources);
+    const double rows = ROW_STEP * addResourceTable(*body, playerData_->resources);
     if (adminMode_)
-        addCollection(*body, *playerData_);
-    addDeck(*body, playerData_->deck);
+        addCollection(*body, rows, *playerData_);
+    addDeck(*body, rows + (adminMode_ ? 430 : 20), playerData_->deck);
 }
 
 void ProfilePopup::addAdminButtons() {
-    const auto line = add<LayoutGroup>(Anchor{.bottom = -36, .left = 18, .right = 18, .height = 88});
-    line->setLayout<HorizontalLayout>({.gap = 12, .vAlign = VAlign::Justify});
-    const auto addButton = [&](const char* label, std::string_view style, std::function<void()> action) {
-        const auto button = line->add<IndicatorButton>({label, style, label});
-        button->setStretch(1);
-        button->on(Event::TRIGGERED, this, std::move(action));
+    const auto addButton = [this](const char* label, std::string_view style, Anchor place,
+                                  std::function<void()> action) {
+        place.bottom = -36;
+        place.width = 150;
+        place.height = 88;
+        add<IndicatorButton>({label, style, label}, place)->on(Event::TRIGGERED, this, std::move(action));
     };
     const int id = user_.id;
-    addButton("offends", {}, [id] { OffendsScreen::open(id); });
-    addButton("reports", {}, [id] { OffendsScreen::open(-id); });
-    addButton("banns", {}, [id] { BanndsScreen::open(id); });
-    addButton("issues", MainTheme::STYLE_BUTTON_SMALL_NEUTRAL, [this] {
+    addButton("offends", {}, {.left = 0}, [id] { OffendsScreen::open(id); });
+    addButton("reports", {}, {.left = 252}, [id] { OffendsScreen::open(-id); });
+    addButton("banns", {}, {.centerX = 36}, [id] { BanndsScreen::open(id); });
+    addButton("issues", MainTheme::STYLE_BUTTON_SMALL_NEUTRAL, {.right = 180}, [this] {
         InboxSegment::openThread({.ownerId = user_.id, .owner = user_.name}, true);
         close();
     });
-    addButton("ban", MainTheme::STYLE_BUTTON_SMALL_DANGER, [id] { navigator().addPopup(make<AdminBanPopup>(id)); });
+    addButton("ban", MainTheme::STYLE_BUTTON_SMALL_DANGER, {.right = 18},
+              [id] { navigator().addPopup(make<AdminBanPopup>(id)); });
 }
 
 } // namespace client

@@ -17,7 +17,7 @@
 namespace client {
 namespace {
 
-constexpr Color ERROR_COLOR = 0xFFA89C;
+constexpr Color ERROR_COLOR = 0xFF0000;
 constexpr int NOT_ENOUGH_GEMS = 2;
 constexpr int FORBIDDEN_WORD = -1;
 constexpr int WRONG_LENGTH = -5;
@@ -114,7 +114,7 @@ void SelectNamePopup::acceptButton_triggeredHandler() {
 
 void SelectNamePopup::setWaiting(bool waiting) {
     waiting_ = waiting;
-    closeWithKeyboard = closeOnOverlay = !isGuest_ && !waiting;
+    closeWithKeyboard = closeOnOverlay = !isGuest_;
 }
 
 void SelectNamePopup::sfs_responseHandler(int response) {
