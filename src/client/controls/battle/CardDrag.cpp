@@ -73,11 +73,13 @@ void CardDrag::pickUp(const TouchEvent& event) {
     placeHolder_ = layer_->add<CardPlaceHolder>();
     placeHolder_->setName("summon-preview");
     placeHolder_->setType(selectedCard_->type());
-    // Both stand at the finger until it moves; the card grows back from where the last drop left it.
+    // Both stand at the finger until it moves, the card shown and grown back from where the last drop left it, and
+    // the preview waiting until the card counts as over the field.
     summonPoint_ = fieldView().stageToField(event.touch.position);
     place();
     draggableCard_->stopTweens();
     draggableCard_->setVisible(true);
+    placeHolder_->setVisible(false);
     tween(*this, *draggableCard_, 0.1s).to(Prop::scale, 1);
 }
 
