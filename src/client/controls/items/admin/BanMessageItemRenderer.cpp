@@ -13,8 +13,9 @@ void BanMessageItemRenderer::initialize() {
     AbstractTouchableListItemRenderer::initialize();
     setSkin(make<ImageSkin>(MainTheme::itemRendererUpSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID));
     summaryDisplay_ = add<LTRLable>({.align = TextAlign::Left, .fontSize = 0.52}, Anchor{.top = 18, .left = 24});
-    messageDisplay_ = add<RTLLabel>({.color = MainTheme::DARK_TEXT_COLOR, .wordWrap = true, .fontSize = 0.75},
-                                    Anchor{.top = 72, .left = 24, .width = stageWidth() - 96});
+    messageDisplay_ =
+        add<RTLLabel>({.color = MainTheme::DARK_TEXT_COLOR, .wordWrap = true, .fontSize = 0.75, .ownDirection = true},
+                      Anchor{.top = 72, .left = 24, .width = stageWidth() - 96});
 }
 
 void BanMessageItemRenderer::commitData() {
