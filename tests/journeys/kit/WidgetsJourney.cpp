@@ -51,5 +51,23 @@ TEST_F(Widgets, ATabKeepsItsWidthAndItsLabelsLookForLaterItems) {
     EXPECT_EQ(label->format().color, 0xFF0000u);
 }
 
+class Tabs : public Bilingual<Widgets> {};
+
+TEST_P(Tabs, StandInReadingOrderTenApartAndAsHighAsTheirRow) {
+    const auto tabs = screen().add<TabsHeader>(Anchor{.top = 300, .left = 0, .height = 100});
+    tabs->setItems<Tab>({{.label = "one", .width = 210}, {.label = "two", .width = 300}});
+    advance(100ms);
+    const auto first = find("tab-0");
+    const auto second = find("tab-1");
+    EXPECT_EQ(tabs->width(), 520);
+    const bool rightToLeft = std::string_view(GetParam()) == "fa_IR";
+    EXPECT_EQ(first->x(), rightToLeft ? 310 : 0);
+    EXPECT_EQ(second->x(), rightToLeft ? 0 : 220);
+    EXPECT_EQ(first->height(), 100);
+    EXPECT_EQ(second->height(), 100);
+}
+
+IN_BOTH_LANGUAGES(Tabs);
+
 } // namespace
 } // namespace tests
