@@ -1,4 +1,5 @@
 #include "client/controls/buttons/CustomButton.h"
+#include "client/controls/groups/TileBackground.h"
 #include "client/controls/headers/TabsHeader.h"
 #include "client/controls/screens/SimpleScreen.h"
 #include "journeys/Journey.h"
@@ -49,6 +50,34 @@ TEST_F(Widgets, ATabKeepsItsWidthAndItsLabelsLookForLaterItems) {
     const auto label = std::dynamic_pointer_cast<Label>(find("tab-0 > two"));
     ASSERT_TRUE(label);
     EXPECT_EQ(label->format().color, 0xFF0000u);
+}
+
+TEST_F(Widgets, ADriftingPatternStartsAgainAfterEachWholeTile) {
+    constexpr double speed = 0.8;
+    const auto background = screen().add<TileBackground>(
+        TileBackground::Options{.image = "home/tamblete-tile", .movingSpeed = speed, .hasInnerShadow = false},
+        Anchor::fill());
+    advance(100ms);
+    const DisplayObject& pattern = *background->children().front();
+    const Size tile{pattern.width() - background->width(), pattern.height() - background->height()};
+    int wraps = 0;
+    for (int frame = 0; frame < 1000; ++frame) {
+        const Point before = pattern.position();
+        advance(25ms);
+        const Point after = pattern.position();
+        EXPECT_GT(after.x, -tile.width);
+        EXPECT_LE(after.x, speed);
+        EXPECT_GE(after.y, -tile.height - speed);
+        EXPECT_LE(after.y, 0);
+        if (before.x > 0) {
+            EXPECT_DOUBLE_EQ(after.x, -tile.width + speed);
+            ++wraps;
+        }
+        if (before.y < -tile.height) {
+            EXPECT_DOUBLE_EQ(after.y, -speed);
+        }
+    }
+    EXPECT_GT(wraps, 0);
 }
 
 class Tabs : public Bilingual<Widgets> {};
