@@ -6,7 +6,9 @@ namespace server {
 
 Host::Host(const Settings& settings, Database& database, const AssetCatalog& assets)
     : sockets_(base::Scheduler::current()), server_(settings, database, assets), web_(server_),
-      http_(settings.address, settings.httpPort, web_) {
+      http_(settings.address, settings.httpPort, web_,
+            {.requestDeadline = settings.httpRequestDeadline,
+             .connectionsPerAddress = settings.httpConnectionsPerAddress}) {
     server_.settings().httpPort = http_.port();
     server_.settings().port = sockets_.listen(
         settings.address, settings.port, [this](base::Ref<platform::Link> link) { server_.accept(std::move(link)); });

@@ -71,6 +71,11 @@ void Server::transact(const std::function<void()>& work) {
 
 void Server::accept(base::Ref<platform::Link> link) {
     Session& session = sessions_.open(std::move(link));
+    session.channel().after(settings_.loginDeadline, [&session] {
+        if (!session.isLoggedIn() && !session.hasTriedLogin())
+            session.close("no login in time");
+    });
+    closeUnlessLoggedIn(session, settings_.notLetInDeadline);
     session.channel().on(FrameChannel::FRAME, this,
                          [this, &session](Event& event) { receive(session, *event.data<Frame*>()); });
     session.channel().on(Event::CLOSE, this, [this, &session](Event& event) {
@@ -80,11 +85,21 @@ void Server::accept(base::Ref<platform::Link> link) {
     });
 }
 
+void Server::closeUnlessLoggedIn(Session& session, std::chrono::seconds within) {
+    session.channel().after(within, [&session] {
+        if (!session.isLoggedIn())
+            session.close("not let in in time");
+    });
+}
+
 void Server::receive(Session& session, const Frame& frame) {
     const auto alive = session.shared_from_this();
     switch (frame.kind) {
     case FrameKind::Login: return receiveLogin(session, frame.body);
-    case FrameKind::Logout: logout(session); return session.send({FrameKind::LoggedOut});
+    case FrameKind::Logout:
+        logout(session);
+        closeUnlessLoggedIn(session, settings_.notLetInDeadline);
+        return session.send({FrameKind::LoggedOut});
     case FrameKind::Request: return receiveRequest(session, frame.body);
     case FrameKind::LeaveRoom:
         if (Room* room = rooms_.find(frame.body.getInt("room")); room && room->mayBeLeft())
@@ -95,6 +110,7 @@ void Server::receive(Session& session, const Frame& frame) {
 }
 
 void Server::receiveLogin(Session& session, const ServerObject& body) {
+    session.noteLoginTried();
     Login login(*this, session, body);
     try {
         // In a test, a client with a damaged download may have replaced the script that the process shares.

@@ -64,6 +64,8 @@ public:
 private:
     void loadRules() const;
     void receive(Session& session, const platform::Frame& frame);
+    /// Unless the connection is logged in by then, it is closed.
+    void closeUnlessLoggedIn(Session& session, std::chrono::seconds within);
     void receiveLogin(Session& session, const ServerObject& body);
     void receiveRequest(Session& session, const ServerObject& body);
     void runHandler(Session& session, const ServerObject& body);

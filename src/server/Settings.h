@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,17 @@ struct Settings {
     std::int64_t maintenanceUntil = 0;
     /// 1 takes a new player straight into the tutorial battles.
     int tutorialMode = 1;
+
+    /// A connection that has not asked to log in by the first is closed, and so is one that was not let in (for
+    /// maintenance, a ban or an old version, whose notice the player may still be reading), or has logged out, by the
+    /// second.
+    std::chrono::seconds loginDeadline{30};
+    std::chrono::seconds notLetInDeadline{600};
+    /// An HTTP request whose head and body have not all arrived by then is dropped.
+    std::chrono::milliseconds httpRequestDeadline{10'000};
+    /// Beyond this, one address's further HTTP connections are turned away at once, so that it cannot use up the
+    /// connections that the process may have open.
+    int httpConnectionsPerAddress = 64;
 };
 
 } // namespace server

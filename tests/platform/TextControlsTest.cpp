@@ -106,6 +106,16 @@ TEST_F(TextControlsTest, OnlyTheFocusedInputTakesKeys) {
     EXPECT_FALSE(name->hasFocus());
 }
 
+TEST_F(TextControlsTest, ASmallInputTakesTouchesOverItsLeastTouchArea) {
+    const auto input = group->add<TextInput>(Anchor{.top = 500, .left = 500, .width = 20, .height = 10});
+    input->setMinTouchSize(44);
+    tap({520 + 10, 505});
+    EXPECT_TRUE(input->hasFocus());
+    input->clearFocus();
+    tap({520 + 13, 505});
+    EXPECT_FALSE(input->hasFocus());
+}
+
 TEST_F(TextControlsTest, SelectsWithKeysAndFingerAndUsesTheClipboard) {
     const auto input = addInput();
     input->setText("red fox");

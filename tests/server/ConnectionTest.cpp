@@ -76,10 +76,11 @@ TEST_F(Connection, AHandlerThatFailsLeavesNothingBehind) {
 
 TEST_F(Connection, ABrokenFrameClosesThatConnectionOnly) {
     TestPlayer& bystander = join();
-    const std::pair<std::string, const char*> cases[] = {{"GET / HTTP/1.1\r\n", "too large"},
-                                                         {Frame{FrameKind::LoggedOut}.encode(), "only the server"},
-                                                         {Frame{FrameKind::Login}.encode(), "wrong type"},
-                                                         {Frame{FrameKind::Logout}.encode().substr(0, 5), "cut short"}};
+    const std::pair<std::string, const char*> cases[] = {
+        {"GET / HTTP/1.1\r\n", "too large"},
+        {Frame{FrameKind::LoggedOut}.encode(), "only the server"},
+        {Frame{FrameKind::Login}.encode(), "wrong type"},
+        {Frame{FrameKind::Logout}.encode().substr(0, 5), "does not complete in time"}};
     for (const auto& [bytes, reason] : cases) {
         const auto link = local.dial("", 0);
         link->send(bytes);
@@ -103,6 +104,41 @@ TEST_F(Connection, AnIdleOneLastsAndASilentOneIsDroppedAtBothEnds) {
     advance(30s);
     EXPECT_TRUE(player.lostBecause);
     EXPECT_EQ(local.server().sessions().count(), 0);
+}
+
+TEST_F(Connection, AConnectionMustLogInAndEndItsFramesInTime) {
+    TestPlayer& player = join();
+    const auto idle = local.dial("", 0);
+    const auto trickle = local.dial("", 0);
+    const std::string login = Frame{FrameKind::Login, {{"user", "-1"}, {"password", ""}, {"zone", "qorin"}}}.encode();
+    // Both keep talking: the one with heartbeats, the other with a byte of a login every three seconds.
+    int seconds = 0;
+    for (std::size_t sent = 0; seconds < 120 && !(idle->isDisposed() && trickle->isDisposed()); seconds += 3) {
+        idle->send(Frame{FrameKind::Heartbeat}.encode());
+        if (sent < login.size())
+            trickle->send(login.substr(sent++, 1));
+        advance(3s);
+    }
+    EXPECT_TRUE(idle->isDisposed());
+    EXPECT_TRUE(trickle->isDisposed());
+    EXPECT_LE(seconds, 36);
+    EXPECT_THAT(log, HasSubstr("no login in time"));
+    EXPECT_THAT(log, HasSubstr("a frame that does not complete in time"));
+    EXPECT_TRUE(player.isConnected());
+    EXPECT_EQ(player.code(SFSCommands::PREFS, MUSIC_OFF), 0);
+
+    // One that was refused may still show its notice for a while, but not for ever, and so may one that logged out.
+    TestPlayer& refused = connect();
+    refused.login({player.id, "not the password"});
+    TestPlayer& leaving = join();
+    leaving.sendLogout();
+    advance(5min);
+    EXPECT_TRUE(refused.isConnected());
+    EXPECT_TRUE(leaving.isConnected());
+    advance(6min);
+    EXPECT_FALSE(refused.isConnected());
+    EXPECT_FALSE(leaving.isConnected());
+    EXPECT_THAT(log, HasSubstr("not let in in time"));
 }
 
 TEST_F(Connection, ATunnelWhoseClientStopsReadingIsDropped) {

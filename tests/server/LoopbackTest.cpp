@@ -2,8 +2,13 @@
 #include "server/Host.h"
 #include "support/ServerTest.h"
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace tests {
@@ -67,7 +72,7 @@ protected:
     base::Scheduler scheduler{clock};
     base::Scheduler::Scope scope{scheduler};
     server::Database database{folder / "qorin.sqlite"};
-    server::Host host{{.port = 0, .httpPort = 0}, database, LocalServer::assets()};
+    server::Host host{{.port = 0, .httpPort = 0, .httpRequestDeadline = 2s}, database, LocalServer::assets()};
     const server::Settings& settings = host.server().settings();
 
     Sockets sockets{scheduler};
@@ -110,6 +115,112 @@ TEST_F(Loopback, OnlyListedAssetsAreServed) {
     for (const char* path : {"/assets/", "/assets/%2e%2e%2fapp%2ficon.png", "/assets//etc/passwd",
                              "/assets/initial/script-data.lua", "/tunnel"})
         EXPECT_EQ(get(path).status, 404) << path;
+}
+
+/// Connections from a loopback address that each send a request line and then a byte at a time, opened again as soon
+/// as the server ends them, for a bounded number of rounds or until told to stop.
+class Trickler {
+public:
+    static constexpr int ROUNDS = 60;
+
+    /// A connection that ends well before the request deadline was turned away.
+    Trickler(int port, std::chrono::milliseconds deadline, std::string address, int connections)
+        : port_(port), soon_(deadline * 3 / 4), address_(std::move(address)), connections_(connections),
+          thread_([this] { run(); }) {}
+    ~Trickler() {
+        stop = true;
+        thread_.join();
+    }
+
+    std::atomic<bool> stop = false;
+    std::atomic<bool> started = false;
+    std::atomic<bool> finished = false;
+    std::atomic<int> turnedAway = 0;
+    /// Ended by the server later, at their deadline.
+    std::atomic<int> dropped = 0;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Connection {
+        int socket = -1;
+        Clock::time_point openedAt;
+    };
+
+    Connection open() const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, address_.c_str(), &address.sin_addr);
+        bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        address.sin_port = htons(static_cast<std::uint16_t>(port_));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        const std::string_view line = "GET /configs/config.php HTTP/1.1\r\n";
+        if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            send(socket, line.data(), line.size(), MSG_NOSIGNAL) < 0) {
+            close(socket);
+            return {};
+        }
+        return {socket, Clock::now()};
+    }
+
+    /// Whether the server has ended it: with an answer, with a reset, or with no more than the end of the stream.
+    static bool isEnded(int socket) {
+        char reply[64] = {};
+        const ssize_t got = recv(socket, reply, sizeof reply - 1, MSG_DONTWAIT);
+        return got >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || send(socket, "X", 1, MSG_NOSIGNAL) < 0;
+    }
+
+    void run() {
+        std::vector<Connection> connections;
+        for (int i = 0; i < connections_; ++i)
+            connections.push_back(open());
+        started = true;
+        for (int round = 0; round < ROUNDS && !stop; ++round) {
+            std::this_thread::sleep_for(250ms);
+            for (Connection& connection : connections) {
+                if (connection.socket >= 0 && !isEnded(connection.socket))
+                    continue;
+                if (connection.socket >= 0) {
+                    (Clock::now() - connection.openedAt < soon_ ? turnedAway : dropped) += 1;
+                    close(connection.socket);
+                }
+                connection = open();
+            }
+        }
+        for (const Connection& connection : connections)
+            if (connection.socket >= 0)
+                close(connection.socket);
+        finished = true;
+    }
+
+    int port_;
+    Clock::duration soon_;
+    std::string address_;
+    int connections_;
+    std::thread thread_;
+};
+
+TEST_F(Loopback, SlowRequestsLeaveTheServiceToOthers) {
+    constexpr int SLOW = 40;
+    Trickler trickler(settings.httpPort, settings.httpRequestDeadline, "127.0.0.1", SLOW);
+    waitFor([&] { return trickler.started.load(); });
+    ServerConfig config = fetchConfig();
+    EXPECT_EQ(config.port, settings.port);
+    // Answered, from the same address, while every slow connection was still at it.
+    EXPECT_FALSE(trickler.finished);
+
+    // They are dropped at their deadline, however many bytes they have sent.
+    waitFor([&] { return trickler.dropped >= SLOW || trickler.finished; });
+    EXPECT_FALSE(trickler.finished);
+    EXPECT_EQ(trickler.turnedAway, 0);
+}
+
+TEST_F(Loopback, AnAddressHoldsOnlyItsShareOfConnections) {
+    const int share = settings.httpConnectionsPerAddress;
+    Trickler trickler(settings.httpPort, settings.httpRequestDeadline, "127.0.0.2", share + 16);
+    waitFor([&] { return trickler.turnedAway >= 16 || trickler.finished; });
+    EXPECT_FALSE(trickler.finished);
+    EXPECT_EQ(get("/configs/config.php").status, 200);
 }
 
 TEST_F(Loopback, APortInUseGivesAClearMessage) {

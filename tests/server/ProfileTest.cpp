@@ -25,9 +25,21 @@ protected:
 TEST_F(ProfileServer, NamesAreCheckedAndOnlyLaterRenamesCost) {
     local.create(account().name("Taken"));
     TestPlayer& player = join(account().gems(30));
-    const std::pair<const char*, int> attempts[] = {{"ab", -5},    {"thirteen long", -5}, {"Robot", -1}, {"taken", -3},
-                                                    {"Guest", -3}, {"مینا", 0},           {"Second", 0}, {"Second", -3},
-                                                    {"Third", 0},  {"Fourth", 2}};
+    const std::pair<const char*, int> attempts[] = {{"ab", -5},
+                                                    {"thirteen long", -5},
+                                                    {"Robot", -1},
+                                                    {"\u0391dmin", -1},
+                                                    {"\u0410dmin", -1},
+                                                    {"\u2800\u2800\u2800\u2800", -1},
+                                                    {"x\u2028y\u2028z", -1},
+                                                    {"\u200B\u200B\u200B\u200B", -1},
+                                                    {"taken", -3},
+                                                    {"Guest", -3},
+                                                    {"مینا", 0},
+                                                    {"Second", 0},
+                                                    {"Second", -3},
+                                                    {"Third", 0},
+                                                    {"Fourth", 2}};
     for (const auto& [name, code] : attempts)
         EXPECT_EQ(player.code(SFSCommands::SELECT_NAME, {{"name", name}}), code) << name;
     EXPECT_EQ(rejoin(player).loginReply.getText("name"), "Third");

@@ -1,7 +1,6 @@
 #include "client/controls/GameLog.h"
 
 #include "client/controls/texts/ShadowLabel.h"
-#include "client/themes/MainTheme.h"
 
 namespace client {
 
@@ -10,10 +9,9 @@ void GameLog::initialize() {
     setTouchable(false);
     setWidth(stageWidth() - 120);
     setX((stageWidth() - width()) / 2);
-    // The line comes up over whatever is on show, often over other text.
-    setBackgroundSkin(makeSkin(MainTheme::roundMediumInnerSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID, 0x0B1230));
-    backgroundSkin()->setAlpha(0.85);
-    add<ShadowLabel>({.text = text_, .color = color_, .align = TextAlign::Center, .wordWrap = true}, Anchor::fill());
+    add<ShadowLabel>(
+        {.text = text_, .color = color_, .align = TextAlign::Center, .wordWrap = true, .lastAlign = TextAlign::Center},
+        Anchor::fill());
 
     tween(*this, 0.3s, Ease::OutBack)
         .from(Prop::alpha, 0)

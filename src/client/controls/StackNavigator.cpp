@@ -79,11 +79,17 @@ std::vector<Ref<BaseOverlay>> StackNavigator::overlays() const {
 }
 
 void StackNavigator::addLog(std::string text, double offsetY, Color color) {
+    if (!logsContainer_->isTweening())
+        addLogGame(make<GameLog>(std::move(text), color), offsetY);
+}
+
+void StackNavigator::addLogGame(const Ref<GameLog>& log, double offsetY) {
     const bool busyLogger = logsContainer_->isTweening();
     if (busyLogger)
         return;
     // The strip rises by one line for each that it is given, and takes the older ones along.
-    logsContainer_->add<GameLog>(std::move(text), color)->setY(stageHeight() / 2 - offsetY - logsContainer_->y());
+    log->setY(stageHeight() / 2 - offsetY - logsContainer_->y());
+    logsContainer_->addChild(log);
     tween(*logsContainer_, 0.3s, Ease::Out).to(Prop::y, logsContainer_->y() - GameLog::GAP);
 }
 

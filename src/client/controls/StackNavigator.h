@@ -9,6 +9,8 @@ class IntIntMap;
 
 namespace client {
 
+class GameLog;
+
 class AbstractPopup;
 class BaseOverlay;
 class BaseToast;
@@ -77,6 +79,8 @@ public:
 
     /// Shows a line `offsetY` above the middle of the screen, unless the last one came less than 0.3 s ago.
     void addLog(std::string text, double offsetY = 0, Color color = 1);
+    /// The same for a line that the caller made.
+    void addLogGame(const Ref<GameLog>& log, double offsetY = 0);
     /// Announces each entry of the map with "achieveResource", one below and after the other.
     void addMapAnimation(double x, double y, const core::IntIntMap& map, Seconds delay = {});
     void addAnimation(Flight flight);

@@ -20,9 +20,6 @@ void StackNavigator::runBattle(int index, const BattleEntry& entry) {
         return logNotEnough(R6_TICKET);
     }
 
-    // A friendly battle starts when the other player agrees, whatever this one has opened meanwhile.
-    if (entry.friendlyMode != 0)
-        removeAllPopups();
     const bool pastFirstLeague = player().get_arena() > 0;
     const auto waiting = make<BattleWaitingOverlay>(BattleWaitingOverlay::Options{
         .cancelable = entry.cancelable && pastFirstLeague, .spactateMode = watches, .showTips = pastFirstLeague});

@@ -1,38 +1,42 @@
 #include "client/controls/TransitionData.h"
 
-#include <algorithm>
-
 namespace client {
-namespace {
 
-Rect constrained(Rect box, const std::optional<Rect>& area) {
-    if (area && box.width <= area->width && box.height <= area->height) {
-        box.x = std::max(area->x, std::min(box.x, area->right() - box.width));
-        box.y = std::max(area->y, std::min(box.y, area->bottom() - box.height));
-    }
-    return box;
+void clampInto(Rect& box, const Rect& area) {
+    if (area.encloses(box) || area.width < box.width || area.height < box.height)
+        return;
+    if (box.x < area.x)
+        box.x = area.x;
+    if (box.y < area.y)
+        box.y = area.y;
+    if (box.right() > area.right())
+        box.x = area.right() - box.width;
+    if (box.bottom() > area.bottom())
+        box.y = area.bottom() - box.height;
 }
 
-} // namespace
+void TransitionData::setSourceBound(SharedRect bound) {
+    sourceBound = std::move(bound);
+    if (sourceBound && sourceConstrain)
+        clampInto(*sourceBound, *sourceConstrain);
+}
+
+void TransitionData::setDestinationBound(SharedRect bound) {
+    destinationBound = std::move(bound);
+    if (destinationBound && destinationConstrain)
+        clampInto(*destinationBound, *destinationConstrain);
+}
 
 TransitionData TransitionData::growInto(const Rect& box) {
     return {.transition = Ease::OutBack, .sourceBound = box.inflated(0, -0.1 * box.height), .destinationBound = box};
-}
-
-Rect TransitionData::source() const {
-    return constrained(sourceBound, sourceConstrain);
-}
-
-Rect TransitionData::destination() const {
-    return constrained(destinationBound, destinationConstrain);
 }
 
 TransitionData TransitionData::reversed() const {
     return {.sourceAlpha = 1,
             .destinationAlpha = 0,
             .transition = Ease::In,
-            .sourceBound = destination(),
-            .destinationBound = source()};
+            .sourceBound = destinationBound,
+            .destinationBound = sourceBound};
 }
 
 Rect centeredOnStage(double width, double height) {

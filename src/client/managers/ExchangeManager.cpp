@@ -74,7 +74,7 @@ ExchangeManager& exchangeManager() {
 }
 
 void ExchangeManager::process(ExchangeItem& item) {
-    if (player().get_battleswins() < 1 || (item.isSoldOnce() && item.numExchanges > 0))
+    if (player().get_battleswins() < 1)
         return finish(Event::ERROR, item.type);
     if (item.isBook())
         return processBook(item);
@@ -82,7 +82,9 @@ void ExchangeManager::process(ExchangeItem& item) {
         return processPurchase(item);
 
     item.enabled = true;
-    const auto popup = make<EmoteDetailsPopup>(exchanger().items.get(item.type));
+    // An emote that is bought already is the player's: its details show without the price, which would charge again
+    // for nothing.
+    const auto popup = make<EmoteDetailsPopup>(exchanger().items.get(item.type), item.numExchanges == 0);
     popup->once(Event::SELECT, this, &ExchangeManager::details_selectHandler);
     navigator().addPopup(popup);
 }
@@ -101,7 +103,7 @@ void ExchangeManager::processBook(ExchangeItem& book) {
                                : loc("exchange_hint_104", {ExchangeItem::FULL_STARS}));
     } else {
         const auto popup = make<BookDetailsPopup>(exchanger().items.get(book.type));
-        popup->on(Event::SELECT, this, &ExchangeManager::details_selectHandler);
+        popup->once(Event::SELECT, this, &ExchangeManager::details_selectHandler);
         navigator().addPopup(popup);
     }
 }
@@ -109,6 +111,9 @@ void ExchangeManager::processBook(ExchangeItem& book) {
 void ExchangeManager::processPurchase(ExchangeItem& item) {
     const int currency = item.requirements.firstKey();
     const bool special = item.category == C20_SPECIALS;
+    // A special that is bought already stays disabled.
+    if (special && item.numExchanges > 0 && !item.requirements.empty())
+        return;
     if ((special || currency == R4_CURRENCY_HARD) && !player().has(item.requirements)) {
         logNotEnough(currency);
         finish(Event::ERROR, item.type);
@@ -126,8 +131,11 @@ void ExchangeManager::processPurchase(ExchangeItem& item) {
 void ExchangeManager::details_selectHandler(const Event& event) {
     ExchangeItem& item = exchanger().items.at(event.data<ExchangeItem>().type);
     const int now = timeManager().now();
-    const bool jumpsQueue = item.getState(now) == ExchangeItem::CHEST_STATE_WAIT &&
-                            exchanger().isBattleBookReady(item.type, now) == RESPONSE_ALREADY_SENT;
+    const bool waiting = item.getState(now) == ExchangeItem::CHEST_STATE_WAIT;
+    const bool jumpsQueue = waiting && exchanger().isBattleBookReady(item.type, now) == RESPONSE_ALREADY_SENT;
+    // The popup stays open to offer the skip once the book has started opening.
+    if (waiting && !jumpsQueue && event.target())
+        event.target()->once(Event::SELECT, this, &ExchangeManager::details_selectHandler);
     exchange(item, jumpsQueue ? core::Exchanger::timeToHard(getCooldown(item.outcome)) : 0);
 }
 
@@ -159,8 +167,7 @@ int ExchangeManager::exchange(ExchangeItem& item, int hards) {
     return result;
 }
 
-void ExchangeManager::leadToShop(ExchangeItem& item) {
-    item.enabled = true;
+void ExchangeManager::leadToShop(const ExchangeItem& item) {
     const core::IntIntMap price = core::Exchanger::getRequierement(item, timeManager().now());
     logNotEnough(price.empty() ? R4_CURRENCY_HARD : price.firstKey());
 
@@ -208,8 +215,6 @@ void ExchangeManager::replyHandler(const ServerObject& reply) {
     } else if (earnOverlay) {
         earnOverlay->abandon();
     }
-    if (!agreed)
-        navigator().addLog(loc("exchange_refused"));
     finish(agreed ? END_INTERACTION : Event::ERROR, type);
 }
 

@@ -43,7 +43,7 @@ private:
     void processPurchase(core::ExchangeItem& item);
     void details_selectHandler(const Event& event);
     void confirmGems(const core::ExchangeItem& item);
-    void leadToShop(core::ExchangeItem& item);
+    void leadToShop(const core::ExchangeItem& item);
 
     void send(const core::ExchangeItem& item, int hards, const Ref<EarnOverlay>& earnOverlay);
     void replyHandler(const ServerObject& reply);

@@ -24,8 +24,9 @@ core::ExchangeItem& ticket() {
 void TicketVideo::showAd() {
     VideoAdsManager& ads = VideoAdsManager::instance();
     ads.adProvider = VideoAdsManager::AD_PROVIDER_LOCATIONS;
+    // The ticket's tile stays disabled.
     if (player().inTutorial())
-        return end();
+        return;
     if (!allowsAds())
         return end("popup_ad_disabled");
     if (!ads.hasAd()) {
@@ -35,7 +36,7 @@ void TicketVideo::showAd() {
 
     const auto popup = make<AdConfirmPopup>();
     popup->once(Event::SELECT, this, &TicketVideo::popup_selectHandler);
-    popup->once(Event::CLOSE, this, [] { end(); });
+    popup->on(Event::CLOSE, this, [] { end(); });
     navigator().addPopup(popup);
 }
 

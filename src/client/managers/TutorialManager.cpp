@@ -42,10 +42,10 @@ void TutorialManager::removeAll() {
 }
 
 void TutorialManager::showNextTask() {
-    if (current_.tasks.empty() || player().tutorialMode == TUTORIALS_OFF)
+    std::optional<TutorialTask> next = current_.shiftTask();
+    if (!next || player().tutorialMode == TUTORIALS_OFF)
         return dispatch(GameEvent::TUTORIAL_TASKS_FINISH, current_);
-    const TutorialTask task = std::move(current_.tasks.front());
-    current_.tasks.erase(current_.tasks.begin());
+    const TutorialTask task = std::move(*next);
 
     dispatch(GameEvent::TUTORIAL_TASK_SHOWN, task);
     const auto overlay = overlayFor(task);

@@ -105,10 +105,10 @@ void setTextInputStyles(TextInput& input) {
     states->setTextureForState(TextInput::STATE_FOCUSED, T::backgroundInsetFocusedSkinTexture());
     states->setTextureForState(TextInput::STATE_ERROR, T::backgroundInsetDangerSkinTexture());
     input.setBackgroundSkin(states);
-    input.setFormat({.fontFamily = T::FONT_NAME, .size = T::gameFontSize, .color = T::LIGHT_TEXT_COLOR});
-    // The sides keep the text clear of the skin's round corners.
-    input.setPadding(
-        {T::smallControlGutterSize, 2 * T::smallGutterSize, T::smallControlGutterSize, 2 * T::smallGutterSize});
+    // The toolkit's input draws a disabled text by fading this one; its prompt is the theme's label.
+    input.setFormat(T::lightInputFontStyles);
+    input.setPadding({T::smallControlGutterSize, T::smallGutterSize, T::smallControlGutterSize, T::smallGutterSize});
+    input.setMinTouchSize(T::gridSize);
 }
 
 void setDrawersStyles(Drawers& drawers) {

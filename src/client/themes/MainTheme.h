@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/models/Shared.h"
+#include "platform/text/TextFormat.h"
 #include "platform/toolkit/Theme.h"
 
 namespace client {
@@ -25,8 +26,28 @@ public:
     /// One bold face serves under both names: the first for labels, the second for inputs and plain values.
     static constexpr const char* FONT_NAME = "SourceSansPro";
     static constexpr const char* PLAIN_FONT_NAME = "SourceSans";
+    /// The labels' family, with the system's sans-serif face after it; the inputs' formats name it.
+    static constexpr const char* FONT_NAME_STACK = "SourceSansPro, _sans";
+    static constexpr int smallFontSize = 40;
+    static constexpr int regularFontSize = 56;
     /// The unit of every text size.
     static constexpr int gameFontSize = 56;
+    static constexpr int largeFontSize = 64;
+    static constexpr int extraLargeFontSize = 72;
+
+    /// The formats of the toolkit's controls, for a label or an input that has no format of its own.
+    static inline const TextFormat darkUIFontStyles{
+        .fontFamily = FONT_NAME, .size = regularFontSize, .color = 0x1A1816, .bold = true};
+    static inline const TextFormat darkDisabledUIFontStyles{
+        .fontFamily = FONT_NAME, .size = regularFontSize, .color = 0x383430, .bold = true};
+    static inline const TextFormat lightFontStyles{
+        .fontFamily = FONT_NAME, .size = regularFontSize, .color = 0xE5E5E5, .bold = false};
+    static inline const TextFormat lightDisabledFontStyles{
+        .fontFamily = FONT_NAME, .size = regularFontSize, .color = 0x8A8A8A, .bold = false};
+    static inline const TextFormat lightInputFontStyles{
+        .fontFamily = FONT_NAME_STACK, .size = regularFontSize, .color = 0xE5E5E5, .bold = false};
+    static inline const TextFormat lightDisabledInputFontStyles{
+        .fontFamily = FONT_NAME_STACK, .size = regularFontSize, .color = 0x8A8A8A, .bold = false};
 
     static constexpr int gridSize = 44;
     static constexpr int controlSize = 36;

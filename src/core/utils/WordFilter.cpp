@@ -3,6 +3,12 @@
 #include "base/Text.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 
 namespace core::WordFilter {
 
@@ -14,6 +20,9 @@ constexpr std::u32string_view VOWEL_MARKS = U"\u064E\u0650\u064F\u0652\u0651\u06
 constexpr std::string_view FORBIDDEN[] = {"  ",   "admin", "super-", "root",    "manager", "bot",  "sex",   "vesk",
                                           "esk",  "ves",   "ve ",    "tamblet", "vex",     "holm", "ادمین", "سازنده",
                                           "مدیر", "بات",   "کیر",    "کون",     "جنده",    "وسک",  "تمبلت"};
+
+/// A symbol that draws as an empty cell, though no property of the character says so.
+constexpr char32_t BRAILLE_BLANK = U'\u2800';
 
 char32_t persianForm(char32_t letter) {
     switch (letter) {
@@ -30,6 +39,61 @@ char32_t persianForm(char32_t letter) {
     }
 }
 
+bool breaksTheLine(char32_t character) {
+    switch (u_charType(static_cast<UChar32>(character))) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR: return true;
+    default: return false;
+    }
+}
+
+bool isVisible(char32_t character) {
+    const auto code = static_cast<UChar32>(character);
+    const auto mask = U_GET_GC_MASK(code);
+    // Marks draw only on another character, and fillers and blanks draw nothing.
+    return (mask & (U_GC_L_MASK | U_GC_N_MASK | U_GC_P_MASK | U_GC_S_MASK)) != 0 &&
+           !u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+           !u_hasBinaryProperty(code, UCHAR_WHITE_SPACE) && character != BRAILLE_BLANK;
+}
+
+/// The checker holds the confusable data and is only read once made, so threads may share it.
+const USpoofChecker& spoofChecker() {
+    static const USpoofChecker* const checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        USpoofChecker* opened = uspoof_open(&status);
+        if (U_FAILURE(status))
+            throw std::runtime_error(std::string("No confusable data: ") + u_errorName(status));
+        return opened;
+    }();
+    return *checker;
+}
+
+/// Folds case and compatibility forms, such as full-width letters, away.
+icu::UnicodeString folded(const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    icu::UnicodeString result = U_SUCCESS(status) ? folding->normalize(text, status) : text;
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("No folding: ") + u_errorName(status));
+    return result;
+}
+
+/// The text in the form that every text looking like it shares, case aside.
+std::string skeletonOf(std::string_view text) {
+    icu::UnicodeString skeleton;
+    UErrorCode status = U_ZERO_ERROR;
+    uspoof_getSkeletonUnicodeString(
+        &spoofChecker(), 0, folded(icu::UnicodeString::fromUTF8({text.data(), static_cast<std::int32_t>(text.size())})),
+        skeleton, &status);
+    if (U_FAILURE(status))
+        throw std::runtime_error(std::string("No skeleton: ") + u_errorName(status));
+    std::string result;
+    folded(skeleton).toUTF8String(result);
+    return result;
+}
+
 } // namespace
 
 std::string getSimpleString(std::string_view text) {
@@ -40,12 +104,36 @@ std::string getSimpleString(std::string_view text) {
     return simple;
 }
 
+bool isShowable(std::string_view name) {
+    if (base::validUtf8(name) != name)
+        return false;
+    bool visible = false;
+    for (std::size_t position = 0; position < name.size();) {
+        const char32_t character = base::nextCodePoint(name, position);
+        if (breaksTheLine(character))
+            return false;
+        visible = visible || isVisible(character);
+    }
+    return visible;
+}
+
 bool allowsName(std::string_view name) {
+    if (!isShowable(name))
+        return false;
     const std::string simple = getSimpleString(base::toLower(name));
     const auto contains = [&](std::string_view piece) { return simple.find(piece) != std::string::npos; };
-    return !simple.empty() && !simple.starts_with(' ') && !simple.ends_with(' ') &&
-           std::ranges::none_of(simple, [](unsigned char byte) { return byte < ' '; }) &&
-           std::ranges::none_of(FORBIDDEN, contains);
+    if (simple.empty() || simple.starts_with(' ') || simple.ends_with(' ') || std::ranges::any_of(FORBIDDEN, contains))
+        return false;
+
+    static const std::vector<std::string> forbiddenSkeletons = [] {
+        std::vector<std::string> skeletons;
+        for (const std::string_view word : FORBIDDEN)
+            skeletons.push_back(skeletonOf(word));
+        return skeletons;
+    }();
+    const std::string skeleton = skeletonOf(simple);
+    return std::ranges::none_of(forbiddenSkeletons,
+                                [&](const std::string& word) { return skeleton.find(word) != std::string::npos; });
 }
 
 } // namespace core::WordFilter

@@ -9,8 +9,12 @@ namespace core::WordFilter {
 /// Folds the ways of writing one Persian word into one: without vowel marks, and with Persian letters for Arabic ones.
 std::string getSimpleString(std::string_view text);
 
-/// False for a name with stray blanks or control characters, one that poses as staff, and an obscene one.
-/// The length is not tested.
+/// True for valid UTF-8 that draws at least one visible character and holds no control, format or line-separator
+/// character, so that a name can neither show as nothing nor break the line that it stands in.
+bool isShowable(std::string_view name);
+
+/// False for a name that is not showable, has stray blanks, poses as staff or is obscene, also when it is written with
+/// letters that only look like those of a forbidden word. The length is not tested.
 bool allowsName(std::string_view name);
 
 } // namespace core::WordFilter

@@ -105,6 +105,14 @@ void TextInput::setPadding(Insets padding) {
         invalidate();
 }
 
+DisplayObject* TextInput::hitTestContent(Point point) {
+    if (DisplayObject* hit = Control::hitTestContent(point))
+        return hit;
+    const Rect area = localBounds().inflated(std::max(0.0, minTouchSize_.get() - width()) / 2,
+                                             std::max(0.0, minTouchSize_.get() - height()) / 2);
+    return area.contains(point) ? this : nullptr;
+}
+
 Size TextInput::measure() {
     return {skinSize_.width, std::max(skinSize_.height, TextLayout::lineHeight(format()) + padding_.get().vertical())};
 }

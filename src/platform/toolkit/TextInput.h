@@ -57,9 +57,12 @@ public:
     const TextFormat& format() const { return format_.get(); }
     void setFormat(TextFormat format);
     void setPadding(Insets padding);
+    /// The least width and height that take the input's touches, round its middle, also where it is drawn smaller.
+    void setMinTouchSize(double size) { minTouchSize_.set(size); }
 
 protected:
     Size measure() override;
+    DisplayObject* hitTestContent(Point point) override;
     void layoutChildren() override;
     void onAddedToStage() override;
     void onRemovedFromStage() override;
@@ -86,6 +89,7 @@ private:
     Size skinSize_;
     Styled<TextFormat> format_;
     Styled<Insets> padding_;
+    Styled<double> minTouchSize_;
     std::vector<Handle> stageListeners_;
     /// When and where the last press began, to tell a double tap.
     std::optional<std::pair<double, std::size_t>> lastPress_;

@@ -6,8 +6,8 @@ namespace platform {
 
 using base::Event;
 
-FrameChannel::FrameChannel(base::Ref<Link> link, std::size_t maxIncomingBytes)
-    : link_(std::move(link)), decoder_(maxIncomingBytes) {
+FrameChannel::FrameChannel(base::Ref<Link> link, std::size_t maxIncomingBytes, int maxPartialBeats)
+    : link_(std::move(link)), decoder_(maxIncomingBytes), maxPartialBeats_(maxPartialBeats) {
     link_->on(Link::DATA, this, [this](Event& event) { receive(event.data<std::string_view>()); });
     link_->on(Event::CLOSE, this, [this](Event& event) { lose(event.data<std::string>()); });
     every(HEARTBEAT, [this] { beat(); });
@@ -37,6 +37,7 @@ void FrameChannel::receive(std::string_view bytes) {
             std::optional<Frame> frame = decoder_.next();
             if (!frame)
                 return;
+            partialBeats_ = 0;
             if (frame->kind != FrameKind::Heartbeat)
                 dispatch(FRAME, &*frame);
         }
@@ -52,6 +53,9 @@ void FrameChannel::lose(const std::string& reason) {
 void FrameChannel::beat() {
     if (++silentBeats_ > MAX_SILENT_BEATS)
         return lose("the peer is silent");
+    partialBeats_ = decoder_.hasPartialFrame() ? partialBeats_ + 1 : 0;
+    if (maxPartialBeats_ > 0 && partialBeats_ > maxPartialBeats_)
+        return close("a frame that does not complete in time");
     send({FrameKind::Heartbeat});
 }
 

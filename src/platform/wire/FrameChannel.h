@@ -16,7 +16,9 @@ public:
     /// Beats are counted, rather than time, so that a stall of our own is not blamed on the peer.
     static constexpr int MAX_SILENT_BEATS = 4;
 
-    FrameChannel(base::Ref<Link> link, std::size_t maxIncomingBytes);
+    /// With `maxPartialBeats` above 0, a frame that is still incomplete after that many beats closes the channel,
+    /// however slowly its bytes keep coming.
+    FrameChannel(base::Ref<Link> link, std::size_t maxIncomingBytes, int maxPartialBeats = 0);
 
     void send(const Frame& frame);
     /// Ends the connection and says so with "close".
@@ -33,6 +35,8 @@ private:
     base::Ref<Link> link_;
     FrameDecoder decoder_;
     int silentBeats_ = 0;
+    int maxPartialBeats_;
+    int partialBeats_ = 0;
 };
 
 } // namespace platform

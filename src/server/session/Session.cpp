@@ -11,7 +11,7 @@ using platform::Frame;
 
 Session::Session(Sessions& sessions, int number, base::Ref<platform::Link> link)
     : sessions_(sessions), number_(number),
-      channel_(base::make<platform::FrameChannel>(std::move(link), Frame::MAX_CLIENT_BYTES)) {}
+      channel_(base::make<platform::FrameChannel>(std::move(link), Frame::MAX_CLIENT_BYTES, MAX_PARTIAL_BEATS)) {}
 
 Session::~Session() {
     channel_->dispose();

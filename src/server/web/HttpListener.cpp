@@ -3,21 +3,219 @@
 #include "base/Scheduler.h"
 #include "base/Trace.h"
 #include "platform/wire/Frame.h"
+#include "server/web/RequestGatherer.h"
 
 #include <condition_variable>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <thread>
+#include <utility>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <httplib.h>
 
 namespace server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// How long one write may wait for a peer that does not read; a download as a whole may take longer.
+constexpr std::chrono::milliseconds WRITE_STALL{5000};
+/// Taking a connection in is quick; answering may wait for the event thread.
+constexpr std::size_t TAKING_THREADS = 2;
+constexpr std::size_t ANSWERING_THREADS = 16;
+
+/// How long, and for how many bytes, a connection that is turned away is still read.
+constexpr std::chrono::milliseconds LINGER{20};
+constexpr std::size_t MAX_LINGER_BYTES = 64 << 10;
+
+const std::string_view TURNED_AWAY =
+    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
+std::string addressOf(const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* raw = address.ss_family == AF_INET6
+                          ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6&>(address).sin6_addr)
+                          : static_cast<const void*>(&reinterpret_cast<const sockaddr_in&>(address).sin_addr);
+    inet_ntop(address.ss_family, raw, text, sizeof text);
+    return text;
+}
+
+int portOf(const sockaddr_storage& address) {
+    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                                               : reinterpret_cast<const sockaddr_in&>(address).sin_port);
+}
+
+/// Waits until the socket is ready, or the time is up.
+bool waitFor(int socket, short events, Clock::time_point until) {
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd entry{.fd = socket, .events = events, .revents = 0};
+        const int ready = poll(&entry, 1, static_cast<int>(left));
+        if (ready > 0)
+            return true;
+        if (ready < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+/// One connection, which first gives what was gathered of it, and whose every further read must come before the
+/// request's deadline, however the bytes trickle in.
+class DeadlineStream final : public httplib::Stream {
+public:
+    DeadlineStream(int socket, Clock::time_point deadline, std::string gathered = {})
+        : socket_(socket), deadline_(deadline), gathered_(std::move(gathered)) {}
+
+    bool is_readable() const override { return readFrom_ < gathered_.size() || waitFor(socket_, POLLIN, deadline_); }
+    bool is_writable() const override { return waitFor(socket_, POLLOUT, Clock::now() + WRITE_STALL); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        if (readFrom_ < gathered_.size()) {
+            const std::size_t given = gathered_.copy(bytes, size, readFrom_);
+            readFrom_ += given;
+            return static_cast<ssize_t>(given);
+        }
+        if (!is_readable())
+            return -1;
+        return recv(socket_, bytes, size, MSG_DONTWAIT);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        if (!is_writable())
+            return -1;
+        return send(socket_, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            ip = addressOf(address), port = portOf(address);
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            ip = addressOf(address), port = portOf(address);
+    }
+
+    socket_t socket() const override { return socket_; }
+
+private:
+    int socket_;
+    Clock::time_point deadline_;
+    std::string gathered_;
+    std::size_t readFrom_ = 0;
+};
+
+/// The library's server with our own reading of each connection: one request each, under the limits. The library's
+/// threads only take connections in; the gatherer waits for their requests, and our own threads answer them.
+class BoundedServer final : public httplib::Server {
+public:
+    explicit BoundedServer(HttpListener::Limits limits) : limits_(limits) {
+        new_task_queue = [] { return new httplib::ThreadPool(TAKING_THREADS); };
+        gatherer_.emplace([this](RequestGatherer::Request request) { answer(std::move(request)); },
+                          [this](const std::string& peer) { release(peer); });
+    }
+    ~BoundedServer() override { stopAnswering(); }
+
+    /// Once the library has stopped taking connections in. Requests still on their way are closed.
+    void stopAnswering() {
+        gatherer_.reset();
+        if (!std::exchange(answerersStopped_, true))
+            answerers_.shutdown();
+    }
+
+    /// The library listens with a queue of five, which a burst of connections overflows, so that the next client
+    /// waits a second or more for its connection to be taken.
+    void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+
+private:
+    /// Hands the connection to the gatherer, which owns it from then on.
+    bool process_and_close_socket(socket_t socket) override {
+        std::string peer;
+        int port = 0;
+        const Clock::time_point deadline = Clock::now() + limits_.requestDeadline;
+        DeadlineStream(socket, deadline).get_remote_ip_and_port(peer, port);
+        const int yes = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        if (admit(peer)) {
+            gatherer_->add(socket, peer, deadline);
+            return true;
+        }
+        turnAway(socket);
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return false;
+    }
+
+    void answer(RequestGatherer::Request request) {
+        answerers_.enqueue([this, request = std::move(request)]() mutable {
+            DeadlineStream stream(request.socket, request.deadline, std::move(request.bytes));
+            bool closed = false;
+            process_request(stream, true, closed, nullptr);
+            shutdown(request.socket, SHUT_RDWR);
+            close(request.socket);
+            release(request.peer);
+        });
+    }
+
+    /// Answers at once, then reads for a moment what the peer sends, because closing on unread bytes would reset the
+    /// connection, and the answer could be lost with it.
+    static void turnAway(int socket) {
+        send(socket, TURNED_AWAY.data(), TURNED_AWAY.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        shutdown(socket, SHUT_WR);
+        const auto until = Clock::now() + LINGER;
+        char unread[4096];
+        for (std::size_t read = 0; read < MAX_LINGER_BYTES && waitFor(socket, POLLIN, until);) {
+            const ssize_t got = recv(socket, unread, sizeof unread, MSG_DONTWAIT);
+            if (got <= 0)
+                return;
+            read += static_cast<std::size_t>(got);
+        }
+    }
+
+    bool admit(const std::string& peer) {
+        const std::lock_guard lock(mutex_);
+        int& held = connections_[peer];
+        if (held >= limits_.connectionsPerAddress)
+            return false;
+        ++held;
+        return true;
+    }
+
+    void release(const std::string& peer) {
+        const std::lock_guard lock(mutex_);
+        if (--connections_[peer] <= 0)
+            connections_.erase(peer);
+    }
+
+    HttpListener::Limits limits_;
+    std::mutex mutex_;
+    std::map<std::string, int> connections_;
+    httplib::ThreadPool answerers_{ANSWERING_THREADS};
+    bool answerersStopped_ = false;
+    std::optional<RequestGatherer> gatherer_;
+};
+
+} // namespace
 
 struct HttpListener::Engine : std::enable_shared_from_this<Engine> {
-    explicit Engine(WebService& service) : service(service) {}
+    Engine(WebService& service, Limits limits) : service(service), http(limits) {}
 
     WebService& service;
     base::Scheduler& scheduler = base::Scheduler::current();
-    httplib::Server http;
+    BoundedServer http;
     std::thread thread;
 
     std::mutex mutex;
@@ -49,17 +247,14 @@ struct HttpListener::Engine : std::enable_shared_from_this<Engine> {
     }
 };
 
-HttpListener::HttpListener(const std::string& address, int port, WebService& service)
-    : engine_(std::make_shared<Engine>(service)), port_(port) {
+HttpListener::HttpListener(const std::string& address, int port, WebService& service, Limits limits)
+    : engine_(std::make_shared<Engine>(service, limits)), port_(port) {
     httplib::Server& http = engine_->http;
     // The library's default would share a port that is in use, rather than fail.
     http.set_socket_options([](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
-    // An idle connection would hold one of the few threads while other downloads wait.
-    http.set_keep_alive_max_count(1);
-    http.set_tcp_nodelay(true);
     http.set_payload_max_length(platform::Frame::MAX_CLIENT_BYTES);
 
     Engine* engine = engine_.get();
@@ -82,6 +277,7 @@ HttpListener::HttpListener(const std::string& address, int port, WebService& ser
         port_ = -1;
     if (port_ < 0)
         throw std::runtime_error(fmt::format("Cannot listen on {}, port {}: {}", address, port, std::strerror(errno)));
+    engine_->http.widenBacklog();
 
     engine_->thread = std::thread([&http] { http.listen_after_bind(); });
     // Until it runs, the library would ignore a stop.
@@ -97,6 +293,7 @@ HttpListener::~HttpListener() {
     engine_->answered.notify_all();
     engine_->http.stop();
     engine_->thread.join();
+    engine_->http.stopAnswering();
 }
 
 } // namespace server

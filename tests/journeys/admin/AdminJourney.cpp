@@ -80,7 +80,14 @@ TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
     picture("admin-menu");
 
     tap("Search Chat");
+    // A second search before the first is answered shares its listener, so only the first answer shows.
+    local.faults.latency = 1s;
     search("urnips");
+    search("شلغم");
+    advance(3s);
+    local.faults.latency = 0s;
+    EXPECT_FALSE(shows("خودت شلغمی!"));
+    EXPECT_EQ(local.requests(SFSCommands::SEARCH_IN_CHATS).size(), 2u);
     EXPECT_LT(reach("Turnips, every one of you").y, reach("You are all\nrotten turnips").y);
     picture("admin-search-chat");
     tap("back");
@@ -90,14 +97,18 @@ TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
     tapAt(find("You are all rotten turnips")->parent()->find("ban")->boundsOnStage().center());
     EXPECT_EQ(typedIn("length"), "12");
     EXPECT_THAT(typedIn("message"), HasSubstr("]: You are all rotten turnips\n"));
+    waitFor("سوابق: 0");
+    // What is no number goes as 0, and the server judges it.
     type("length", "");
     tap("accept");
-    waitFor("The id and the length must be numbers.");
-    EXPECT_TRUE(local.requests(SFSCommands::BAN).empty());
+    waitFor("سوابق: 1");
+    EXPECT_EQ(lastRequest(SFSCommands::BAN).getInt("len"), 0);
     type("length", "24");
     tap("accept");
     waitForText("popup_ban_response_0");
-    waitForText("popup_ban_history", {1});
+    waitFor("سوابق: 2");
+    EXPECT_EQ(lastRequest(SFSCommands::BAN),
+              (ServerObject{{"id", bob.id}, {"len", 24}, {"mode", 2}, {"msg", typedIn("message")}}));
     picture("admin-ban");
     tap("decline");
 
@@ -174,8 +185,20 @@ TEST_P(AdminLook, AProfileLeadsToThePlayersOffencesReportsAndBans) {
     tap("delete");
     waitUntilGone("Turnips!");
     tap("back");
-    tap("reporter");
+    // A row measures a ban against the device's time of the run's first ban row, however the clock moves on.
     timeManager().setNow(timeManager().now() + 3601);
+    tap("reporter");
+    leaveProfileFor("banns");
+    EXPECT_TRUE(wears("Mind your words.", MainTheme::itemRendererDangerSkinTexture()));
+
+    quit();
+    ServerTest::advance(3601s);
+    launch();
+    waitUntilLoaded();
+    openMenu();
+    tap("Players");
+    search(fmt::format("!{}", bob.id));
+    tap("Bob");
     leaveProfileFor("banns");
     EXPECT_TRUE(wears("Mind your words.", MainTheme::itemRendererUpSkinTexture()));
     EXPECT_EQ(join(account().admin()).ask(SFSCommands::INFRACTIONS_GET).getArray("data").size(), 1);
@@ -191,14 +214,13 @@ TEST_P(AdminLook, SupportIsAnsweredAndABroadcastArrives) {
     type("message", "A new season has begun!");
     tap("accept");
     waitFor("Insert a receiver.");
-    type("receivers", fmt::format("{},", ann.id));
-    tap("accept");
-    waitFor("Each receiver must be a number.");
-    type("receivers", fmt::format("{}, {}", ann.id, me.id));
+    // A piece that is no number stands for the id 0, which the server finds no account for.
+    type("receivers", fmt::format("{}, {},", ann.id, me.id));
     tap("push > more");
     tap("accept");
     waitFor("2 messages delivered.");
     EXPECT_TRUE(lastRequest(SFSCommands::INBOX_BROADCAST).getBool("isPush"));
+    EXPECT_EQ(lastRequest(SFSCommands::INBOX_BROADCAST).getArray("receiverIds"), (ServerArray{ann.id, me.id, 0}));
     picture("admin-broadcast");
 
     restart();

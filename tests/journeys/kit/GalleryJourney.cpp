@@ -65,7 +65,7 @@ class GalleryScreen : public SimpleScreen {
             small->add<Button>({ok, style}, Anchor{.width = 156, .height = 90});
 
         const auto custom = row();
-        custom->add<CustomButton>({.label = loc("start_open_label"), .style = "neutral"});
+        custom->add<CustomButton>({.label = loc("popup_accept_label"), .style = "neutral"});
         custom->add<CustomButton>({.label = ok, .style = "danger", .icon = getTexture("res-3")});
         custom->add<CustomButton>({.label = ok})->setEnabled(false);
         custom->add<IconButton>({.texture = getTexture("res-17"),
@@ -160,7 +160,10 @@ TEST_P(Gallery, ShowsEveryWindow) {
     show(make<RequirementConfirmPopup>(loc("popup_offer_31"), core::IntIntMap{{R3_CURRENCY_SOFT, 20'000}}),
          "kit-requirement");
     show(make<UnderMaintenancePopup>(3725, false), "kit-maintenance");
-    show(make<SimpleListPopup>(std::vector<std::string>{"open_label", "free_label"}), "kit-menu");
+    const auto menu = make<SimpleListPopup>(std::vector<std::string>{"open_label", "free_label"});
+    menu->buttonsWidth = 320;
+    menu->buttonHeight = 120;
+    show(menu, "kit-menu");
     show(make<SimpleToast>(loc("popup_offer_30_error")), "kit-toast");
     navigator().addLog(loc("log_not_enough", {loc("resource_title_6")}));
     navigator().addMapAnimation(540, 1400, {{R3_CURRENCY_SOFT, 250}, {R4_CURRENCY_HARD, 5}});

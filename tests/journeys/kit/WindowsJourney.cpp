@@ -37,6 +37,13 @@ protected:
 
     std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
     Screen& screen() { return *navigator().activeScreen(); }
+    /// A menu as its callers make it.
+    static Ref<SimpleListPopup> menuOf(std::vector<std::string> keys) {
+        const auto menu = make<SimpleListPopup>(std::move(keys));
+        menu->buttonsWidth = 320;
+        menu->buttonHeight = 120;
+        return menu;
+    }
 
     std::vector<std::string> events;
 };
@@ -96,7 +103,7 @@ TEST_F(Windows, NoControlOfAClosingPopupAnswersAndNothingBeneathIt) {
 TEST_F(Windows, TheWheelStopsAtABackdropEvenAnUnseenOne) {
     const auto page = screen().add<ScrollContainer>(Anchor::fill());
     page->add<Quad>(1080, 5000, 0);
-    navigator().addPopup(make<SimpleListPopup>(std::vector<std::string>{"open_label"}));
+    navigator().addPopup(menuOf({"open_label"}));
     const auto turnWheel = [&] {
         advance(1s);
         stage.wheel({100, 100}, {0, 1});
@@ -122,14 +129,19 @@ TEST_F(Windows, TheyKeepTheirPlacesWhenTheStageIsResized) {
         EXPECT_NEAR(tall->boundsOnStage().center().y, stageHeight() / 2, 0.01);
         EXPECT_EQ(tall->height(), tallHeight);
     }
+}
 
-    navigator().removeAllPopups();
+class ResizedWindows : public Bilingual<Windows> {};
+
+TEST_P(ResizedWindows, AGuideKeepsItsBubbleOnAShorterStage) {
     navigator().addOverlay(make<RatingMessageOverlay>(TutorialTask{.message = "popup_offer_30", .data = 1}));
     reach("mark-5");
     stage.setViewSize(540, 720);
     EXPECT_LT(reach("accept").y, stageHeight() / 2);
     picture("guide-resized");
 }
+
+IN_BOTH_LANGUAGES(ResizedWindows);
 
 TEST_F(Windows, APressWhoseReleaseGotLostDoesNotSwallowTheNext) {
     watched(screen().add<SimpleLayoutButton>(Anchor::fill()), {"triggered"});
@@ -147,7 +159,7 @@ TEST_F(Windows, OneThatIsClosedMidwayLeavesNothingBehind) {
         navigator().addOverlay(make<RatingMessageOverlay>(TutorialTask{.message = "popup_offer_30"}));
         advance(800ms);
         navigator().addPopup(make<UnderMaintenancePopup>(60, false));
-        navigator().addPopup(make<SimpleListPopup>(std::vector<std::string>{"open_label"}));
+        navigator().addPopup(menuOf({"open_label"}));
         navigator().addToast(make<SimpleToast>("toast"));
         advance(100ms);
         pressBack();
@@ -166,13 +178,13 @@ TEST_F(Windows, OneThatIsClosedMidwayLeavesNothingBehind) {
 
 TEST_F(Windows, AMenuAnswersWithItsKeyOrClosesAtATapBesideIt) {
     const std::vector<std::string> keys{"open_label", "free_label"};
-    const auto menu = make<SimpleListPopup>(keys);
+    const auto menu = menuOf(keys);
     menu->on(Event::SELECT, &stage, [&](const Event& event) { events.push_back(event.data<std::string>()); });
     navigator().addPopup(menu);
     tap("free_label");
     EXPECT_THAT(takeEvents(), ElementsAre("free_label"));
 
-    navigator().addPopup(watched(make<SimpleListPopup>(keys), {"select", "close"}));
+    navigator().addPopup(watched(menuOf(keys), {"select", "close"}));
     advance(1s);
     tapAt({50, 50});
     advance(1s);
@@ -272,14 +284,45 @@ TEST_F(Windows, AButtonKeepsTheStateThatItsHandlerSetAndAWithdrawnHandNeverComes
     EXPECT_FALSE(shows("hand"));
 }
 
-TEST(Transitions, ABoxIsMovedIntoItsConstraintIfItFits) {
-    const std::pair<Rect, Point> cases[] = {
-        {{-5, -5, 10, 10}, {0, 0}}, {{95, 95, 10, 10}, {90, 90}}, {{-5, -5, 101, 10}, {-5, -5}}};
+TEST(Transitions, ABoundIsMovedIntoItsConstraintWhenAssignedIfItFits) {
+    const Rect area{0, 0, 100, 100};
+    const std::pair<Rect, Point> cases[] = {{{10, 10, 10, 10}, {10, 10}},  {{0, 0, 100, 100}, {0, 0}},
+                                            {{-5, -5, 10, 10}, {0, 0}},    {{95, 95, 10, 10}, {90, 90}},
+                                            {{-5, -5, 101, 10}, {-5, -5}}, {{95, -5, 10, 101}, {95, -5}}};
     for (const auto& [box, expected] : cases) {
-        const Rect moved =
-            TransitionData{.destinationBound = box, .destinationConstrain = Rect{0, 0, 100, 100}}.destination();
-        EXPECT_EQ((Point{moved.x, moved.y}), expected);
+        TransitionData data{.sourceConstrain = area, .destinationConstrain = area};
+        data.setSourceBound(box);
+        data.setDestinationBound(box);
+        EXPECT_EQ((Point{data.sourceBound->x, data.sourceBound->y}), expected);
+        EXPECT_EQ((Point{data.destinationBound->x, data.destinationBound->y}), expected);
+        EXPECT_EQ(data.destinationBound->width, box.width);
     }
+
+    TransitionData late;
+    late.setDestinationBound(Rect{-5, -5, 10, 10});
+    late.destinationConstrain = area;
+    EXPECT_EQ(late.destinationBound->x, -5);
+    late.setDestinationBound(late.destinationBound);
+    EXPECT_EQ(late.destinationBound->x, 0);
+    late.setDestinationBound({});
+    EXPECT_FALSE(late.destinationBound);
+}
+
+TEST(Transitions, TheUsualClosingHoldsTheOpeningsVeryBoxes) {
+    const TransitionData defaults;
+    EXPECT_DOUBLE_EQ(defaults.time.count(), 0.2);
+    EXPECT_EQ(defaults.transition, Ease::Out);
+    EXPECT_FALSE(defaults.sourceBound || defaults.destinationBound);
+
+    TransitionData opening = TransitionData::growInto({0, 100, 500, 400});
+    TransitionData closing = opening.reversed();
+    closing.sourceConstrain = Rect{0, 0, 500, 450};
+    closing.setSourceBound(closing.sourceBound);
+    EXPECT_EQ(opening.destinationBound->y, 50);
+    opening.sourceBound->y = 0;
+    EXPECT_EQ(closing.destinationBound->y, 0);
+    opening.setSourceBound(Rect{1, 2, 3, 4});
+    EXPECT_EQ(closing.destinationBound->x, 0);
 }
 
 } // namespace

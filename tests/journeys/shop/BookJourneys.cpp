@@ -25,13 +25,14 @@ protected:
 using BookLooks = Bilingual<Books>;
 IN_BOTH_LANGUAGES(BookLooks);
 
-TEST_F(Books, AWonBookFliesIntoItsSlotWaitsAndOpens) {
+TEST_P(BookLooks, AWonBookFliesIntoItsSlotWaitsAndOpens) {
     start(customer().gems(0));
     tap("battleButton");
     waitForHand();
     topple(1);
     leaveBattle();
-    waitFor("won-book");
+    // Whatever the book, it starts at the size that an empty slot's book would have, 1.9 times 0.9.
+    EXPECT_NEAR(waitFor("won-book")->scaleX(), 1.71, 1e-9);
     advance(0.7s);
     picture("book-flying-in");
     waitUntilGone("won-book");
@@ -40,6 +41,7 @@ TEST_F(Books, AWonBookFliesIntoItsSlotWaitsAndOpens) {
     expectServerAgrees();
 
     const std::string tile = fmt::format("slot-{}", slot->type);
+    EXPECT_NEAR(find(tile + " > book")->scaleX(), 0.68 * OpenBookOverlay::getBookScale(slot->outcome), 1e-9);
     tap(tile);
     tap("book-details > accept");
     waitFor(loc("skip_label"));
@@ -85,7 +87,7 @@ TEST_F(Books, OneGemShortLeadsToTheGemsAndKeepsTheBook) {
     expectServerAgrees();
 }
 
-TEST_P(BookLooks, ThePopupFollowsItsSlotAndItsButtonSurvivesARefusal) {
+TEST_P(BookLooks, ThePopupFollowsItsSlotAndLetsGoAfterARefusal) {
     start(customer().gems(0).waitingBook(114, 51).waitingBook(111, 59));
     waitFor(loc("tap_label"));
     advance(1s);
@@ -97,9 +99,14 @@ TEST_P(BookLooks, ThePopupFollowsItsSlotAndItsButtonSurvivesARefusal) {
     advance(0.5s);
     picture("book-details-opening");
 
+    // Refused for want of gems, the skip leads to the shop; the popup is left to show the slot, and opens nothing.
     tap("book-details > accept");
     waitFor(lacking(R4_CURRENCY_HARD));
     tap("book-details > " + loc("open_label"));
+    waitUntilGone("book-details");
+    EXPECT_EQ(exchangesSent(), 1);
+    tap("dash-tab-2");
+    tap("slot-114");
     tapThroughReveal();
     EXPECT_EQ(exchangesSent(), 2);
     expectServerAgrees();
@@ -210,7 +217,8 @@ TEST_P(BookLooks, ASingleRewardClosesOnlyOnceItIsOut) {
     waitFor(loc("card_title_118"));
     advance(0.9s);
     picture("new-card");
-    EXPECT_TRUE(shows(loc("new_card_label")));
+    EXPECT_NEAR(find(loc("new_card_label"))->boundsOnStage().y, 0.23 * stageHeight(), 1);
+    EXPECT_NEAR(find(loc("card_title_118"))->boundsOnStage().y, 0.55 * stageHeight(), 1);
     tapAt({540, 960});
     EXPECT_TRUE(overlay->isDisposed());
 }
@@ -229,11 +237,11 @@ TEST_F(Books, RewardsAreCreditedWhenTheirRevealHasGone) {
     expectServerAgrees();
 }
 
-TEST_F(Books, ARefusalClosesTheRevealAndSaysSo) {
+TEST_F(Books, ARefusalClosesTheReveal) {
     const int id = start(customer().readyBook(111, 53)).id;
     local.edit(id, [](server::Account& account) { account.game().exchanger->items.at(111).outcome = 0; });
     tap("slot-111");
-    waitFor(loc("exchange_refused"));
+    advance(1s);
     EXPECT_FALSE(shows("open-book"));
     reach("battleButton");
 }
@@ -245,11 +253,10 @@ TEST_F(Books, AFailureThatNamesNoItemClosesTheRevealToo) {
     waitFor("open-book");
     local.faults.lostReplies = {};
     local.push(id, "exchange", {{"response", core::MessageTypes::RESPONSE_UNKNOWN_ERROR}});
-    waitFor(loc("exchange_refused"));
-    EXPECT_FALSE(shows("open-book"));
+    waitUntilGone("open-book");
 }
 
-TEST_F(Books, ARevealFollowsTheWindowsShape) {
+TEST_P(BookLooks, ARevealFollowsTheWindowsShape) {
     start(customer().readyBook(111, 53));
     tap("slot-111");
     for (const int pixels : {720, 1200}) {

@@ -1,5 +1,7 @@
+#include "client/controls/segments/ExchangeSegment.h"
 #include "core/constants/PrefsTypes.h"
 #include "journeys/shop/ShopJourney.h"
+#include "platform/toolkit/Scroller.h"
 
 namespace tests {
 namespace {
@@ -21,9 +23,13 @@ TEST_P(ShopLooks, SomethingIsBoughtFromEveryLine) {
     picture("bundle-details");
     openShop();
     picture("shop-bundles");
+    // A discount reads the same way in both languages.
+    EXPECT_TRUE(shows("item-21 > 100% OFF"));
 
     tapTile(32);
-    waitUntilGone("line-30");
+    waitUntilGone("item-32");
+    advance(0.5s);
+    EXPECT_EQ(find("line-30")->height(), 0);
     EXPECT_EQ(tickets(), 15);
     tapTile(22);
     waitFor("item-22 > " + loc("achieved_label"));
@@ -62,7 +68,7 @@ TEST_P(ShopLooks, SomethingIsBoughtFromEveryLine) {
     expectServerAgrees();
 }
 
-TEST_F(Shop, TheOfferOnTheHomePageOpensItsBookWithAllElse) {
+TEST_P(ShopLooks, TheOfferOnTheHomePageOpensItsBookWithAllElse) {
     start(seasoned().gems(0));
     reach("bundle-details > accept");
     pressBack();
@@ -71,11 +77,15 @@ TEST_F(Shop, TheOfferOnTheHomePageOpensItsBookWithAllElse) {
     EXPECT_EQ(gems(), 100);
     expectServerAgrees();
 
+    // Bought, it shows only its price, and is sold again.
     tap("dash-tab-0");
     tap("item-31");
     advance(1s);
     picture("shop-bundle-bought");
-    EXPECT_EQ(exchangesSent(), 1);
+    EXPECT_EQ(exchangesSent(), 2);
+    EXPECT_EQ(gems(), 200);
+    EXPECT_TRUE(item(31).enabled);
+    expectServerAgrees();
 }
 
 TEST_F(Shop, WorksAfterABattle) {
@@ -107,14 +117,22 @@ TEST_F(Shop, WhatIsSoldOnceIsNotChargedAgain) {
     start(customer().gems(100));
     openShop();
     tapTile(21);
+    waitFor("item-21 > " + loc("achieved_label"));
+    // A bought special is done with: its tile takes no more taps.
     tapTile(21);
+    EXPECT_FALSE(item(21).enabled);
     tapTile(81);
     tap("emote-details > accept");
+    waitFor("item-81 > " + loc("achieved_label"));
+    // A bought emote shows its details again, without a price to pay once more.
     tapTile(81);
+    waitFor("emote-details");
     advance(1s);
-    EXPECT_FALSE(shows("emote-details"));
+    EXPECT_FALSE(shows("emote-details > accept"));
+    pressBack();
     EXPECT_EQ(exchangesSent(), 2);
     EXPECT_EQ(gems(), 90);
+    EXPECT_TRUE(item(81).enabled);
     expectServerAgrees();
 }
 
@@ -150,9 +168,15 @@ TEST_F(Shop, ASecondTapWaitsForTheFirstOnesReply) {
 TEST_F(Shop, APlusButtonLeadsToItsLine) {
     start(seasoned());
     tap("bundle-details > close");
-    for (const auto& [resource, tile] : {std::pair{3, 11}, {4, 1}, {6, 71}}) {
+    using enum ExchangeSegment::Line;
+    for (const auto& [resource, line] : {std::pair{3, LINE_COINS}, {4, LINE_GEMS}, {6, LINE_TICKETS}}) {
         tap(fmt::format("indicator-{} > increase", resource));
-        reach(fmt::format("item-{}", tile));
+        advance(1s);
+        const auto list = std::dynamic_pointer_cast<Scroller>(find("shop-list"));
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->scrollPosition(),
+                  std::min(list->maxScrollPosition(), ExchangeSegment::scrollPosition(line, true, true)));
+        EXPECT_EQ(*ExchangeSegment::SELECTED_CATEGORY, LINE_TOP);
         tap("dash-tab-2");
         advance(1s);
     }

@@ -2,6 +2,7 @@
 #include "client/controls/overlays/rewards/OpenBookOverlay.h"
 #include "client/controls/popups/shop/BookDetailsPopup.h"
 #include "client/controls/popups/shop/BundleDetailsPopup.h"
+#include "client/controls/segments/ExchangeSegment.h"
 #include "client/models/vo/ShopLine.h"
 #include "core/Game.h"
 #include "platform/wire/ServerObject.h"
@@ -45,6 +46,46 @@ TEST(Offers, ShowTheirFigures) {
     EXPECT_EQ(BundleDetailsPopup::discountOf(300, 500), 40);
     EXPECT_EQ(BundleDetailsPopup::discountOf(150, 100), -50);
     EXPECT_EQ(BundleDetailsPopup::discountOf(10, 0), 0);
+
+    // The popup is 1012 wide: its gaps and padding, and the plus signs between the columns.
+    EXPECT_EQ(BundleDetailsPopup::columnWidth(1012 - 20 * 4 - 80, 3, 72), 236);
+    EXPECT_EQ(BundleDetailsPopup::columnWidth(1012 - 20 * 2 - 80, 1, 72), 280);
+}
+
+TEST(Rewards, SeenOnesAreLaidInRowsOfThreeOrFour) {
+    struct Case {
+        double stageHeight;
+        int index, count;
+        Rect cell;
+    };
+    constexpr double tall = 2400;
+    // On 9:16 the second row of three ends where a rare card's title starts: 0.85 x 1920 - 580 - 198.
+    constexpr double squat = 1920;
+    for (const auto& [stageHeight, index, count, cell] :
+         {Case{tall, 0, 3, {80, 80, 253, 253 * 1.44}}, Case{tall, 2, 3, {746, 80, 253, 253 * 1.44}},
+          Case{tall, 4, 6, {413, 80 + 253 * 1.44 + 96, 253, 253 * 1.44}},
+          Case{squat, 4, 6, {413, 854 - 253 * 1.44, 253, 253 * 1.44}}, Case{squat, 0, 7, {40, 40, 220, 220 * 1.44}},
+          Case{squat, 5, 7, {300, 40 + 220 * 1.44 + 48, 220, 220 * 1.44}},
+          Case{squat, 9, 12, {300, 40 + 2 * (220 * 1.44 + 48), 220, 220 * 1.44}}}) {
+        const Rect laid = OpenBookOverlay::gridCell({1080, stageHeight}, index, count);
+        for (const auto& [got, wanted] : {std::pair{laid.x, cell.x}, {laid.y, cell.y}, {laid.width, cell.width}})
+            EXPECT_NEAR(got, wanted, 1e-9) << index << " of " << count << " on " << stageHeight;
+        EXPECT_NEAR(laid.height, laid.width * 1.44, 1e-9);
+    }
+}
+
+TEST(ShopPage, ScrollsToALineBelowTheOffers) {
+    using enum ExchangeSegment::Line;
+    struct Case {
+        int line;
+        bool offers;
+        double position;
+    };
+    for (const auto& [line, offers, position] :
+         {Case{LINE_TOP, true, 0}, Case{LINE_TICKETS, false, 1340}, Case{LINE_TICKETS, true, 2360},
+          Case{LINE_GEMS, false, 1760}, Case{LINE_GEMS, true, 2780}, Case{LINE_COINS, false, 2180},
+          Case{LINE_COINS, true, 3200}})
+        EXPECT_EQ(ExchangeSegment::scrollPosition(line, offers, offers), position) << line;
 }
 
 } // namespace

@@ -112,10 +112,16 @@ TEST_P(BuddiesLook, ARequestLocksThePageUntilItIsAnswered) {
     waitUntilGone("decline");
     EXPECT_FALSE(tabsAreLocked());
 
+    // The back key only closes the toast: it is no answer, and the page waits for one.
     choose(ann.id, "buddy_battle");
     reach("decline");
     pressBack();
-    waitForText("buddy_battle_canceled_me");
+    waitUntilGone("decline");
+    advance(1s);
+    EXPECT_FALSE(shows(loc("buddy_battle_canceled_me")));
+    EXPECT_TRUE(tabsAreLocked());
+    answer(ann, 3);
+    waitForText("buddy_battle_canceled_he");
 
     ann.sendRequest(SFSCommands::BUDDY_BATTLE, {{"o", me.id}, {"bs", 0}});
     reach("accept");

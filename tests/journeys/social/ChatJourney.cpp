@@ -132,7 +132,8 @@ TEST_P(ChatInBothLanguages, LeadsToAClanBattle) {
     say(ann, {{"m", 30}, {"st", 0}, {"bid", ann.last(MESSAGE).getInt("bid")}});
     waitForHand();
     EXPECT_EQ(ann.last(SFSCommands::BATTLE_START).getInt("mode"), 1);
-    EXPECT_FALSE(shows("emote-picker"));
+    // Starting the battle closes no window: the picker stays until the player closes it.
+    EXPECT_TRUE(shows("emote-picker"));
 }
 
 TEST_P(ChatInBothLanguages, AClanMatesBattleIsAcceptedAndAnotherWatched) {

@@ -25,7 +25,16 @@ std::pair<Texture, Texture> texturesOf(std::string_view style) {
 
 CustomButton::CustomButton(const Options& options) : label_(options.label), style_(options.style), icon_(options.icon) {
     setName(options.name);
-    setSize(250, 128);
+    setMinSize(MIN_SIZE, MIN_SIZE);
+    setSize(250, MAX_HEIGHT);
+}
+
+void CustomButton::setWidth(double width) {
+    SimpleLayoutButton::setWidth(std::max(MIN_SIZE, width));
+}
+
+void CustomButton::setHeight(double height) {
+    SimpleLayoutButton::setHeight(std::clamp(height, MIN_SIZE, MAX_HEIGHT));
 }
 
 void CustomButton::setStyle(std::string_view style) {
@@ -37,7 +46,8 @@ void CustomButton::setStyle(std::string_view style) {
 void CustomButton::initialize() {
     SimpleLayoutButton::initialize();
     dress();
-    labelDisplay_ = add<ShadowLabel>({.align = TextAlign::Center, .fontSize = std::clamp(height() / 96, 0.5, 1.15)});
+    labelDisplay_ = add<ShadowLabel>(
+        {.align = TextAlign::Center, .fontSize = std::clamp(height() / 96, 0.5, 1.15), .touchable = false});
     iconDisplay_ = add<ImageLoader>(Anchor{.right = INSET, .centerY = -0.4 * INSET, .height = 0.7 * height()});
 }
 
@@ -45,11 +55,7 @@ void CustomButton::draw() {
     iconDisplay_->setSource(icon_);
     labelDisplay_->setText(label_);
 
-    const double rightMargin = icon_ ? 10 * INSET : INSET;
-    const double room = width() - 3 * INSET - rightMargin;
-    const double needed = labelDisplay_->textSize().width;
-    labelDisplay_->setScale(needed > room && room > 0 ? room / needed : 1);
-    labelDisplay_->setAnchor(Anchor::center((INSET - rightMargin) / 2, -0.4 * INSET));
+    labelDisplay_->setAnchor({.left = INSET, .right = icon_ ? 10 * INSET : INSET, .centerY = 0});
     SimpleLayoutButton::draw();
 }
 

@@ -6,7 +6,8 @@
 
 namespace client {
 
-/// A text button in one of the theme's colours, with an optional icon at its right. Its text is sized by its height.
+/// A text button in one of the theme's colours, with an optional icon at its right. Its text is sized by the height
+/// that it has when it is initialised.
 class CustomButton : public SimpleLayoutButton {
 public:
     static constexpr std::string_view STYLE_NORMAL = "normal";
@@ -23,8 +24,15 @@ public:
         Texture icon;
     };
 
+    static constexpr double MIN_SIZE = 72;
+    static constexpr double MAX_HEIGHT = 128;
+
     CustomButton() : CustomButton(Options{}) {}
     explicit CustomButton(const Options& options);
+
+    /// Never less than `MIN_SIZE` either way, nor higher than `MAX_HEIGHT`.
+    void setWidth(double width) override;
+    void setHeight(double height) override;
 
     const std::string& label() const { return label_; }
     void setLabel(std::string label) { update(label_, std::move(label)); }

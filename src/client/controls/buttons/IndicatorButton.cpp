@@ -14,7 +14,7 @@ void IndicatorButton::setUp() {
 
 void IndicatorButton::initialize() {
     Button::initialize();
-    setLabelOffset({0, std::clamp(height() - 72, 0.0, 4.0)});
+    setLabelOffset({2, std::max(-4.0, height() - 72)});
 }
 
 } // namespace client

@@ -21,9 +21,6 @@ void sendBattleRequest(ServerObject record, FriendlyBattleFlow::State state) {
 }
 
 void lobbyManager_friendlyBattleHandler(const Event& event) {
-    // The request may be the player's own, and one who waits for an opponent is not looking for another.
-    if (connection().lobbyManager->getMyRequestBattleIndex() >= 0)
-        return;
     if (DashboardScreen::active() && *DashboardScreen::TAB_INDEX == core::SegmentType::S3_SOCIALS &&
         *SocialSegment::TAB_INDEX == SocialSegment::BUDDIES_TAB)
         return;
@@ -72,12 +69,15 @@ void FriendlyBattleFlow::showRequest(const ServerObject& record) {
                                                 loc("lobby_battle_accept"), cancel);
     toast->acceptStyle = "danger";
     toast->declineStyle = "neutral";
-    const auto toast_eventsHandler = [record](const Event& event) {
+    // Only the first answer counts; the back key closes the toast without one.
+    auto answers = std::make_shared<std::vector<Handle>>();
+    const auto toast_eventsHandler = [record, answers](const Event& event) {
+        for (Handle& answer : *answers)
+            answer.cancel();
         sendBattleRequest(record, event.type() == Event::SELECT ? STARTED : CANCELLED);
     };
-    // The asker's page stays locked until there is an answer, so dismissing the toast is one too.
-    for (const auto answer : {Event::SELECT, Event::CANCEL, ConfirmToast::ONLY_CLOSE})
-        toast->on(answer, this, toast_eventsHandler);
+    for (const auto answer : {Event::SELECT, Event::CANCEL})
+        answers->push_back(toast->on(answer, this, toast_eventsHandler));
 
     navigator().addToast(toast);
     if (toast->stage())

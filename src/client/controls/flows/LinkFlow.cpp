@@ -61,7 +61,7 @@ void LinkFlow::handleInvokes() {
 }
 
 void LinkFlow::handleURL(const std::string& url) {
-    if (url.starts_with("vorns://") || url.starts_with("qorin://")) {
+    if (url.starts_with("vorns://")) {
         appModel().invokes = {url};
         handleInvokes();
     } else {
@@ -86,7 +86,10 @@ void LinkFlow::handleSchemeQuery(std::string_view argument) {
 void LinkFlow::openPopup(Query& query) {
     if (query["type"] == "invitation" && !query["ic"].empty()) {
         if (!invitation_.isActive())
-            invitation_ = connection().onResponse(*this, SFSCommands::BUDDY_ADD, acceptInvitation);
+            invitation_ = connection().onResponse(*this, SFSCommands::BUDDY_ADD, [this](const ServerObject& reply) {
+                invitation_.cancel();
+                acceptInvitation(reply);
+            });
         connection().sendExtensionRequest(SFSCommands::BUDDY_ADD,
                                           {{"invitationCode", query["ic"]}, {"udid", Utils::getDeviceId()}});
     } else if (query["type"] == "lobbydetails" && !player().inTutorial()) {

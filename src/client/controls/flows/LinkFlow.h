@@ -12,7 +12,7 @@ namespace client {
 class LinkFlow final : public base::Object {
 public:
     void handleInvokes();
-    /// Any link but the game's own goes to the browser.
+    /// A "vorns://" link is carried out; any other goes to the browser.
     void handleURL(const std::string& url);
 
 private:

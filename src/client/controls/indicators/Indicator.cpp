@@ -73,7 +73,8 @@ void Indicator::setData(double minimum, double value, double maximum, Seconds ch
 void Indicator::addResourceAnimation(const Achievement& won) {
     if (isCard(won.type) && type() == R3_CURRENCY_SOFT) {
         restartSound("card-r-0");
-        const Rect cardsTab{320, stageHeight() - 20};
+        // The cards' tab of the dashboard, on the stage as it is drawn for a tall phone.
+        const Rect cardsTab{320, 1900};
         navigator().addAnimation({.from = won.position,
                                   .texture = getTexture("res-cards"),
                                   .count = won.count,

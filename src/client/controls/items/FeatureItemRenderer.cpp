@@ -28,8 +28,11 @@ Ref<Label> FeatureItemRenderer::addKeyLabel(double scale, Color color) {
 }
 
 Ref<Label> FeatureItemRenderer::addValueLabel(double scale, Color color) {
-    return add<LTRLable>({.color = color, .align = TextAlign::Left, .fontSize = scale},
-                         Anchor{.end = 10, .centerY = 0});
+    const auto value = add<LTRLable>({.color = color, .align = TextAlign::Left, .fontSize = scale},
+                                     Anchor{.top = -16, .bottom = -10, .end = 10});
+    // Drawn from the top of that box, the value would stand half a row above its key.
+    value->setVerticalAlign(VAlign::Middle);
+    return value;
 }
 
 } // namespace client

@@ -14,9 +14,11 @@ void FloatingListItemRenderer::commitData() {
     const auto& key = item<std::string>();
     const bool marked = key.find('$') != key.npos;
     setName(key);
-    setBackgroundSkin(
-        makeSkin(marked ? MainTheme::itemRendererSelectedSkinTexture() : MainTheme::itemRendererUpSkinTexture(),
-                 MainTheme::ITEM_RENDERER_SCALE9_GRID, marked ? 0x48C8A0 : 0x4C9CFF));
+    // Chosen once: the menu shows all its rows, so none is used again for another key.
+    if (!backgroundSkin())
+        setBackgroundSkin(
+            makeSkin(marked ? MainTheme::itemRendererSelectedSkinTexture() : MainTheme::itemRendererUpSkinTexture(),
+                     MainTheme::ITEM_RENDERER_SCALE9_GRID));
     label_->setText(loc(key));
     tween(*this, 0.05s).delay(index() * 0.03s).from(Prop::alpha, 0).to(Prop::alpha, 1);
 }

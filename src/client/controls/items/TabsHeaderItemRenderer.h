@@ -2,6 +2,7 @@
 
 #include "client/controls/items/AbstractTouchableListItemRenderer.h"
 #include "client/controls/texts/RTLLabel.h"
+#include "platform/toolkit/ImageLoader.h"
 
 namespace client {
 
@@ -14,10 +15,12 @@ struct Tab {
     std::string icon;
     std::optional<double> iconWidth;
     std::optional<double> iconHeigth;
-    double width = 390;
+    /// Without one, the tab keeps the width it has: 390, or that of an earlier item.
+    std::optional<double> width;
 };
 
-/// One tab, named "tab-" and its index.
+/// One tab, named "tab-" and its index. Its label and icon are made for the first item that has them, so their
+/// colour, size and the icon's size are those of that item.
 class TabsHeaderItemRenderer : public AbstractTouchableListItemRenderer {
 public:
     explicit TabsHeaderItemRenderer(Anchor labelLayoutData = Anchor::center(), Anchor iconLayoutData = Anchor::center())
@@ -30,6 +33,8 @@ protected:
 private:
     Anchor labelLayoutData_;
     Anchor iconLayoutData_;
+    Ref<Label> labelDisplay_;
+    Ref<ImageLoader> iconDisplay_;
 };
 
 } // namespace client

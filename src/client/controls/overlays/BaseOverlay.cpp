@@ -23,7 +23,7 @@ Ref<DisplayObject> BaseOverlay::makeBackdrop(Color color, double alpha) {
     const auto backdrop = make<Devider>(color, alpha);
     backdrop->setIncludeInLayout(false);
     backdrop->setPosition(-2 * stageWidth(), -2 * stageHeight());
-    backdrop->setSize(4 * stageWidth(), 4 * stageHeight());
+    backdrop->setSize(3 * stageWidth(), 3 * stageHeight());
     return backdrop;
 }
 

@@ -26,7 +26,7 @@ void AbstractPopup::close(bool dispose) {
     BaseOverlay::close(dispose);
     if (!parent() || !transitionOut)
         return;
-    moveInto(startClosing(dispose), refitted(transitionOut->destination()));
+    moveInto(startClosing(dispose), refitted(transitionOut->destinationBound.value()));
     playSound("whoosh");
 }
 
@@ -34,19 +34,18 @@ void AbstractPopup::initialize() {
     BaseOverlay::initialize();
     if (!transitionIn)
         transitionIn = TransitionData::growInto(centeredOnStage(stageWidth() - 240, 400));
-    closesInReverse_ = !transitionOut;
+    if (!transitionOut)
+        transitionOut = transitionIn->reversed();
     rejustLayoutByTransitionData();
     Stage::current().on(Event::RESIZE, this, &AbstractPopup::followStage);
 }
 
 void AbstractPopup::rejustLayoutByTransitionData() {
-    if (closesInReverse_)
-        transitionOut = transitionIn->reversed();
     plannedHeight_ = stageHeight();
-    const Rect source = transitionIn->source();
+    const Rect source = transitionIn->sourceBound.value();
     setPosition(source.x, source.y);
     setSize(source.width, source.height);
-    moveInto(startOpening(), transitionIn->destination());
+    moveInto(startOpening(), transitionIn->destinationBound.value());
     playSound("whoosh");
 }
 
@@ -69,7 +68,7 @@ Rect AbstractPopup::refitted(Rect box) const {
 void AbstractPopup::followStage() {
     if (transitionState() != TransitionData::STATE_IN_COMPLETED || isClosing())
         return;
-    const Rect box = refitted(transitionIn->destination());
+    const Rect box = refitted(transitionIn->destinationBound.value());
     setY(box.y);
     setHeight(box.height);
 }

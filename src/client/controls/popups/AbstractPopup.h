@@ -5,7 +5,8 @@
 namespace client {
 
 /// A window that flies in and out of a box of the screen. The back key or a tap beside the box dismisses it.
-/// Set `transitionIn` before this class's `initialize`; the closing is its reverse unless `transitionOut` is set too.
+/// Set `transitionIn` before this class's `initialize`; the closing is its reverse, made then, unless `transitionOut`
+/// is set too.
 class AbstractPopup : public BaseOverlay {
 public:
     AbstractPopup();
@@ -27,7 +28,6 @@ private:
     Rect refitted(Rect box) const;
     void followStage();
 
-    bool closesInReverse_ = false;
     /// The height of the stage that the transitions were made for.
     double plannedHeight_ = 0;
 };

@@ -6,8 +6,8 @@
 namespace client {
 namespace {
 
-/// What the row of buttons takes of the popup's height.
-constexpr double FOOTER = 204;
+/// Below the message: the row of buttons and its margin.
+constexpr double FOOTER = 180;
 
 } // namespace
 
@@ -19,11 +19,12 @@ ConfirmPopup::ConfirmPopup(std::string message, std::optional<std::string> accep
 
 void ConfirmPopup::initialize() {
     messageDisplay_ = make<RTLLabel>(RTLLabel::Options{
-        .text = message, .align = TextAlign::Center, .wordWrap = true, .lastAlign = TextAlign::Center});
+        .text = message, .color = 0, .align = TextAlign::Center, .wordWrap = true, .lastAlign = TextAlign::Center});
     if (!transitionIn) {
+        // The usual box, made higher only for a message that would run over the buttons.
         const double width = stageWidth() - 240;
         messageDisplay_->setWidth(width - 2 * padding_);
-        const double needed = messageDisplay_->textSize().height + 2 * padding_ + FOOTER;
+        const double needed = messageDisplay_->textSize().height + padding_ + FOOTER;
         transitionIn = TransitionData::growInto(centeredOnStage(width, std::max(400.0, needed)));
     }
     SimplePopup::initialize();

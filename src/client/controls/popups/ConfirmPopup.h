@@ -7,7 +7,7 @@
 namespace client {
 
 /// A question with two buttons, named "accept" and "decline". Sends "select" or "cancel" before it closes, and
-/// neither when it is dismissed. The default box grows to hold a long message.
+/// neither when it is dismissed. The default box grows only for a message that does not fit it.
 class ConfirmPopup : public SimplePopup {
 public:
     /// A label that is not given is the usual one.

@@ -6,6 +6,7 @@ void MessagePopup::initialize() {
     ConfirmPopup::initialize();
     acceptButton_->setWidth(350);
     declineButton_->dispose();
+    rejustLayoutByTransitionData();
 }
 
 } // namespace client

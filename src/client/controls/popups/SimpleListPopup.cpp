@@ -4,16 +4,22 @@
 #include "client/themes/MainTheme.h"
 #include "platform/toolkit/List.h"
 
+#include <cmath>
+
 namespace client {
 
 void SimpleListPopup::initialize() {
-    if (!transitionIn)
-        transitionIn = TransitionData::growInto(centeredOnStage(buttonsWidth, menuHeight()));
+    if (!transitionIn) {
+        const double side = std::floor((stageWidth() - buttonsWidth) / 2);
+        const double height = menuHeight();
+        transitionIn =
+            TransitionData::growInto({side, stageHeight() / 2 - height / 2, stageWidth() - 2 * side, height});
+    }
     AbstractPopup::initialize();
 
     const auto background = add<LayoutGroup>(Anchor::fill());
     background->setBackgroundSkin(makeSkin(MainTheme::roundMediumInnerSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID, 0));
-    background->setAlpha(0.9);
+    background->setAlpha(0.6);
 
     List* list = add<List>(Anchor::fill(padding)).get();
     list->setVirtualLayout(false);

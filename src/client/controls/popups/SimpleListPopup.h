@@ -12,8 +12,9 @@ public:
     /// Locale keys, one to a row. All four are read when the popup is initialised.
     std::vector<std::string> buttons;
     double padding = 12;
-    double buttonsWidth = 320;
-    double buttonHeight = 120;
+    /// Callers set these two, to 320 and 120 for instance.
+    double buttonsWidth = 24;
+    double buttonHeight = 24;
 
     double menuHeight() const { return static_cast<double>(buttons.size()) * buttonHeight + 2 * padding; }
 

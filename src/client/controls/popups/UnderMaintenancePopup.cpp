@@ -27,16 +27,17 @@ void UnderMaintenancePopup::close(bool dispose) {
 }
 
 void UnderMaintenancePopup::initialize() {
-    // However low the window, the icon, three lines and the button must fit.
-    const double height = std::max(0.3 * stageHeight(), 660.0);
-    transitionIn = TransitionData::growInto({0.15 * stageWidth(), 0.25 * stageHeight(), 0.7 * stageWidth(), height});
     ConfirmPopup::initialize();
+    // The closing made from the default opening still shrinks into the default box.
+    transitionIn->setDestinationBound(
+        Rect{0.15 * stageWidth(), 0.25 * stageHeight(), 0.7 * stageWidth(), 0.3 * stageHeight()});
 
     addChild(messageDisplay_);
     messageDisplay_->setAnchor({.bottom = 6 * padding_, .left = padding_, .right = padding_});
     acceptButton_->dispose();
     add<ImageLoader>(getTexture("improve-11"), Anchor{.top = padding_, .centerX = 0, .width = 160, .height = 160});
     timer_ = every(1s, [this] { tick(); });
+    rejustLayoutByTransitionData();
 }
 
 void UnderMaintenancePopup::tick() {

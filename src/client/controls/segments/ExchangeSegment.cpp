@@ -2,6 +2,7 @@
 
 #include "client/controls/items/EmoteItemRenderer.h"
 #include "client/controls/items/shop/ExCategoryItemRenderer.h"
+#include "client/controls/items/shop/ExCategoryPlaceHolder.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/managers/ExchangeManager.h"
 #include "client/managers/TimeManager.h"
@@ -25,11 +26,12 @@ constexpr Insets PADDING{180, 50, 50, 50};
 void ExchangeSegment::init() {
     Segment::init();
     disposeChildren();
+    EmoteItemRenderer::loadEmotes();
     if (player().get_arena() < 1)
         return showNotice();
 
-    EmoteItemRenderer::loadEmotes();
     list_ = add<List>(Anchor{.top = 0, .bottom = 0, .left = paddingH, .right = paddingH});
+    list_->setName("shop-list");
     list_->setLayout<VerticalLayout>(
         {.gap = 80, .padding = PADDING, .typicalItemWidth = stageWidth() - PADDING.horizontal()});
     list_->setVirtualLayout(false);
@@ -48,7 +50,7 @@ void ExchangeSegment::showNotice() {
                       .align = TextAlign::Center,
                       .wordWrap = true,
                       .lastAlign = TextAlign::Center},
-                     Anchor{.left = paddingH + PADDING.left, .right = paddingH + PADDING.right, .centerY = 0});
+                     Anchor{.left = 0, .right = 0, .centerY = 0});
 }
 
 void ExchangeSegment::updateData() {
@@ -60,16 +62,24 @@ void ExchangeSegment::updateData() {
 
 void ExchangeSegment::focus() {
     validate();
-    list_->scrollToPosition(positionOf(std::exchange(*SELECTED_CATEGORY, LINE_TOP)), 0.5s);
+    const int line = std::exchange(*SELECTED_CATEGORY, LINE_TOP);
+    list_->scrollToPosition(scrollPosition(line, lists(C30_BUNDLES), lists(C20_SPECIALS)), 0.5s);
 }
 
-double ExchangeSegment::positionOf(int line) const {
+double ExchangeSegment::scrollPosition(int line, bool bundles, bool specials) {
     if (line == LINE_TOP)
         return 0;
-    const int category = line == LINE_TICKETS ? C70_TICKETS : line == LINE_GEMS ? C0_HARD : C10_SOFT;
-    const auto found = std::ranges::find(lines_, category, &ShopLine::category);
-    const auto row = list_->rendererAt(static_cast<int>(found - lines_.begin()));
-    return row ? row->y() - PADDING.top : 0;
+    // The magic books' panel and a margin, and the offers' panels when they are listed.
+    double offset = ExCategoryPlaceHolder::GET_HEIGHT(C120_MAGICS) + 100;
+    if (bundles)
+        offset += ExCategoryPlaceHolder::GET_HEIGHT(C30_BUNDLES);
+    if (specials)
+        offset += ExCategoryPlaceHolder::GET_HEIGHT(C20_SPECIALS);
+    return line * ExCategoryPlaceHolder::GET_HEIGHT(C0_HARD) + offset;
+}
+
+bool ExchangeSegment::lists(int category) const {
+    return std::ranges::find(lines_, category, &ShopLine::category) != lines_.end();
 }
 
 } // namespace client

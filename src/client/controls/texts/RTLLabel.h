@@ -8,8 +8,8 @@ namespace client {
 /// As a text colour, stands for the theme's primary one.
 constexpr Color DEFAULT_TEXT_COLOR = 1;
 
-/// The game's general text. Unless told otherwise, it is aligned as the locale was when it was made, and runs the way
-/// of its first letter: a name that may open a sentence needs `StrUtils::isolate`.
+/// The game's general text. Unless told otherwise, it is aligned and runs the way of the locale as it was when the
+/// label was made; a run of the other script keeps its own order inside it.
 class RTLLabel : public Label {
 public:
     struct Options {
@@ -28,6 +28,8 @@ public:
         bool truncate = false;
         /// Never for what a player wrote.
         bool markup = false;
+        /// For what a player wrote: each paragraph runs the way of its first letter instead.
+        bool ownDirection = false;
         bool touchable = true;
     };
 

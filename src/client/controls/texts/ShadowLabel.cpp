@@ -4,9 +4,8 @@ namespace client {
 namespace {
 
 TextFormat withShadow(TextFormat format, Color color) {
-    // Small text needs more than its share for the outline to fill a pixel in a small window.
-    format.glow = {.color = color, .blur = 1.4 + 0.035 * format.size, .strength = 6};
-    format.shadow = {.color = color, .distance = 0.045 * format.size};
+    format.glow = {.color = color, .blur = 0.03 * format.size, .strength = 0.1 * format.size};
+    format.shadow = {.color = color, .distance = 0.03 * format.size};
     return format;
 }
 

@@ -5,6 +5,12 @@
 #include "platform/toolkit/LinearLayout.h"
 
 namespace client {
+namespace {
+
+/// Between the band's edges and what it holds, and between those.
+constexpr double GUTTER = 32;
+
+} // namespace
 
 ConfirmToast::ConfirmToast(std::string message, std::optional<std::string> acceptLabel,
                            std::optional<std::string> declineLabel)
@@ -13,10 +19,10 @@ ConfirmToast::ConfirmToast(std::string message, std::optional<std::string> accep
 
 void ConfirmToast::initialize() {
     BaseToast::initialize();
-    setLayout<HorizontalLayout>({.gap = 32, .padding = Insets::all(32), .vAlign = VAlign::Middle});
+    setLayout<HorizontalLayout>({.gap = GUTTER, .padding = Insets::all(GUTTER), .vAlign = VAlign::Middle});
     setBackgroundSkin(makeSkin(MainTheme::popupBackgroundSkinTexture(), MainTheme::POPUP_SCALE9_GRID));
 
-    add<RTLLabel>({.text = message_, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.8})->setStretch(1);
+    add<RTLLabel>({.text = message_, .align = TextAlign::Center, .wordWrap = true, .fontSize = 1})->setStretch(1);
     if (declineLabel_)
         addButton("decline", *declineLabel_, declineStyle, Event::CANCEL);
     if (acceptLabel_)
@@ -25,7 +31,9 @@ void ConfirmToast::initialize() {
 
 void ConfirmToast::addButton(std::string name, const std::string& label, std::string_view style,
                              std::string_view answer) {
-    add<CustomButton>({label, style, std::move(name)})->on(Event::TRIGGERED, this, [this, answer] {
+    const auto button = add<CustomButton>({label, style, std::move(name)});
+    button->setHeight(toastHeight_ - 2 * GUTTER);
+    button->on(Event::TRIGGERED, this, [this, answer] {
         dispatch(answer);
         close();
     });

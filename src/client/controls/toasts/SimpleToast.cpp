@@ -13,7 +13,7 @@ void SimpleToast::initialize() {
     const auto band = add<SimpleLayoutButton>(Anchor::fill());
     band->setName("toast");
     band->setBackgroundSkin(make<Quad>(1, 1, 0));
-    band->setAlpha(0.95);
+    band->setAlpha(0.8);
     band->on(Event::TRIGGERED, this, [this] { dispatch(Event::SELECT); });
 
     add<RTLLabel>({.text = message_, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.8, .touchable = false},

@@ -20,10 +20,11 @@ void BaseTooltip::initialize() {
     setWidth(stageWidth() * options_.hSize);
     labelDisplay_ = add<RTLLabel>({.text = options_.message,
                                    .color = 0,
-                                   .align = TextAlign::Center,
+                                   .align = TextAlign::Justify,
                                    .wordWrap = true,
+                                   .lastAlign = TextAlign::Center,
                                    .fontSize = options_.fontScale,
-                                   .leading = -4,
+                                   .leading = -10,
                                    .touchable = false},
                                   Anchor{.top = above, .left = margin, .width = width() - 2 * margin});
     const double textHeight = labelDisplay_->textSize().height;

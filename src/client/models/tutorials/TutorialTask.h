@@ -18,6 +18,8 @@ struct TutorialTask {
     Seconds skipableAfter = 1500ms;
     /// For a message, odd puts the character at the right. For the battle's swipe, 1 forces the summon's place.
     int data = 0;
+    /// Its place in its sequence, when `TutorialData::addTask` put it there.
+    int index = 0;
 };
 
 } // namespace client

@@ -1,11 +1,9 @@
 #include "server/areas/social/ClanArea.h"
 
-#include "base/Text.h"
+#include "core/utils/WordFilter.h"
 #include "server/Server.h"
 #include "server/areas/social/ChatArea.h"
 #include "server/areas/social/MembershipArea.h"
-
-#include <algorithm>
 
 namespace server {
 
@@ -43,10 +41,6 @@ void readForm(const Request& request, Fields fields, Clan& clan) {
         clan.privacy = request.integer("pri", Clan::OPEN, Clan::CLOSED);
 }
 
-bool isShowable(std::string_view name) {
-    return !base::trim(name).empty() && std::ranges::none_of(name, [](unsigned char c) { return c < ' '; });
-}
-
 } // namespace
 
 ClanArea::ClanArea(Server& server)
@@ -61,7 +55,7 @@ ClanArea::ClanArea(Server& server)
 ServerObject ClanArea::create(const Request& request) {
     Clan clan{.name = request.text("name", MIN_NAME_LENGTH, MAX_NAME_LENGTH)};
     readForm(request, Fields::All, clan);
-    require(isShowable(clan.name), "the name is blank or has control characters");
+    require(core::WordFilter::isShowable(clan.name), "the name shows nothing or breaks its line");
     require(clan.minPoints <= std::max(0, request.player().get_point() - FOUNDER_MARGIN), "the minimum is too high");
     require(!clans_.ofPlayer(request.playerId()), "in a clan already", JOIN_LOBBY_MULTI_LOBBY_ILLEGAL);
     require(!clans_.isNameTaken(clan.name), "the name is taken", RESPONSE_ALREADY_SENT);

@@ -1,5 +1,7 @@
 #include "client/controls/items/admin/BanMessageItemRenderer.h"
 
+#include "base/Scheduler.h"
+#include "client/Run.h"
 #include "client/controls/texts/LTRLable.h"
 #include "client/controls/texts/RTLLabel.h"
 #include "client/managers/TimeManager.h"
@@ -8,25 +10,38 @@
 #include "platform/toolkit/ImageSkin.h"
 
 namespace client {
+namespace {
+
+/// The device's time when the run made its first ban row: a ban counts as lasting against this time alone.
+std::int64_t referenceMillis() {
+    static ClassWide<std::optional<std::int64_t>> reference;
+    if (!*reference)
+        *reference = base::Scheduler::current().clock().unixMillis();
+    return **reference;
+}
+
+} // namespace
 
 void BanMessageItemRenderer::initialize() {
     AbstractTouchableListItemRenderer::initialize();
+    referenceMillis();
+    setHeight(340);
     setSkin(make<ImageSkin>(MainTheme::itemRendererUpSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID));
     summaryDisplay_ = add<LTRLable>({.align = TextAlign::Left, .fontSize = 0.52}, Anchor{.top = 18, .left = 24});
-    messageDisplay_ = add<RTLLabel>({.color = MainTheme::DARK_TEXT_COLOR, .wordWrap = true, .fontSize = 0.75},
-                                    Anchor{.top = 72, .left = 24, .width = stageWidth() - 96});
+    // A light cyan would not read on our light row skins: this is the same hue, darkened.
+    messageDisplay_ = add<RTLLabel>(
+        {.color = 0x2A6F6F, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.75, .ownDirection = true},
+        Anchor{.top = 72, .bottom = 18, .left = 24, .right = 24});
 }
 
 void BanMessageItemRenderer::commitData() {
     const BanRecord& ban = item<BanRecord>();
-    const bool lasts = ban.expireAt / 1000 > timeManager().now();
-    skin_->setDefaultTexture(lasts ? MainTheme::itemRendererDangerSkinTexture()
-                                   : MainTheme::itemRendererUpSkinTexture());
+    skin_->setDefaultTexture(ban.expireAt > referenceMillis() ? MainTheme::itemRendererDangerSkinTexture()
+                                                              : MainTheme::itemRendererUpSkinTexture());
     summaryDisplay_->setText(fmt::format("{}  =>    exp:{}   time:{}   mode:{}   count:{}", ban.name,
                                          StrUtils::getDateString(ban.expireAt / 1000),
                                          StrUtils::getDateString(ban.bannedAt / 1000), ban.mode, ban.count));
     messageDisplay_->setText(ban.message);
-    setHeight(std::max(180.0, messageDisplay_->textSize().height + 100));
 }
 
 } // namespace client

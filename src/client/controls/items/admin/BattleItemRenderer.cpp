@@ -16,7 +16,7 @@ void BattleItemRenderer::initialize() {
     setSkin(make<ImageSkin>(MainTheme::itemRendererDisabledSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID));
     sides_ = {addSide(true), addSide(false)};
     timeDisplay_ =
-        add<RTLLabel>({.color = MainTheme::DARK_TEXT_COLOR, .fontSize = 0.62}, Anchor{.bottom = 12, .centerX = 0});
+        add<RTLLabel>({.color = MainTheme::DARK_TEXT_COLOR, .fontSize = 0.62}, Anchor{.bottom = 12, .left = 124});
 }
 
 BattleItemRenderer::Side BattleItemRenderer::addSide(bool onTheRight) {

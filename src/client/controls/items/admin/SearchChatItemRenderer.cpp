@@ -10,12 +10,14 @@ namespace client {
 
 void SearchChatItemRenderer::initialize() {
     AbstractTouchableListItemRenderer::initialize();
+    setHeight(220);
     setSkin(make<ImageSkin>(MainTheme::itemRendererUpSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID));
     senderDisplay_ = add<RTLLabel>({.color = MainTheme::STYLE_BLUE, .fontSize = 0.75}, Anchor{.top = 10, .start = 24});
     dateDisplay_ = add<RTLLabel>({.color = 0, .fontSize = 0.6}, Anchor{.top = 16, .end = 24});
     dateDisplay_->setAlpha(0.8);
-    messageDisplay_ = add<RTLLabel>({.color = 0, .wordWrap = true, .fontSize = 0.65},
-                                    Anchor{.top = 64, .left = 24, .width = stageWidth() - 96});
+    messageDisplay_ = add<RTLLabel>(
+        {.color = 0, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.65, .ownDirection = true},
+        Anchor{.top = 64, .bottom = 0, .left = 24, .right = 24});
 }
 
 void SearchChatItemRenderer::commitData() {
@@ -24,7 +26,6 @@ void SearchChatItemRenderer::commitData() {
     dateDisplay_->setText(StrUtils::toElapsed(std::int64_t{timeManager().now()} - hit.time) + "  -  " +
                           StrUtils::isolate(hit.lobby));
     messageDisplay_->setText(hit.text);
-    setHeight(std::max(150.0, messageDisplay_->textSize().height + 92));
 }
 
 } // namespace client

@@ -23,7 +23,7 @@ using core::ExchangeItem;
 
 namespace {
 
-constexpr double BOOK_IN_SLOT = 0.62;
+constexpr double BOOK_IN_SLOT = 0.68;
 constexpr double BOOK_IN_FLIGHT = 1.9;
 
 bool needsHand(int state) {
@@ -59,7 +59,7 @@ void ExBookSlotItemRenderer::setSelected(bool selected) {
 
 void ExBookSlotItemRenderer::initialize() {
     ExBaseItemRenderer::initialize();
-    once(Event::CREATION_COMPLETE, this, [this] { after(10ms, [this] { flyWonBookIn(); }); });
+    once(Event::CREATION_COMPLETE, this, [this] { after(10ms, [this] { achieve(); }); });
 }
 
 std::string_view ExBookSlotItemRenderer::refreshEvent() const {
@@ -105,8 +105,8 @@ void ExBookSlotItemRenderer::showWaiting() {
     if (!exchanger().findItem(exchange_->category, ExchangeItem::CHEST_STATE_BUSY, timeManager().now()))
         addRibbon();
     const int cooldown = core::ExchangeType::getCooldown(exchange_->outcome);
-    content_->add<ShadowLabel>({.text = StrUtils::getSimpleTimeFormat(cooldown), .fontSize = 0.8},
-                               Anchor::center(0, -0.24 * height()));
+    content_->add<ShadowLabel>({.text = StrUtils::getSimpleTimeFormat(cooldown), .fontSize = 0.9},
+                               Anchor::center(0, -0.13 * height()));
 }
 
 void ExBookSlotItemRenderer::addRibbon() {
@@ -124,7 +124,6 @@ void ExBookSlotItemRenderer::addRibbon() {
 void ExBookSlotItemRenderer::showOpening() {
     content_->add<GradientHilight>({.alpha = 0.5}, Anchor{.top = 10, .bottom = 10, .left = 12, .right = 12});
     countdownDisplay_ = content_->add<CountdownLabel>(Anchor{.top = 8, .left = 4, .right = 12, .height = 66});
-    countdownDisplay_->textScale = 1.35;
 
     const auto cost = content_->add<LayoutGroup>(Anchor{.top = 66, .centerX = 0});
     cost->setLayout<HorizontalLayout>({.gap = 6, .vAlign = VAlign::Middle});
@@ -144,34 +143,38 @@ void ExBookSlotItemRenderer::tick() {
     countdownDisplay_->setTime(remaining);
 }
 
-void ExBookSlotItemRenderer::flyWonBookIn() {
+void ExBookSlotItemRenderer::achieve() {
     const auto won = claimWonBook(item<int>());
     // A login since the battle has brought the book already.
     if (!won || !exchange_ || exchange_->outcome != 0)
         return;
     content_->disposeChildren();
 
-    const auto book = OpenBookOverlay::buildBook(won->key, BOOK_IN_FLIGHT);
+    // Scaled by the slot's own book, which is none yet: the same size whatever book was won.
+    const double bookScale = OpenBookOverlay::getBookScale(exchange_->outcome);
+    const auto book = OpenBookOverlay::buildBook(won->key, 1);
     book->setName("won-book");
+    book->setScale(BOOK_IN_FLIGHT * bookScale);
     book->setPosition(won->x, won->y);
     book->setTimeScale(0.5);
     book->play("appear", 1);
     navigator().addChild(book);
 
-    const Point target = localToGlobal(bookPosition());
+    const Rect tile = boundsOnStage();
     book->tween(*book, 0.5s, Ease::InOut)
         .delay(0.5s)
-        .to(Prop::x, target.x)
-        .to(Prop::scale, BOOK_IN_SLOT * OpenBookOverlay::getBookScale(won->key));
-    book->tween(*book, 0.5s, Ease::InBack).delay(0.5s).to(Prop::y, target.y);
-    book->on(ArmatureEvent::SOUND_EVENT, book.get(), [](const ArmatureEvent& event) { playSound(event.name); });
+        .to(Prop::x, tile.x + 0.53 * tile.width)
+        .to(Prop::scale, BOOK_IN_SLOT * bookScale);
+    book->tween(*book, 0.5s, Ease::InBack).delay(0.5s).to(Prop::y, tile.y + 0.65 * tile.height);
 
     // The book owns its landing, which must happen even if this tile has gone by then.
     book->once(Event::COMPLETE, book.get(),
-               [book = book.get(), slot = exchange_, kind = won->key, league = player().get_arena()] {
+               [book = book.get(), tile = Weak<ExBookSlotItemRenderer>(base::ref(*this)), slot = exchange_,
+                kind = won->key, league = player().get_arena()] {
                    slot->expiredAt = 0;
                    slot->setBook(kind, league);
-                   exchangeManager().dispatch(ExchangeManager::BEGIN_INTERACTION, *slot);
+                   if (const auto shown = tile.lock())
+                       shown->commitData();
                    book->dispose();
                });
 }

@@ -21,13 +21,14 @@ protected:
     void showAchieveAnimation(const core::ExchangeItem&) override {}
 
 private:
-    Point bookPosition() const { return {0.53 * width(), 0.66 * height()}; }
+    Point bookPosition() const { return {0.53 * width(), 0.7 * height()}; }
     void addBook(int state);
     void showWaiting();
     void showOpening();
     void addRibbon();
     void tick();
-    void flyWonBookIn();
+    /// Flies the book that the last battle won for this slot in from the battle's end, and puts it in the slot.
+    void achieve();
 
     /// All that shows the present state; its timers and listeners go with it.
     Ref<LayoutGroup> content_;

@@ -3,7 +3,7 @@
 #include "client/controls/buttons/QorinButton.h"
 #include "client/controls/popups/shop/BundleDetailsPopup.h"
 #include "core/Game.h"
-#include "platform/toolkit/ImageLoader.h"
+#include "platform/toolkit/List.h"
 
 namespace client {
 
@@ -22,12 +22,14 @@ void ExBundleItemRenderer::iconFactory() {
 void ExBundleItemRenderer::showItem() {
     ExDefaultItemRenderer::showItem();
     buttonDisplay_->setHeight(TALL_BUTTON);
-    if (isSoldOut()) {
-        showcase_->add<ImageLoader>(getTexture("home/gift"), Anchor::fill(60))->setDesaturated(true);
-        return;
-    }
+    if (exchange_->numExchanges > 0)
+        return BundleDetailsPopup::showOldPrice(*buttonDisplay_, std::nullopt);
 
-    const auto contents = BundleDetailsPopup::createContents(exchange_->outcomes, width() - 120, 48);
+    constexpr double plus = 48;
+    const int count = static_cast<int>(exchange_->outcomes.keys().size());
+    const double room = (owner() ? owner()->width() : width()) - 120;
+    const auto contents = BundleDetailsPopup::createContents(
+        exchange_->outcomes, BundleDetailsPopup::columnWidth(room, count, plus), plus, 60, 0);
     contents->setAnchor({.top = 0, .bottom = 50, .left = 0, .right = 0});
     showcase_->addChild(contents);
 

@@ -92,7 +92,7 @@ void ExCategoryPlaceHolder::addHeader() {
         {.label = StrUtils::getNumber("?"), .styleName = MainTheme::STYLE_BUTTON_SMALL_HILIGHT, .name = "info"},
         Anchor{.top = 16, .right = 20, .width = 72, .height = 72});
     info->on(Event::TRIGGERED, this, [this, info = info.get()] {
-        navigator().parent()->add<BaseTooltip>(BaseTooltip::Options{
+        navigator().add<BaseTooltip>(BaseTooltip::Options{
             .message = loc(fmt::format("tooltip_exchange_{}", line_.category)), .position = info->boundsOnStage()});
     });
 
@@ -111,7 +111,6 @@ void ExCategoryPlaceHolder::list_changeHandler() {
     if (!item || !item->enabled)
         return;
     item->enabled = false;
-    playSound("button");
     owner_.dispatch(Event::SELECT, *item);
 }
 
@@ -119,9 +118,12 @@ void ExCategoryPlaceHolder::exchangeManager_endInteractionHandler(const Event& e
     const auto* item = event.dataIf<core::ExchangeItem>();
     if (!item || item->category != C30_BUNDLES)
         return;
-    setTouchable(false);
-    setClipContent(true);
-    tween(*this, 0.5s, Ease::InOut).to(Prop::height, 0).to(Prop::alpha, 0).onComplete([this] { disposeChildren(); });
+    // After the bundle's own tile has flown its outcomes out for the same event.
+    after(0s, [this] {
+        disposeChildren();
+        setBackgroundSkin(nullptr);
+    });
+    tween(*this, 0.5s).to(Prop::height, 0);
 }
 
 } // namespace client

@@ -8,6 +8,8 @@
 #include "platform/toolkit/ImageLoader.h"
 #include "platform/toolkit/ImageSkin.h"
 
+#include <utility>
+
 namespace client {
 
 using namespace core::ExchangeType;
@@ -71,8 +73,8 @@ Texture ExDefaultItemRenderer::iconSourceProvider() const {
 void ExDefaultItemRenderer::showItem() {
     const int reqType = exchange_->requirements.firstKey();
     const int reqCount = exchange_->requirements.firstValue();
-    buttonDisplay_->setLabel(isSoldOut() ? loc("achieved_label") : QorinButton::getLabel(reqCount));
-    buttonDisplay_->setIconTexture(isSoldOut() ? Texture() : QorinButton::getIcon(reqType, reqCount),
+    buttonDisplay_->setLabel(isAchieved() ? loc("achieved_label") : QorinButton::getLabel(reqCount));
+    buttonDisplay_->setIconTexture(isAchieved() ? Texture() : QorinButton::getIcon(reqType, reqCount),
                                    QorinButton::DEFAULT_ICON_SIZE);
     tintButton();
     if (iconDisplay_)
@@ -81,12 +83,22 @@ void ExDefaultItemRenderer::showItem() {
         titleDisplay_->setText(titleFormatter(exchange_->outcomes.firstKey(), exchange_->outcomes.firstValue()));
 }
 
-void ExDefaultItemRenderer::tintButton() {
-    if (!exchange_)
+void ExDefaultItemRenderer::showOfferLabel() {
+    constexpr Color green = MainTheme::STYLE_GREEN;
+    constexpr Color darkBlue = 0x0C2A66;
+    const bool bought = exchange_->numExchanges > 0;
+    if (std::exchange(offerBought_, bought) == bought)
         return;
-    constexpr Color soldOut = 0x8C9CBC;
-    const Color resting = isSoldOut() ? soldOut : ExCategoryItemRenderer::GET_COLOR(category_);
-    buttonSkin_->setColor(currentState() == STATE_DOWN ? WHITE : resting);
+    if (bought)
+        buttonDisplay_->setLabelFactory(
+            [] { return make<RTLLabel>(RTLLabel::Options{.color = darkBlue, .fontSize = 0.9}); });
+    else
+        buttonDisplay_->setLabelFactory(
+            [] { return make<ShadowLabel>(ShadowLabel::Options{.color = green, .fontSize = 0.9}); });
+}
+
+void ExDefaultItemRenderer::tintButton() {
+    buttonSkin_->setColor(currentState() == STATE_DOWN ? WHITE : ExCategoryItemRenderer::GET_COLOR(category_));
 }
 
 } // namespace client

@@ -38,15 +38,20 @@ protected:
     virtual Texture iconSourceProvider() const;
     /// Fills the displays from the item, which exists.
     virtual void showItem();
-    bool isSoldOut() const { return exchange_->isSoldOnce() && exchange_->numExchanges > 0; }
+    /// Whether the price gives way to "achieved_label", which only the offers that are sold once do.
+    virtual bool isAchieved() const { return false; }
 
     int category_;
     Ref<ImageLoader> iconDisplay_;
     Ref<RTLLabel> titleDisplay_;
     Ref<QorinButton> buttonDisplay_;
 
-private:
     void tintButton();
+    /// An offer's price reads in a shadowed green until the offer is bought, and plainly in dark blue after.
+    void showOfferLabel();
+
+private:
+    std::optional<bool> offerBought_;
 
     Ref<ImageSkin> buttonSkin_;
 };

@@ -22,4 +22,9 @@ Texture ExEmotItemRenderer::iconSourceProvider() const {
     return EmoteItemRenderer::pictureOf(exchange_->outcome);
 }
 
+void ExEmotItemRenderer::showItem() {
+    ExDefaultItemRenderer::showItem();
+    showOfferLabel();
+}
+
 } // namespace client

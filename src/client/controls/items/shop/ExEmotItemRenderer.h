@@ -14,6 +14,8 @@ protected:
     void iconFactory() override;
     void titleFactory() override {}
     Texture iconSourceProvider() const override;
+    void showItem() override;
+    bool isAchieved() const override { return exchange_->numExchanges > 0; }
 };
 
 } // namespace client

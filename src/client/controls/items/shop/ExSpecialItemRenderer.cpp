@@ -29,7 +29,7 @@ void ExSpecialItemRenderer::iconFactory() {
     slant->setSize(0, 0);
     slant->setPosition(62, 62);
     slant->setRotation(-0.8);
-    discountDisplay_ = slant->add<ShadowLabel>({.fontSize = 0.55}, Anchor::center());
+    discountDisplay_ = slant->add<ShadowLabel>({.direction = TextDirection::Ltr, .fontSize = 0.55}, Anchor::center());
 }
 
 void ExSpecialItemRenderer::titleFactory() {
@@ -42,12 +42,13 @@ Texture ExSpecialItemRenderer::iconSourceProvider() const {
 
 void ExSpecialItemRenderer::showItem() {
     ExDefaultItemRenderer::showItem();
+    showOfferLabel();
     const core::IntIntMap& price = exchange_->requirements;
     const int worth = price.firstKey() == core::ResourceType::R4_CURRENCY_HARD
                           ? core::Exchanger::toHard(exchange_->outcomes)
                           : core::Exchanger::toSoft(exchange_->outcomes);
-    discountDisplay_->setText(loc("discount_label", {BundleDetailsPopup::discountOf(price.firstValue(), worth)}));
-    ribbon_->setVisible(!isSoldOut());
+    discountDisplay_->setText(fmt::format("{}% OFF", BundleDetailsPopup::discountOf(price.firstValue(), worth)));
+    ribbon_->setVisible(!isAchieved());
 }
 
 } // namespace client

@@ -15,6 +15,7 @@ protected:
     void titleFactory() override;
     Texture iconSourceProvider() const override;
     void showItem() override;
+    bool isAchieved() const override { return exchange_->numExchanges > 0; }
 
 private:
     Ref<ImageLoader> ribbon_;

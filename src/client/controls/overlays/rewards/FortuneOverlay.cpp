@@ -39,7 +39,6 @@ void FortuneOverlay::initialize() {
 
     shadow_ = add<ImageLoader>({.source = getTexture("radial-gradient-shadow"),
                                 .scale9Grid = Rect{2, 2, 12, 12},
-                                .color = 0x9A4CFF,
                                 .alpha = 0,
                                 .touchable = false},
                                Anchor::fill());
@@ -69,9 +68,6 @@ void FortuneOverlay::turnWheel() {
         spinner.display->setScale(spinner.order * spinner.scaleFactor);
     }
     std::ranges::sort(spinners_, {}, &Spinner::order);
-    // The wheel clicks as another book comes to the front.
-    if (wheel_->numChildren() > 0 && wheel_->children().back() != spinners_.back().display)
-        restartSound("button");
     for (const Spinner& spinner : spinners_)
         wheel_->addChild(spinner.display);
 }
@@ -88,7 +84,6 @@ void FortuneOverlay::stopWheel() {
     spinners_.clear();
     wheel_->dispose();
     shadow_->dispose();
-    playSound("card-shine");
 
     const auto prize = add<Sprite>();
     prize->setTouchable(false);

@@ -15,7 +15,9 @@ public:
 
 protected:
     void initialize() override;
-    Ref<DisplayObject> defaultOverlayFactory() override { return makePattern(0x1A0F3C); }
+    /// It stands over its backdrop at once.
+    Seconds fadeTime() const override { return 0s; }
+    Ref<DisplayObject> defaultOverlayFactory() override { return makeBackdrop(0, 1); }
     void reveal() override { handOver(); }
 
 private:

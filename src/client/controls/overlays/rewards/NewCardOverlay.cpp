@@ -25,7 +25,7 @@ void NewCardOverlay::reveal() {
 
     if (isNewCard())
         add<ShadowLabel>({.text = loc("new_card_label"), .fontSize = 1.3},
-                         Anchor{.top = armature_->y() - 1180, .centerX = 0});
+                         Anchor{.top = 0.23 * height(), .centerX = 0});
 }
 
 bool NewCardOverlay::isNewCard() const {
@@ -52,7 +52,7 @@ void NewCardOverlay::showDetails() {
                                            .fontSize = 1.9});
     caption->setIncludeInLayout(false);
     caption->setPivot(caption->textSize().width / 2, 0);
-    caption->setPosition(middle + Point{0, 300});
+    caption->setPosition(stageWidth() / 2, 0.55 * height());
     tween(*caption, 0.4s, Ease::OutBack).from(Prop::scaleX, 0).to(Prop::scaleX, 1);
 }
 

@@ -12,6 +12,8 @@ public:
 
 protected:
     void reveal() override;
+    /// It stands over its backdrop at once.
+    Seconds fadeTime() const override { return 0s; }
 
 private:
     bool isNewCard() const;

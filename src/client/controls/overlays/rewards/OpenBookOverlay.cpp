@@ -7,6 +7,7 @@
 #include "client/models/AssetsManager.h"
 #include "client/views/effects/UIParticleSystem.h"
 #include "core/Game.h"
+#include "platform/display/Stage.h"
 #include "platform/skeleton/ArmatureEvent.h"
 
 #include <algorithm>
@@ -20,21 +21,9 @@ ClassWide<std::optional<SkeletonFactory>> packs{std::nullopt, Until::NextLoad};
 /// Where the book comes to rest, as a share of the stage's height.
 constexpr double BOOK_LEVEL = 0.85;
 
-/// Where the book's animation leaves the card that it throws.
-Point cardMiddle(Size overlay) {
-    return {overlay.width / 2 - 192, BOOK_LEVEL * overlay.height - 580};
-}
-
-/// Where the reward with this index is laid down. The rows move together until two of them fit above the next card.
-Rect gridCell(Size overlay, int index, int count) {
-    const int columns = count > 6 ? 4 : 3;
-    const double gap = count > 6 ? 40 : 80;
-    const double width = std::floor((overlay.width - (columns + 1) * gap) / columns);
-    const double height = width * CardView::VERICAL_SCALE;
-    const double room = cardMiddle(overlay).y - RewardCard::HEIGHT / 2;
-    const double rowGap = std::clamp((room - 2 * height) / 3, 16.0, gap);
-    const int row = index / columns;
-    return {gap + index % columns * (width + gap), rowGap + row * (height + rowGap), width, height};
+/// The shine's place, on which each pulled card is centred and beside which its details stand.
+Point shinePosition(Size overlay) {
+    return {348, BOOK_LEVEL * overlay.height - 580};
 }
 
 } // namespace
@@ -47,6 +36,23 @@ const SkeletonFactory& OpenBookOverlay::factory() {
 void OpenBookOverlay::createFactory() {
     if (!*packs)
         packs->emplace(*appModel().assets, "packs");
+}
+
+Rect OpenBookOverlay::gridCell(Size overlay, int index, int count) {
+    const int columns = count > 6 ? 4 : 3;
+    const double gap = count > 6 ? 40 : 80;
+    const double width = std::floor((overlay.width - (columns + 1) * gap) / columns);
+    const double height = width * CardView::VERICAL_SCALE;
+    const int column = index % columns;
+    const int row = index / columns;
+    double rowStep = height + gap * 1.2;
+    // On a stage of 9:16 a second row of three would reach into the title of the card being shown: there, and only
+    // there, the rows draw as much closer as they must, though never onto each other.
+    if ((count + columns - 1) / columns == 2) {
+        const double titleTop = shinePosition(overlay).y - RewardCard::TITLE_ABOVE;
+        rowStep = std::clamp(titleTop - gap - height, height + 16, rowStep);
+    }
+    return {column * (width + gap) + gap, row * rowStep + gap, width, height};
 }
 
 Ref<Armature> OpenBookOverlay::buildBook(int type, double factor) {
@@ -70,6 +76,10 @@ void OpenBookOverlay::initialize() {
     tween(*book_, 0.4s, Ease::In).delay(0.2s).to(Prop::y, BOOK_LEVEL * stageHeight());
 }
 
+Ref<DisplayObject> OpenBookOverlay::defaultOverlayFactory() {
+    return makePattern(Stage::current().color());
+}
+
 void OpenBookOverlay::reveal() {
     rewardKeys_ = outcomes()->keys();
     tapArea_ = addTapArea([this] { tapHandler(); });
@@ -79,12 +89,14 @@ void OpenBookOverlay::reveal() {
 
 void OpenBookOverlay::book_completeHandler(const ArmatureEvent& event) {
     if (event.animation == "hide")
-        return fadeAway();
+        return close();
+    if (event.animation != "appear")
+        return;
     readyToWait_ = true;
     if (!outcomes())
         return;
     book_->play("wait", Armature::ENDLESS);
-    if (event.animation == "appear" && player().get_arena() < 2)
+    if (player().get_arena() < 2)
         hintAfterTwoLoops();
 }
 
@@ -97,7 +109,7 @@ void OpenBookOverlay::book_soundHandler(const ArmatureEvent& event) {
 
 void OpenBookOverlay::hintAfterTwoLoops() {
     book_->on(ArmatureEvent::LOOP_COMPLETE, this, [this](const ArmatureEvent& event) {
-        if (event.completedRuns == 2 && rewardItems_.empty())
+        if (event.completedRuns == 2)
             navigator().addOverlay(make<TutorialTouchOverlay>(book_->position() + Point{0, -100}, base::ref(*this)));
     });
 }
@@ -126,7 +138,7 @@ void OpenBookOverlay::pullReward() {
         book_->addChildAt(burst, 3);
     });
 
-    rewardItems_.push_back(add<RewardCard>(reward, outcomes()->get(reward), cardMiddle(size())));
+    rewardItems_.push_back(add<RewardCard>(reward, outcomes()->get(reward), shinePosition(size())));
     justPulled_.cancel();
     justPulled_ = after(600ms, [] {});
 }

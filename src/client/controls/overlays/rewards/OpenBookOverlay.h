@@ -26,10 +26,12 @@ public:
     static double getBookScale(int type) { return 0.9 + 0.04 * (type % 10); }
     /// A closed, untouchable book at `factor` times its own scale.
     static Ref<Armature> buildBook(int type, double factor);
+    /// Where the reward with that index, of `count`, is laid down among those seen.
+    static Rect gridCell(Size overlay, int index, int count);
 
 protected:
     void initialize() override;
-    Ref<DisplayObject> defaultOverlayFactory() override { return makePattern(0x35206E); }
+    Ref<DisplayObject> defaultOverlayFactory() override;
     void reveal() override;
 
 private:

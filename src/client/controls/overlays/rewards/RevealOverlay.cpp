@@ -55,7 +55,7 @@ void RevealOverlay::initialize() {
     BaseOverlay::initialize();
     coverStage();
     hush_ = Hush::join();
-    tween(*overlay_, 0.3s)
+    tween(*overlay_, fadeTime())
         .from(Prop::alpha, 0)
         .to(Prop::alpha, 1)
         .onStart([this] { transitionInStarted(); })
@@ -75,11 +75,6 @@ Ref<DisplayObject> RevealOverlay::makePattern(Color background) {
         TileBackground::Options{.image = "home/tamblete-tile", .movingSpeed = 0.3, .backgroundColor = background});
     pattern->setIncludeInLayout(false);
     return pattern;
-}
-
-void RevealOverlay::fadeAway() {
-    hush_.reset();
-    tween(*this, 0.2s).to(Prop::alpha, 0).onComplete([this] { close(); });
 }
 
 void RevealOverlay::onDispose() {

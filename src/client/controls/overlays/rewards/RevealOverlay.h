@@ -12,11 +12,11 @@ public:
 
 protected:
     void initialize() override;
+    /// How long the backdrop takes to come in; the opening transition lasts as long.
+    virtual Seconds fadeTime() const { return 0.3s; }
     /// A pattern over dark blue. Whatever an override gives must be opaque.
     Ref<DisplayObject> defaultOverlayFactory() override;
     static Ref<DisplayObject> makePattern(Color background);
-    /// Lets the screen show through again, and then closes.
-    void fadeAway();
     void onDispose() override;
 
 private:

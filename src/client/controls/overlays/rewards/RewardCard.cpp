@@ -9,15 +9,20 @@ namespace client {
 
 namespace {
 
-/// From the card's middle to where the details start from, and to where they stand.
-constexpr double DETAILS_FROM = 52;
-constexpr double DETAILS_TO = 204;
-constexpr double DETAILS_WIDTH = 500;
+/// Where the details start from, and where the title and the others come to stand.
+constexpr double DETAILS_FROM = 400;
+constexpr double TITLE_TO = 552;
+constexpr double DETAILS_TO = 550;
+constexpr double LABEL_WIDTH = 600;
 
-/// Halfway to white, so that a dark colour can be read on the dark backdrop.
-constexpr Color lighten(Color color) {
-    return ((color >> 1) & 0x7F7F7F) + 0x808080;
+/// From the card's middle to the top of each detail.
+double titleOffset(bool isCard, int rarity) {
+    if (rarity > 0)
+        return -RewardCard::TITLE_ABOVE;
+    return isCard ? -30 : 100;
 }
+constexpr double RARITY_OFFSET = -82;
+constexpr double COUNT_BAR_OFFSET = 96;
 
 } // namespace
 
@@ -41,20 +46,24 @@ void RewardCard::present() {
     const bool isCard = core::ResourceType::isCard(type_);
     const int rarity = card_->rarity();
 
-    const auto title = details_->add<ShadowLabel>(
-        {.text = loc(fmt::format("{}_title_{}", isCard ? "card" : "resource", type_)), .fontSize = 1.4});
-    title->setScale(std::min(1.0, DETAILS_WIDTH / title->textSize().width));
-    slideIn(*title, rarity > 0 ? -178 : -54, 0s);
+    const auto title =
+        details_->add<ShadowLabel>({.text = loc(fmt::format("{}_title_{}", isCard ? "card" : "resource", type_)),
+                                    .align = TextAlign::Left,
+                                    .fontSize = 1.4});
+    title->setWidth(LABEL_WIDTH);
+    slideIn(*title, titleOffset(isCard, rarity), TITLE_TO, 0s);
+    if (isCard && rarity > 0) {
+        const auto rarityLine = details_->add<ShadowLabel>({.text = loc(fmt::format("card_rarity_{}", rarity)),
+                                                            .color = core::CardTypes::getRarityColor(rarity),
+                                                            .align = TextAlign::Left,
+                                                            .fontSize = 0.9});
+        rarityLine->setWidth(LABEL_WIDTH);
+        slideIn(*rarityLine, RARITY_OFFSET, DETAILS_TO, 0.2s);
+    }
     if (isCard)
         addCountBar();
-    if (rarity <= 0)
-        return;
-
-    slideIn(*details_->add<ShadowLabel>({.text = loc(fmt::format("card_rarity_{}", rarity)),
-                                         .color = lighten(core::CardTypes::getRarityColor(rarity)),
-                                         .fontSize = 0.9}),
-            -62, 0.2s);
-    addSparkles();
+    if (rarity > 0)
+        addSparkles();
 }
 
 void RewardCard::layDown(const Rect& cell) {
@@ -66,26 +75,22 @@ void RewardCard::layDown(const Rect& cell) {
 }
 
 void RewardCard::leave(Seconds delay) {
-    tween(*this, 0.4s, Ease::InBack).delay(delay).to(Prop::y, -300).to(Prop::alpha, 0);
+    tween(*card_, 0.4s, Ease::InBack).delay(delay).to(Prop::y, 0).to(Prop::alpha, 0);
 }
 
-void RewardCard::slideIn(Control& detail, double offsetY, Seconds delay) {
+void RewardCard::slideIn(Control& detail, double offsetY, double toX, Seconds delay) {
     detail.setIncludeInLayout(false);
-    detail.setPosition(middle_ + Point{DETAILS_FROM, offsetY});
-    tween(detail, 0.3s, Ease::OutBack)
-        .delay(delay)
-        .from(Prop::alpha, 0)
-        .to(Prop::alpha, 1)
-        .to(Prop::x, middle_.x + DETAILS_TO);
+    detail.setPosition(DETAILS_FROM, middle_.y + offsetY);
+    detail.setAlpha(0);
+    tween(detail, 0.3s, Ease::OutBack).delay(delay).to(Prop::alpha, 1).to(Prop::x, toX);
 }
 
 void RewardCard::addCountBar() {
-    const auto holder = details_->add<LayoutGroup>();
-    const auto bar =
-        holder->add<IndicatorCard>(TextDirection::Ltr, type_, false, Anchor{.left = 40, .width = 340, .height = 84});
+    const auto bar = details_->add<IndicatorCard>(TextDirection::Ltr, type_, false);
+    bar->setSize(340, 84);
     const int total = player().getResource(type_);
     bar->setData(0, total - count_, Indicator::UNLIMITED);
-    slideIn(*holder, 76, 0.1s);
+    slideIn(*bar, COUNT_BAR_OFFSET, DETAILS_TO, 0.1s);
     bar->after(0.4s, [bar = bar.get(), total] { bar->setData(0, total, Indicator::UNLIMITED, 1s); });
 }
 

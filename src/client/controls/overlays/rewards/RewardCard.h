@@ -9,6 +9,8 @@ class RewardCard : public VornsLayout {
 public:
     static constexpr double WIDTH = 328;
     static constexpr double HEIGHT = WIDTH * CardView::VERICAL_SCALE;
+    /// How far above the card's middle the highest title, that of a rare card, stands.
+    static constexpr double TITLE_ABOVE = 198;
 
     RewardCard(int type, int count, Point middle);
 
@@ -23,7 +25,7 @@ protected:
     void setUp() override;
 
 private:
-    void slideIn(Control& detail, double offsetY, Seconds delay);
+    void slideIn(Control& detail, double offsetY, double toX, Seconds delay);
     void addCountBar();
     void addSparkles();
 

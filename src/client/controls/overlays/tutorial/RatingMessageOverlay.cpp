@@ -16,9 +16,9 @@ constexpr int LOWEST_GOOD_MARK = 4;
 
 void RatingMessageOverlay::characterArmature_completeHandler() {
     // The empty lines make room for the marks.
-    speak(message() + "\n\n\n", 900, 1, false);
+    speak(message() + "\n\n\n\n", 900, 1, false);
 
-    list_ = tooltip_->add<List>(Anchor{.bottom = 190, .centerX = 0});
+    list_ = tooltip_->add<List>(Anchor{.bottom = 220, .centerX = 0});
     list_->setLayout<HorizontalLayout>();
     list_->setRenderer<RatingItemRenderer>();
     const auto marks = list_->setItems(std::vector<RatingMark>(MARKS));

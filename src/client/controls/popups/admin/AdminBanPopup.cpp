@@ -11,7 +11,8 @@
 namespace client {
 namespace {
 
-constexpr int HOURS_PER_BAN = 12;
+/// The length proposed for each ban that the player has had, and for this one.
+constexpr int LENGTH_PER_BAN = 12;
 
 /// Room for the administrator's own words, and then the evidence.
 std::string proposedMessage(const std::vector<Infraction>& infractions) {
@@ -53,10 +54,8 @@ void AdminBanPopup::showElements() {
 
     const auto how = addLine();
     lengthInput_ = addInput(*how, {.name = "length", .digitsOnly = true});
-    lengthInput_->setText(std::to_string((std::int64_t{numBans_} + 1) * HOURS_PER_BAN));
+    lengthInput_->setText(std::to_string((std::int64_t{numBans_} + 1) * LENGTH_PER_BAN));
     lengthInput_->setWidth(160);
-    const auto unit = make<RTLLabel>(RTLLabel::Options{.text = loc("popup_ban_hours"), .fontSize = 0.7});
-    how->addChildAt(unit, isRightToLeft() ? 0 : 1);
     modeSwitcher_ = how->add<Switcher>({.min = 1, .value = 2, .max = 3, .labelStringFactory = modeName});
     modeSwitcher_->setStretch(1);
 
@@ -68,19 +67,18 @@ void AdminBanPopup::showElements() {
 }
 
 void AdminBanPopup::showNumBans() {
-    historyDisplay_->setText(loc("popup_ban_history", {numBans_}));
+    historyDisplay_->setText("سوابق: " + std::to_string(numBans_));
 }
 
 void AdminBanPopup::acceptButton_triggeredHandler() {
     if (!idInput_)
         return;
-    const std::optional<int> id = base::parseInt(idInput_->text());
-    const std::optional<int> length = base::parseInt(lengthInput_->text());
-    if (!id || !length)
-        return showError("The id and the length must be numbers.");
+    // The server judges the numbers; what is no number goes as 0.
+    const int id = base::parseInt(idInput_->text()).value_or(0);
+    const int length = base::parseInt(lengthInput_->text()).value_or(0);
     connection().sendExtensionRequest(
         SFSCommands::BAN,
-        {{"id", *id}, {"len", *length}, {"mode", modeSwitcher_->value()}, {"msg", messageInput_->text()}});
+        {{"id", id}, {"len", length}, {"mode", modeSwitcher_->value()}, {"msg", messageInput_->text()}});
 }
 
 void AdminBanPopup::sfs_banHandler(const ServerObject& reply) {

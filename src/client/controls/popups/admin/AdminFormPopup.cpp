@@ -6,7 +6,7 @@
 namespace client {
 
 AdminFormPopup::AdminFormPopup(std::string message, std::string acceptLabel, double height)
-    : ConfirmPopup(std::move(message), std::move(acceptLabel), loc("popup_cancel_label")) {
+    : ConfirmPopup(std::move(message), std::move(acceptLabel), loc("popup_decline_label")) {
     transitionIn = TransitionData::growInto(centeredOnStage(stageWidth() - 120, height));
 }
 

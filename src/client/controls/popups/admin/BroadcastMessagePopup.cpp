@@ -10,20 +10,15 @@
 namespace client {
 namespace {
 
-/// None if any piece is no number.
-std::optional<ServerArray> parseIds(std::string_view text) {
+/// One id for each piece between commas; a piece that is no number stands for 0.
+ServerArray parseIds(std::string_view text) {
     ServerArray ids;
-    for (const std::string& piece : base::split(text, ",")) {
-        const std::optional<int> id = base::parseInt(piece);
-        if (!id)
-            return std::nullopt;
-        ids.add(*id);
-    }
+    for (const std::string& piece : base::split(text, ","))
+        ids.add(base::parseInt(base::trim(piece)).value_or(0));
     return ids;
 }
 
 Ref<Switcher> addSwitcher(LayoutGroup& line, const std::string& name, int max) {
-    line.add<RTLLabel>({.text = name, .fontSize = 0.7});
     const auto switcher = line.add<Switcher>({.min = 0, .value = 0, .max = max, .stepInterval = max});
     switcher->setName(name);
     switcher->setStretch(1);
@@ -55,14 +50,10 @@ void BroadcastMessagePopup::acceptButton_triggeredHandler() {
         return showError("Message can not be emrty.");
     if (receiversInput_->text().empty())
         return showError("Insert a receiver.");
-    const std::optional<ServerArray> receiverIds = parseIds(receiversInput_->text());
-    if (!receiverIds)
-        return showError("Each receiver must be a number.");
-
     connection().sendExtensionRequest(SFSCommands::INBOX_BROADCAST, {{"text", messageInput_->text()},
                                                                      {"data", dataInput_->text()},
                                                                      {"senderId", InboxThread::SUPPORT_ID},
-                                                                     {"receiverIds", *receiverIds},
+                                                                     {"receiverIds", parseIds(receiversInput_->text())},
                                                                      {"type", typeSwitcher_->value()},
                                                                      {"isPush", pushSwitcher_->value() == 1}});
 }

@@ -19,12 +19,10 @@ CardSelectPopup::CardSelectPopup(int cardType, const Rect& cardBox, const Rect& 
     hasOverlay = false;
     Rect grown = cardBox.inflated(MARGIN, MARGIN);
     grown.height = cardBox.height + (inDeck_ ? 170 : 170 + BUTTON_STEP);
-    transitionIn = {.time = 0.1s,
-                    .transition = Ease::In,
-                    .sourceBound = cardBox,
-                    .destinationBound = grown,
-                    .destinationConstrain = area};
-    transitionOut = {.time = 0.1s, .sourceBound = grown, .destinationBound = cardBox, .sourceConstrain = area};
+    transitionIn = {.time = 0.1s, .transition = Ease::In, .destinationConstrain = area, .sourceBound = cardBox};
+    transitionIn->setDestinationBound(grown);
+    transitionOut = {.time = 0.1s, .sourceConstrain = area, .destinationBound = cardBox};
+    transitionOut->setSourceBound(grown);
 }
 
 void CardSelectPopup::initialize() {

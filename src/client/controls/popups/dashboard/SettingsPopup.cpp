@@ -56,6 +56,8 @@ void changeLanguage(const std::string& locale) {
 
 void chooseLanguage() {
     const auto chooser = make<SimpleListPopup>(Localizations::getLocalesByMarket(appModel().descriptor.market));
+    chooser->buttonsWidth = 320;
+    chooser->buttonHeight = 120;
     chooser->once(Event::SELECT, chooser.get(), [](const Event& event) { changeLanguage(event.data<std::string>()); });
     navigator().addPopup(chooser);
 }

@@ -21,13 +21,18 @@ void AdConfirmPopup::initialize() {
     content->setAnchor(Anchor::center());
     addChild(content);
 
-    add<CloseButton>(CloseButton::CORNER)->once(Event::TRIGGERED, this, [this] { close(); });
+    // Its listeners hear "close" from the button and again from the closing.
+    add<CloseButton>(CloseButton::CORNER)->once(Event::TRIGGERED, this, [this] {
+        dispatch(Event::CLOSE);
+        close();
+    });
 }
 
 Ref<LayoutGroup> AdConfirmPopup::makeContent() {
     const core::ExchangeItem& ticket = exchanger().items.at(core::ExchangeType::C71_TICKET);
     const auto content = make<LayoutGroup>();
-    content->setLayout<VerticalLayout>({.gap = 24, .padding = Insets::all(48), .hAlign = HAlign::Justify});
+    content->setLayout<VerticalLayout>(
+        {.gap = 24, .padding = Insets::all(48), .hAlign = HAlign::Justify, .vAlign = VAlign::Bottom});
 
     RTLLabel::Options text{.text = loc("popup_ad_title"),
                            .align = TextAlign::Center,
@@ -36,22 +41,26 @@ Ref<LayoutGroup> AdConfirmPopup::makeContent() {
                            .fontSize = 1.2};
     content->add<ShadowLabel>(text);
     text.text = loc("popup_ad_message", {ticket.outcomes.get(ticket.outcome)});
+    text.color = 0x000000;
     text.fontSize = 0.8;
     content->add<RTLLabel>(text);
 
     const auto pictures = content->add<LayoutGroup>();
-    pictures->setBackgroundSkin(makeSkin(MainTheme::roundMediumSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID, 0xC4D6F2));
+    pictures->setBackgroundSkin(makeSkin(MainTheme::roundMediumSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID));
     pictures->setLayout<HorizontalLayout>(
         {.gap = 20, .padding = Insets::all(40), .hAlign = HAlign::Center, .vAlign = VAlign::Middle});
-    for (const char* picture : {"shop/video", "shop/playback", "shop/currency-71"})
-        pictures->add<ImageLoader>(getTexture(picture));
+    pictures->add<ImageLoader>(getTexture("shop/video"));
+    const auto playback = pictures->add<LayoutGroup>();
+    playback->setLayout<HorizontalLayout>({.padding = {.left = 36}});
+    playback->add<ImageLoader>(getTexture("shop/playback"));
+    pictures->add<ImageLoader>(getTexture("shop/currency-71"));
 
-    content
-        ->add<Button>({loc("popup_ad_accept"), MainTheme::STYLE_BUTTON_SMALL_NORMAL, "accept"}, Anchor{.height = 130})
-        ->once(Event::TRIGGERED, this, [this] {
-            dispatch(Event::SELECT);
-            close();
-        });
+    const auto accept = content->add<Button>({loc("popup_ad_accept"), MainTheme::STYLE_BUTTON_SMALL_NORMAL, "accept"});
+    accept->setPadding(Insets::all(24));
+    accept->once(Event::TRIGGERED, this, [this] {
+        dispatch(Event::SELECT);
+        close();
+    });
     return content;
 }
 

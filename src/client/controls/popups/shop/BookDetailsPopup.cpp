@@ -180,11 +180,6 @@ void BookDetailsPopup::offerStart() {
                             .lastAlign = TextAlign::Center,
                             .fontSize = 0.8},
                            Anchor{.left = 32, .right = 440, .centerY = 0});
-    // Once the other slot has finished, this one need not be paid for.
-    timeManager().on(Event::CHANGE, footer_.get(), [this] {
-        if (!isClosing() && !exchanger().findItem(C110_BATTLES, ExchangeItem::CHEST_STATE_BUSY, timeManager().now()))
-            footerFactory();
-    });
 }
 
 void BookDetailsPopup::addButton(std::string_view style, bool centered) {

@@ -72,7 +72,7 @@ Ref<LayoutGroup> BundleDetailsPopup::createOutcome(int type, int count, double c
     const auto group = make<LayoutGroup>();
     group->setWidth(colW);
     if (hasShine)
-        addShine(*group, (isCard(type) ? 2 : 1.4) * colW);
+        addShine(*group, (isCard(type) ? 2 : 1.2) * colW);
 
     double pictureHeight = colW;
     if (isCard(type)) {
@@ -88,21 +88,25 @@ Ref<LayoutGroup> BundleDetailsPopup::createOutcome(int type, int count, double c
     return group;
 }
 
-Ref<LayoutGroup> BundleDetailsPopup::createContents(const core::IntIntMap& outcomes, double width, double plusSize) {
+double BundleDetailsPopup::columnWidth(double room, int count, double plusSize) {
+    return std::min(WIDEST_COLUMN, (room - plusSize * (count - 1)) / count);
+}
+
+Ref<LayoutGroup> BundleDetailsPopup::createContents(const core::IntIntMap& outcomes, double colW, double plusSize,
+                                                    double padding, double gap) {
     const auto row = make<LayoutGroup>();
     row->setTouchable(false);
-    row->setLayout<HorizontalLayout>({.hAlign = HAlign::Center, .vAlign = VAlign::Justify});
-    const auto columns = static_cast<double>(outcomes.keys().size());
+    row->setLayout<HorizontalLayout>(
+        {.gap = gap, .padding = Insets::all(padding), .hAlign = HAlign::Center, .vAlign = VAlign::Justify});
     for (const auto& [type, count] : outcomes) {
         if (row->numChildren() > 0)
             row->add<ImageLoader>(getTexture("shop/plus"), Anchor{.width = plusSize});
-        row->addChild(
-            createOutcome(type, count, std::min(WIDEST_COLUMN, (width - plusSize * (columns - 1)) / columns)));
+        row->addChild(createOutcome(type, count, colW));
     }
     return row;
 }
 
-void BundleDetailsPopup::showOldPrice(QorinButton& button, int worth) {
+void BundleDetailsPopup::showOldPrice(QorinButton& button, std::optional<int> worth) {
     button.messageFactory = [] {
         const auto label = make<ShadowLabel>(ShadowLabel::Options{.align = TextAlign::Center, .fontSize = 0.75});
         const auto line = label->add<Devider>(0xF01C38);
@@ -116,7 +120,8 @@ void BundleDetailsPopup::showOldPrice(QorinButton& button, int worth) {
     };
     button.setPaddingTop(0.08 * button.height());
     button.setMessagePosition(QorinButton::MessagePosition::Top);
-    button.setMessage(QorinButton::getLabel(worth));
+    // A blank keeps the line where the old price stood.
+    button.setMessage(worth ? QorinButton::getLabel(*worth) : std::string(" "));
 }
 
 void BundleDetailsPopup::initialize() {
@@ -124,6 +129,9 @@ void BundleDetailsPopup::initialize() {
     transitionIn = {.sourceBound = centeredOnStage(width, 800), .destinationBound = centeredOnStage(width, 1000)};
     SimplePopup::initialize();
     setName("bundle-details");
+    skin_->setSource(MainTheme::roundMediumInnerSkin());
+    skin_->setScale9Grid(MainTheme::ROUND_MEDIUM_SCALE9_GRID);
+    skin_->setColor(MainTheme::STYLE_BLUE);
 
     const auto gold = add<LayoutGroup>(Anchor{.top = HEAD, .bottom = 30, .left = 18, .right = 18});
     gold->setBackgroundSkin(makeSkin(getTexture("shop/gradient-gold-bg"), {1, 1, 6, 5}));
@@ -131,7 +139,11 @@ void BundleDetailsPopup::initialize() {
     gold->add<OfferCountdown>(exchange_->expiredAt, Anchor{.top = 12, .centerX = 0, .width = 320});
     add<ShadowLabel>({.text = loc("exchange_title_30"), .fontSize = 1.2}, Anchor{.top = 16, .centerX = 0});
 
-    const auto contents = createContents(exchange_->outcomes, width - 120, 72);
+    constexpr double plus = 72;
+    constexpr double gap = 20;
+    const int count = static_cast<int>(exchange_->outcomes.keys().size());
+    const auto contents =
+        createContents(exchange_->outcomes, columnWidth(width - gap * (count + 1) - 80, count, plus), plus, 40, gap);
     contents->setAnchor({.top = 130, .bottom = 260, .left = 0, .right = 0});
     gold->addChild(contents);
 

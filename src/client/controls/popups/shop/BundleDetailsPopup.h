@@ -20,10 +20,13 @@ public:
 
     static Ref<LayoutGroup> createBadge(int discount);
     static Ref<LayoutGroup> createOutcome(int type, int count, double colW, bool hasShine = true);
-    /// The outcomes side by side in a row of that width, with plus signs of that size between them.
-    static Ref<LayoutGroup> createContents(const core::IntIntMap& outcomes, double width, double plusSize);
-    /// Writes what the bundle would be worth above the button's price, and crosses it out.
-    static void showOldPrice(QorinButton& button, int worth);
+    /// The widest that a column of `count` outcomes may be in `room`, with plus signs of that width between them.
+    static double columnWidth(double room, int count, double plusSize);
+    /// The outcomes side by side, each `colW` wide, with plus signs of that width between them.
+    static Ref<LayoutGroup> createContents(const core::IntIntMap& outcomes, double colW, double plusSize,
+                                           double padding, double gap);
+    /// Crosses out the button's message line, which shows what the bundle would be worth, if given, above the price.
+    static void showOldPrice(QorinButton& button, std::optional<int> worth);
 
 protected:
     void initialize() override;

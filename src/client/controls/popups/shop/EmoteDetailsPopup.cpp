@@ -4,14 +4,13 @@
 #include "client/controls/items/EmoteItemRenderer.h"
 #include "client/controls/texts/OfferCountdown.h"
 #include "client/controls/texts/ShadowLabel.h"
-#include "client/themes/MainTheme.h"
-#include "platform/toolkit/ImageLoader.h"
+#include "client/managers/TimeManager.h"
 
 namespace client {
 
 namespace {
 
-constexpr double FRAME_SIZE = 440;
+constexpr double BUTTON_WIDTH = 440;
 
 } // namespace
 
@@ -28,18 +27,17 @@ void EmoteDetailsPopup::initialize() {
     setName("emote-details");
     titleDisplay_->setAnchor({.top = 15, .start = padding_});
 
-    add<OfferCountdown>(exchange_->expiredAt, Anchor{.top = 12, .end = 20, .width = 300})->iconPosition =
-        isRightToLeft() ? HAlign::Left : HAlign::Right;
-    frame_ = add<ImageLoader>({.source = MainTheme::roundMediumInnerSkin(),
-                               .scale9Grid = MainTheme::ROUND_MEDIUM_SCALE9_GRID,
-                               .color = 0xC4D6F2},
-                              Anchor{.top = 144, .bottom = showButton_ ? 236 : 56, .centerX = 0, .width = FRAME_SIZE});
+    // The countdown is shown from the first second on.
+    timeManager().once(Event::CHANGE, this, [this] {
+        add<OfferCountdown>(exchange_->expiredAt, Anchor{.top = 12, .end = 20, .width = 300})->iconPosition =
+            isRightToLeft() ? HAlign::Left : HAlign::Right;
+    });
     if (!showButton_)
         return;
 
     const int price = exchange_->requirements.firstValue();
     const auto button = add<QorinButton>({.label = QorinButton::getLabel(price), .name = "accept"},
-                                         Anchor{.bottom = 56, .centerX = 0, .width = FRAME_SIZE, .height = 140});
+                                         Anchor{.bottom = 56, .centerX = 0, .width = BUTTON_WIDTH, .height = 140});
     button->setIconTexture(QorinButton::getIcon(exchange_->requirements.firstKey(), price),
                            QorinButton::DEFAULT_ICON_SIZE);
     button->once(Event::TRIGGERED, this, [this] {
@@ -50,10 +48,10 @@ void EmoteDetailsPopup::initialize() {
 
 void EmoteDetailsPopup::showElements() {
     const auto emote = EmoteItemRenderer::buildEmote();
-    emote->setPosition(FRAME_SIZE / 2, FRAME_SIZE / 2);
+    emote->setPosition(width() / 2, height() / 2);
     emote->setScale(1.4);
     emote->play(EmoteItemRenderer::animationOf(exchange_->outcome));
-    frame_->addChild(emote);
+    addChild(emote);
 }
 
 } // namespace client

@@ -17,7 +17,6 @@ protected:
 private:
     std::shared_ptr<core::ExchangeItem> exchange_;
     bool showButton_;
-    Ref<Control> frame_;
 };
 
 } // namespace client

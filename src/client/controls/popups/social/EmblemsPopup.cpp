@@ -14,7 +14,7 @@ void EmblemsPopup::initialize() {
     SimplePopup::initialize();
 
     constexpr int columns = 5;
-    const double tile = (transitionIn->destinationBound.width - (columns + 1) * padding_) / columns;
+    const double tile = (transitionIn->destinationBound->width - (columns + 1) * padding_) / columns;
     list_ = add<List>(Anchor::fill(padding_));
     list_->setLayout<TiledRowsLayout>(
         {.columns = columns, .gap = padding_, .typicalItemWidth = tile, .typicalItemHeight = 1.06 * tile});

@@ -1,5 +1,6 @@
 #include "client/controls/screens/admin/AdminScreen.h"
 
+#include "base/Text.h"
 #include "client/controls/StackNavigator.h"
 #include "client/controls/items/admin/AdminMenuItemRenderer.h"
 #include "client/controls/popups/admin/BroadcastMessagePopup.h"
@@ -22,7 +23,7 @@ constexpr Tool TOOLS[] = {
     {"Offends", [] { OffendsScreen::open(0); }},
     {"Push Message", [] { navigator().addPopup(make<BroadcastMessagePopup>()); }},
     {"Restore", [] { navigator().addPopup(make<RestorePopup>()); }},
-    {"Spectate Battles", [] { SpectateScreen::open("spectate battles"); }},
+    {"Spectate Battles", [] { SpectateScreen::open(base::toLower("Spectate Battles")); }},
     {"Search Chat", [] { navigator().pushScreen(SEARCH_CHAT_SCREEN); }},
 };
 
@@ -32,6 +33,7 @@ void AdminScreen::initialize() {
     title = "Admin Screen";
     showTileAnimationn = false;
     ListScreen::initialize();
+    listLayout_->options.gap = 0;
 
     std::vector<std::string> labels;
     for (const Tool& tool : TOOLS)

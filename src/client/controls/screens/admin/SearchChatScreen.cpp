@@ -13,15 +13,14 @@ void SearchChatScreen::initialize() {
     SearchScreen::initialize();
     textInput_->setPrompt("insert word");
     list_->setRenderer<SearchChatItemRenderer>();
-    connection().onResponse(*this, SFSCommands::SEARCH_IN_CHATS, [this](const ServerObject& reply) {
+}
+
+void SearchChatScreen::search(const std::string& pattern) {
+    ask(SFSCommands::SEARCH_IN_CHATS, {{"p", pattern}}, [this](const ServerObject& reply) {
         auto hits = recordsOf<ChatHit>(reply.getArray("result"));
         std::ranges::stable_sort(hits, std::greater(), &ChatHit::time);
         list_->setItems(std::move(hits));
     });
-}
-
-void SearchChatScreen::search(const std::string& pattern) {
-    connection().sendExtensionRequest(SFSCommands::SEARCH_IN_CHATS, {{"p", pattern}});
 }
 
 } // namespace client

@@ -25,15 +25,13 @@ ServerObject queryOf(const std::string& pattern) {
 void SearchPlayersScreen::initialize() {
     title = "Players";
     SearchScreen::initialize();
-    textInput_->setPrompt(loc("players_search_prompt"));
+    textInput_->setPrompt("نام  |  آیدی(!)  |  تگ(#)");
     list_->setRenderer<PlayersItemRenderer>();
-    connection().onResponse(*this, SFSCommands::PLAYERS_GET, [this](const ServerObject& reply) {
-        list_->setItems(recordsOf<PlayerHit>(reply.getArray("players")));
-    });
 }
 
 void SearchPlayersScreen::search(const std::string& pattern) {
-    connection().sendExtensionRequest(SFSCommands::PLAYERS_GET, queryOf(pattern));
+    ask(SFSCommands::PLAYERS_GET, queryOf(pattern),
+        [this](const ServerObject& reply) { list_->setItems(recordsOf<PlayerHit>(reply.getArray("players"))); });
 }
 
 void SearchPlayersScreen::list_changeHandler() {

@@ -18,6 +18,15 @@ void SearchScreen::initialize() {
     listLayout_->options.padding.top = 12;
 }
 
+void SearchScreen::ask(std::string_view command, ServerObject params, SFSConnection::ResponseHandler show) {
+    if (!reply_.isActive())
+        reply_ = connection().onResponse(*this, command, [this, show = std::move(show)](const ServerObject& reply) {
+            reply_.cancel();
+            show(reply);
+        });
+    connection().sendExtensionRequest(command, std::move(params));
+}
+
 void SearchScreen::searchButton_triggeredHandler() {
     if (base::utf16Length(textInput_->text()) < patternLimit_)
         navigator().addLog("Wrong Pattern!");

@@ -27,6 +27,13 @@ void SpectateScreen::initialize() {
             refill();
     });
     connection().onResponse(*this, SFSCommands::SPECTATE_BATTLES, [this](const ServerObject&) { refill(); });
+    // The list then stays as it was: a new connection would not place this screen in the room again.
+    SFSConnection& lost = connection();
+    lost.on(ServerEvent::CONNECTION_LOST, this, [this, &lost] {
+        for (const auto type :
+             {ServerEvent::CONNECTION_LOST, ServerEvent::EXTENSION_RESPONSE, ServerEvent::ROOM_VARIABLES_UPDATE})
+            lost.off(type, this);
+    });
     connection().sendExtensionRequest(SFSCommands::SPECTATE_BATTLES, {{"t", cmd}});
 }
 

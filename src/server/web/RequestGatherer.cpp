@@ -1,0 +1,128 @@
+#include "server/web/RequestGatherer.h"
+
+#include "base/Text.h"
+#include "platform/wire/Frame.h"
+
+#include <algorithm>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace server {
+namespace {
+
+/// Longer heads are left for the reader of the request to refuse.
+constexpr std::size_t MAX_HEAD_BYTES = 16 << 10;
+
+} // namespace
+
+RequestGatherer::RequestGatherer(std::function<void(Request)> ready, std::function<void(const std::string&)> dropped)
+    : ready_(std::move(ready)), dropped_(std::move(dropped)) {
+    if (pipe2(wakeUp_, O_NONBLOCK | O_CLOEXEC) != 0)
+        throw std::runtime_error("No pipe to wake the gatherer of requests");
+    thread_ = std::thread([this] { run(); });
+}
+
+RequestGatherer::~RequestGatherer() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake();
+    thread_.join();
+    close(wakeUp_[0]);
+    close(wakeUp_[1]);
+}
+
+void RequestGatherer::add(int socket, std::string peer, Clock::time_point deadline) {
+    {
+        const std::lock_guard lock(mutex_);
+        incoming_.push_back({socket, std::move(peer), deadline, {}});
+    }
+    wake();
+}
+
+bool RequestGatherer::isWhole(const std::string& bytes, std::size_t maxBodyBytes) {
+    const std::size_t end = bytes.find("\r\n\r\n");
+    if (end == std::string::npos)
+        return bytes.size() > MAX_HEAD_BYTES;
+    const std::string head = base::toLower(std::string_view(bytes).substr(0, end + 2));
+    if (head.find("\r\ntransfer-encoding:") != std::string::npos)
+        return true;
+    const std::size_t field = head.find("\r\ncontent-length:");
+    if (field == std::string::npos)
+        return true;
+    const std::size_t value = field + std::string_view("\r\ncontent-length:").size();
+    const std::optional<int> length = base::parseInt(base::trim(head.substr(value, head.find("\r\n", value) - value)));
+    if (!length || *length < 0 || static_cast<std::size_t>(*length) > maxBodyBytes)
+        return true;
+    return bytes.size() >= end + 4 + static_cast<std::size_t>(*length);
+}
+
+void RequestGatherer::wake() {
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = write(wakeUp_[1], &byte, 1);
+}
+
+void RequestGatherer::drop(const Request& request) {
+    shutdown(request.socket, SHUT_RDWR);
+    close(request.socket);
+    dropped_(request.peer);
+}
+
+void RequestGatherer::run() {
+    std::vector<Request> waiting;
+    std::vector<pollfd> watched;
+    for (;;) {
+        {
+            const std::lock_guard lock(mutex_);
+            if (stopping_)
+                break;
+            std::ranges::move(incoming_, std::back_inserter(waiting));
+            incoming_.clear();
+        }
+
+        watched.assign(1, {.fd = wakeUp_[0], .events = POLLIN, .revents = 0});
+        Clock::time_point soonest = Clock::now() + std::chrono::seconds(1);
+        for (const Request& request : waiting) {
+            watched.push_back({.fd = request.socket, .events = POLLIN, .revents = 0});
+            soonest = std::min(soonest, request.deadline);
+        }
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now()).count();
+        if (poll(watched.data(), watched.size(), static_cast<int>(std::max<long long>(wait, 0))) < 0 && errno != EINTR)
+            break;
+
+        char drained[64];
+        while (read(wakeUp_[0], drained, sizeof drained) > 0) {
+        }
+        const Clock::time_point now = Clock::now();
+        std::vector<Request> still;
+        for (std::size_t index = 0; index < waiting.size(); ++index) {
+            Request& request = waiting[index];
+            bool ended = false;
+            if (watched[index + 1].revents != 0) {
+                char buffer[4096];
+                const ssize_t got = recv(request.socket, buffer, sizeof buffer, MSG_DONTWAIT);
+                ended = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+                if (got > 0)
+                    request.bytes.append(buffer, static_cast<std::size_t>(got));
+            }
+            if (isWhole(request.bytes, platform::Frame::MAX_CLIENT_BYTES))
+                ready_(std::move(request));
+            else if (ended || now >= request.deadline)
+                drop(request);
+            else
+                still.push_back(std::move(request));
+        }
+        waiting = std::move(still);
+    }
+    for (const Request& request : waiting)
+        drop(request);
+    const std::lock_guard lock(mutex_);
+    for (const Request& request : incoming_)
+        drop(request);
+}
+
+} // namespace server
