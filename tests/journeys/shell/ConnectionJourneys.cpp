@@ -70,6 +70,27 @@ TEST_F(Connection, ALateReplyIsHeardButTheAlertStillDropsTheConnection) {
     expectQuestion("popup_connectionLost_message");
 }
 
+TEST_F(Connection, ASendingThatMissesItsDeadlineAgainReplacesTheAlertAndItsPatience) {
+    local.faults.lostReplies = {"prefs"};
+    sendPrefs();
+    advance(3100ms);
+    const Ref<DisplayObject> first = find("low-connection");
+    ASSERT_TRUE(first);
+
+    advance(2s);
+    sendPrefs();
+    advance(2900ms);
+    EXPECT_EQ(find("low-connection"), first) << "the alert waits for the new sending's own deadline";
+    advance(200ms);
+    ASSERT_TRUE(alerts());
+    EXPECT_NE(find("low-connection"), first);
+
+    advance(10s);
+    EXPECT_TRUE(connection().isConnected()) << "the first alert's 15 s have passed, but it has gone";
+    advance(5s);
+    EXPECT_FALSE(connection().isConnected());
+}
+
 TEST_F(Connection, ADeadlineThatPassesWithoutAConnectionStillAlerts) {
     local.faults.lostReplies = {"prefs"};
     sendPrefs();
