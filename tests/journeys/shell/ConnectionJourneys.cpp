@@ -1,4 +1,5 @@
 #include "client/controls/overlays/BaseOverlay.h"
+#include "client/controls/overlays/LowConnectionOverlay.h"
 #include "client/controls/popups/MessagePopup.h"
 #include "client/managers/TimeManager.h"
 #include "client/managers/UserPrefs.h"
@@ -89,6 +90,25 @@ TEST_F(Connection, ASendingThatMissesItsDeadlineAgainReplacesTheAlertAndItsPatie
     EXPECT_TRUE(connection().isConnected()) << "the first alert's 15 s have passed, but it has gone";
     advance(5s);
     EXPECT_FALSE(connection().isConnected());
+}
+
+TEST_F(Connection, OneAlertAtATimeKeepsTheFirstLateCommand) {
+    local.faults.lostReplies = {"prefs"};
+    local.faults.lateReplies["rank"] = 4s;
+    sendPrefs();
+    advance(1s);
+    connection().sendExtensionRequest(SFSCommands::RANK);
+    advance(2100ms);
+    const auto alert = dynamic_cast<LowConnectionOverlay*>(find("low-connection").get());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->data, "prefs");
+
+    advance(2s);
+    EXPECT_EQ(find("low-connection").get(), alert) << "rank missed its deadline too, and its late reply came";
+    local.faults = {};
+    sendPrefs();
+    advance(500ms);
+    EXPECT_FALSE(alerts());
 }
 
 TEST_F(Connection, ADeadlineThatPassesWithoutAConnectionStillAlerts) {
