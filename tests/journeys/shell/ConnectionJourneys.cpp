@@ -8,6 +8,7 @@
 #include "client/models/vo/UserData.h"
 #include "client/utils/SyncUtil.h"
 #include "journeys/shell/ShellJourney.h"
+#include "platform/runtime/Files.h"
 
 namespace tests {
 namespace {
@@ -176,6 +177,33 @@ TEST_F(Connection, SynchronisationsThatOverlapBothComplete) {
     EXPECT_EQ(events.size(), 2u);
     third->sync(battle);
     EXPECT_EQ(events.size(), 3u) << "with all in place it completes at once";
+}
+
+TEST_F(Connection, ProgressFollowsTheFirstFileStillMissing) {
+    local.faults.latency = 100ms;
+    AssetManifest three = appModel().syncData.select(&AssetEntry::initial);
+    ASSERT_GE(three.entries().size(), 3u);
+    three = three.select([&](const AssetEntry& entry) {
+        return entry.name == three.entries()[0]->name || entry.name == three.entries()[1]->name ||
+               entry.name == three.entries()[2]->name;
+    });
+    for (const auto& entry : three.entries())
+        entry->exists = false;
+    removeFile(device.storage / "assets" / three.entries()[1]->name);
+
+    const std::array fetchedBefore{fetches(three.entries()[0]->name).size(), fetches(three.entries()[1]->name).size()};
+    std::vector<double> progress;
+    appModel().loadingManager->on(LoadingEvent::PROGRESS, &listener,
+                                  [&](Event& event) { progress.push_back(event.data<double>()); });
+    const auto sync = make<SyncUtil>();
+    record(*sync, {Event::COMPLETE});
+    sync->sync(three);
+    advance(1s);
+    // The first and the third are in storage and come 1 ms later; the second is downloaded.
+    EXPECT_THAT(progress, ElementsAre(0.5 + 0.5 * 2 / 3, 0.5 + 0.5 * 2 / 3, 1));
+    EXPECT_EQ(events, (std::vector<std::string>{"complete"}));
+    EXPECT_EQ(fetches(three.entries()[0]->name).size(), fetchedBefore[0]);
+    EXPECT_EQ(fetches(three.entries()[1]->name).size(), fetchedBefore[1] + 1);
 }
 
 TEST_F(Connection, TheServersChallengesReplaceTheScriptsFromTheThirdOn) {
