@@ -8,6 +8,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 
 namespace core::WordFilter {
@@ -47,6 +48,15 @@ bool breaksTheLine(char32_t character) {
     case U_PARAGRAPH_SEPARATOR: return true;
     default: return false;
     }
+}
+
+/// Persian writing needs the zero-width non-joiner between two letters of a word, as in a compound name.
+constexpr char32_t NON_JOINER = U'\u200C';
+
+bool isArabicLetter(char32_t character) {
+    const auto code = static_cast<UChar32>(character);
+    UErrorCode status = U_ZERO_ERROR;
+    return u_isalpha(code) && uscript_getScript(code, &status) == USCRIPT_ARABIC && U_SUCCESS(status);
 }
 
 bool isVisible(char32_t character) {
@@ -108,11 +118,18 @@ bool isShowable(std::string_view name) {
     if (base::validUtf8(name) != name)
         return false;
     bool visible = false;
+    char32_t previous = 0;
     for (std::size_t position = 0; position < name.size();) {
         const char32_t character = base::nextCodePoint(name, position);
-        if (breaksTheLine(character))
+        if (character == NON_JOINER) {
+            std::size_t next = position;
+            if (!isArabicLetter(previous) || next == name.size() || !isArabicLetter(base::nextCodePoint(name, next)))
+                return false;
+        } else if (breaksTheLine(character)) {
             return false;
+        }
         visible = visible || isVisible(character);
+        previous = character;
     }
     return visible;
 }
