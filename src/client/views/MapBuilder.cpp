@@ -85,7 +85,6 @@ void MapBuilder::pickOutNamedParts(const Sprite& container) {
                    image && name.starts_with(SUMMON_PREFIX) && name != SUMMON_PREFIX) {
             image->setColor(SHADE_COLOR);
             image->setVisible(false);
-            image->setAlpha(0);
             summonImages_[name] = child;
         }
     }

@@ -138,7 +138,7 @@ TEST_F(Artboard, IsDrawnAsFarAsItMakesSense) {
         {"type": "shape", "name": "box", "shape": {"type": "rect", "x": 5, "width": 40, "height": 30, "r": [8, 2]}},
         {"type": "shape", "name": "summon-half", "shape": {"x": 1, "y": 2, "width": 90, "height": 60},
          "transform": {"a": 1, "d": 1, "tx": 30, "ty": 40},
-         "style": {"fill": {"type": "pattern", "pattern": {"meta": {"ux": {"uid": "poster/logo"}}}}}}]}}]})"));
+         "style": {"opacity": 0.2, "fill": {"type": "pattern", "pattern": {"meta": {"ux": {"uid": "poster/logo"}}}}}}]}}]})"));
 
     EXPECT_EQ(map->version, "1.5");
     EXPECT_FALSE(map->find("hidden") || map->find("words"));
@@ -148,9 +148,13 @@ TEST_F(Artboard, IsDrawnAsFarAsItMakesSense) {
     const auto shade = map->find("summon-half");
     EXPECT_EQ(shade->boundsInParent(), (Rect{30, 40, 90, 60}));
 
+    // A shade is first shown from the map's own opacity.
     EXPECT_FALSE(shade->isVisible());
+    EXPECT_EQ(shade->alpha(), 0.2);
     map->setSummonAreaEnable(true, core::BattleField::SUMMON_AREA_HALF);
     EXPECT_TRUE(shade->isVisible());
+    advance(300ms);
+    EXPECT_EQ(shade->alpha(), 0.5);
     map->setSummonAreaEnable(true, core::BattleField::SUMMON_AREA_BOTH);
     EXPECT_FALSE(shade->isVisible());
 }

@@ -112,6 +112,25 @@ TEST_F(Hud, ASecondTouchDuringADragIsIgnored) {
     EXPECT_TRUE(shows("hand-0"));
 }
 
+TEST_F(Hud, ACardIsPlayedWhereTheFingerLastMoved) {
+    enterBattle();
+    waitForFullElixir();
+    const int type = slot(1).type();
+    drag(reach("hand-1"), onField({450, 900}), false);
+    touch(TouchPhase::Ended, onField({250, 800}));
+    advance(500ms);
+    EXPECT_EQ(lastSummon(), std::tuple(type, 450, 900));
+
+    // The next card picked up grows from nothing, as the played one shrank away.
+    touch(TouchPhase::Began, reach("hand-2"));
+    advance(40ms);
+    const auto card = waitFor("dragged-card");
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_LT(card->scaleX(), 0.8);
+    advance(100ms);
+    EXPECT_EQ(card->scaleX(), 1);
+}
+
 TEST_F(Hud, ACardThatWentBackIsPlayedByATapOnTheField) {
     enterBattle();
     waitForFullElixir();

@@ -84,7 +84,8 @@ void BattleFooter::updateScore(const ScoreChange& change) {
 
 void BattleFooter::dealHand() {
     const auto hand = add<LayoutGroup>(Anchor{.top = 0, .left = 0, .right = 0});
-    hand->setLayout<HorizontalLayout>({.gap = 24, .padding = Insets::all(24), .hAlign = HAlign::Right});
+    hand->setLayout<HorizontalLayout>(
+        {.gap = 24, .padding = Insets::all(24), .hAlign = HAlign::Right, .vAlign = VAlign::Justify});
     core::IntCardMap& deck = battleData_->getAlliseDeck();
     for (int slot = 0; slot < HAND_SIZE && !deck._queue.empty(); ++slot) {
         cards_.push_back(hand->add<BattleDeckCard>(deck.dequeue()));

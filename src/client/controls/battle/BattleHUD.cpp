@@ -55,7 +55,7 @@ void BattleHUD::setUp() {
 
     addHeaders();
     timerSlider_ = add<BattleCountdown>(Anchor{.top = 10, .right = 10});
-    showTimeLeft();
+    // The box shows its first time at the clock's next second.
     tick_ = timeManager().on(Event::CHANGE, this, &BattleHUD::timeManager_changeHandler);
 
     bubbleAllise_ = add<StickerBubble>(false, Anchor{.bottom = PADDING, .right = PADDING});

@@ -49,9 +49,10 @@ void CardDrag::onDispose() {
 void CardDrag::stage_touchHandler(const TouchEvent& event) {
     if (!touchId_ && event.began())
         return pickUp(event);
-    if (event.touch.id != touchId_)
+    if (event.touch.id != touchId_ || !(event.moved() || event.ended()))
         return;
-    follow(event.touch.position);
+    // A release keeps the point of the last move.
+    follow(event.touch.position, event.moved());
     if (event.ended())
         release();
 }
@@ -72,14 +73,21 @@ void CardDrag::pickUp(const TouchEvent& event) {
     placeHolder_ = layer_->add<CardPlaceHolder>();
     placeHolder_->setName("summon-preview");
     placeHolder_->setType(selectedCard_->type());
-    follow(event.touch.position);
-    tween(*this, *draggableCard_, 0.1s).from(Prop::scale, BattleDeckCard::WIDTH / Draggable::WIDTH).to(Prop::scale, 1);
+    // Both stand at the finger until it moves, the card shown and grown back from where the last drop left it, and
+    // the preview waiting until the card counts as over the field.
+    summonPoint_ = fieldView().stageToField(event.touch.position);
+    place();
+    draggableCard_->stopTweens();
+    draggableCard_->setVisible(true);
+    placeHolder_->setVisible(false);
+    tween(*this, *draggableCard_, 0.1s).to(Prop::scale, 1);
 }
 
-void CardDrag::follow(Point finger) {
+void CardDrag::follow(Point finger, bool movesPoint) {
     const double depth = finger.y - footer_.boundsOnStage().y;
     const bool overField = depth < 0;
-    summonPoint_ = fieldView().stageToField(finger);
+    if (movesPoint)
+        summonPoint_ = fieldView().stageToField(finger);
     if (overField) {
         core::Point2 point(summonPoint_.x, summonPoint_.y);
         field().fixSummonPosition(point, selectedCard_->type(), summonState_);
@@ -89,9 +97,14 @@ void CardDrag::follow(Point finger) {
     draggableCard_->stopTweens();
     draggableCard_->setScale(scaleAt(depth));
     draggableCard_->setVisible(!overField);
-    draggableCard_->setPosition(finger);
     placeHolder_->setVisible(overField);
-    placeHolder_->setPosition(fieldView().fieldToStage(summonPoint_));
+    place();
+}
+
+void CardDrag::place() {
+    const Point point = fieldView().fieldToStage(summonPoint_);
+    draggableCard_->setPosition(point);
+    placeHolder_->setPosition(point);
 }
 
 void CardDrag::release() {
@@ -102,6 +115,7 @@ void CardDrag::release() {
         return dispatch(Event::COMPLETE, CardDrop{card.get(), summonPoint_});
     }
     placeHolder_->dispose();
+    draggableCard_->setScale(1);
     draggableCard_->setVisible(false);
     selectedCard_->setVisible(true);
 }

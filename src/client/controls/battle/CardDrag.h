@@ -35,7 +35,8 @@ protected:
 private:
     void stage_touchHandler(const TouchEvent& event);
     void pickUp(const TouchEvent& event);
-    void follow(Point finger);
+    void follow(Point finger, bool movesPoint);
+    void place();
     void release();
     bool isPlayable() const;
 

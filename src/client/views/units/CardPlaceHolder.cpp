@@ -7,6 +7,7 @@
 #include "core/Player.h"
 #include "core/battle/units/Card.h"
 #include "core/constants/CardTypes.h"
+#include "core/scripts/ScriptEngine.h"
 
 #include <utility>
 
@@ -44,7 +45,9 @@ void CardPlaceHolder::setType(int type) {
     // the player does not hold.
     const auto owned = player().cards.get(type);
     const core::Card& card = owned ? *owned : latestBattle()->getAlliseDeck().at(type);
-    summonTime_ = std::chrono::milliseconds(card.summonTime);
+    // The rules are asked with the level too, although a summon itself waits for the type's time.
+    summonTime_ =
+        std::chrono::milliseconds(core::ScriptEngine::getInt(core::ScriptEngine::T04_SUMMON_TIME, type, card.level));
     title_->setText(loc(fmt::format("card_title_{}", type)));
     level_->setText(loc("level_label", {card.level}));
     showZone(card);

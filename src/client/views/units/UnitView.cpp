@@ -32,6 +32,8 @@ constexpr std::array<Color, 2> HIT_TINTS{0x8888FF, 0xFF8888};
 constexpr double HEALTH_BAR_GAP = 60;
 constexpr double DEPLOY_ICON_HEIGHT = 80;
 constexpr double FOCUS_WIDTH = 500;
+/// Of a muzzle effect's height.
+constexpr double MUZZLE_PIVOT_Y = 0.9;
 
 } // namespace
 
@@ -176,26 +178,25 @@ void UnitView::placeHealthBar() {
 
 void UnitView::defaultFireDisplayFactory(Point muzzle, double angle) {
     const int type = card->type;
-    if (const std::string& name = artRules().get(type, ArtRules::FLAME); !name.empty()) {
-        emit(flame_, "flame-" + name, "flames/flame-" + name, muzzle);
-        flame_->setScale(ArtRules::getFlameSize(type));
-        flame_->setRotation(-angle);
-    }
-    if (const std::string& name = artRules().get(type, ArtRules::SMOKE); !name.empty()) {
-        emit(smoke_, "smoke-" + name, "smokes/smoke-" + name, muzzle);
-        smoke_->setScale(ArtRules::getSmokeSize(type));
-    }
-    if (const std::string& name = artRules().get(type, ArtRules::BULLET); ArtRules::isParticleBullet(name)) {
-        emit(particleBullet_, name, fmt::format("bullets/{0}/{0}", name), muzzle);
-        particleBullet_->setRotation(-angle);
-    }
+    if (const std::string& name = artRules().get(type, ArtRules::FLAME); !name.empty())
+        emit(flame_, "flame-" + name, "flames/flame-" + name,
+             {.muzzle = muzzle, .scale = ArtRules::getFlameSize(type), .rotation = -angle});
+    if (const std::string& name = artRules().get(type, ArtRules::SMOKE); !name.empty())
+        emit(smoke_, "smoke-" + name, "smokes/smoke-" + name,
+             {.muzzle = muzzle, .scale = ArtRules::getSmokeSize(type)});
+    if (const std::string& name = artRules().get(type, ArtRules::BULLET); ArtRules::isParticleBullet(name))
+        emit(particleBullet_, name, fmt::format("bullets/{0}/{0}", name), {.muzzle = muzzle, .rotation = -angle});
 }
 
 void UnitView::emit(Ref<BattleParticleSystem>& effect, const std::string& config, const std::string& texture,
-                    Point muzzle) {
+                    const MuzzleShot& shot) {
     if (!effect)
         effect = make<BattleParticleSystem>(config, texture);
-    effect->setPosition(muzzle);
+    effect->setScale(shot.scale);
+    effect->setPosition(shot.muzzle);
+    // The emitter's foot stands at the muzzle. Our emitters have no extent of their own, so this is their origin.
+    effect->setPivot(effect->pivot().x, MUZZLE_PIVOT_Y * effect->height());
+    effect->setRotation(shot.rotation);
     effect->start();
     fieldView.effectsContainer->addChild(effect);
 }

@@ -33,6 +33,12 @@ protected:
     void onDispose() override;
 
 private:
+    struct MuzzleShot {
+        Point muzzle;
+        double scale = 1;
+        double rotation = 0;
+    };
+
     void showDeployIcon(Seconds delay);
     void showSummonEffect();
     void showDeath();
@@ -40,7 +46,8 @@ private:
     void createHealthBar();
     void placeHealthBar();
     void defaultFireDisplayFactory(Point muzzle, double angle);
-    void emit(Ref<BattleParticleSystem>& effect, const std::string& config, const std::string& texture, Point muzzle);
+    void emit(Ref<BattleParticleSystem>& effect, const std::string& config, const std::string& texture,
+              const MuzzleShot& shot);
     void battleField_pauseHandler(const Event& event);
 
     /// Null while the simulation's set-up runs.
