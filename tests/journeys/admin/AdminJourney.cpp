@@ -33,8 +33,8 @@ protected:
         touch(TouchPhase::Ended, place);
         reach("Players");
     }
-    void startInMenu() {
-        me = start(mia().points(100).admin());
+    void startInMenu(const AccountBuilder& builder = mia().points(100).admin()) {
+        me = start(builder);
         openMenu();
     }
     void search(const std::string& pattern) {
@@ -247,7 +247,8 @@ TEST_P(AdminLook, SupportIsAnsweredAndABroadcastArrives) {
 }
 
 TEST_P(AdminLook, ARunningBattleIsWatchedFromTheList) {
-    startInMenu();
+    // Watching needs no ticket.
+    startInMenu(mia().points(100).admin().tickets(0));
     tap("Spectate Battles");
     advance(1s);
     for (TestPlayer* fighter : {&ann, &named("Cleo")})
