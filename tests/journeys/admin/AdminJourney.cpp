@@ -131,6 +131,8 @@ TEST_P(AdminLook, AProfileLeadsToThePlayersOffencesReportsAndBans) {
     offend(ann, bob, "Cabbages!");
     startInMenu();
     tap("Players");
+    type("pattern", "!1234567890123456789");
+    EXPECT_EQ(typedIn("pattern"), "!123456789012345");
     search("Bo");
     waitFor("Wrong Pattern!");
     search("#zz");
@@ -220,8 +222,14 @@ TEST_P(AdminLook, SupportIsAnsweredAndABroadcastArrives) {
     tap("accept");
     waitFor("2 messages delivered.");
     EXPECT_TRUE(lastRequest(SFSCommands::INBOX_BROADCAST).getBool("isPush"));
+    EXPECT_EQ(lastRequest(SFSCommands::INBOX_BROADCAST).getInt("type"), 0);
     EXPECT_EQ(lastRequest(SFSCommands::INBOX_BROADCAST).getArray("receiverIds"), (ServerArray{ann.id, me.id, 0}));
     picture("admin-broadcast");
+    const std::size_t sent = local.requests(SFSCommands::INBOX_BROADCAST).size();
+    tap("type > more");
+    tap("accept");
+    waitUntil("a link message", [&] { return local.requests(SFSCommands::INBOX_BROADCAST).size() == sent + 1; });
+    EXPECT_EQ(lastRequest(SFSCommands::INBOX_BROADCAST).getInt("type"), 50);
 
     restart();
     openMenu();
@@ -229,6 +237,7 @@ TEST_P(AdminLook, SupportIsAnsweredAndABroadcastArrives) {
     reach("Bob");
     picture("admin-issues");
     tap("Where are my gems?");
+    EXPECT_EQ(lastRequest(SFSCommands::INBOX_GET_RELATIONS), (ServerObject{{"id", bob.id}, {"me", SUPPORT}}));
     for (const auto words : {"One", "moment", "please.", "Found them!"})
         write(words);
     const ServerArray received = bob.ask(SFSCommands::INBOX_GET_RELATIONS, {{"id", SUPPORT}}).getArray("data");
