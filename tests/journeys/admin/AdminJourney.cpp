@@ -184,8 +184,11 @@ TEST_P(AdminLook, AProfileLeadsToThePlayersOffencesReportsAndBans) {
     }
 
     tap("back");
+    // The row goes at once, whatever the server makes of it.
+    local.faults.latency = 1s;
     tap("delete");
-    waitUntilGone("Turnips!");
+    EXPECT_FALSE(shows("Turnips!"));
+    local.faults.latency = 0s;
     tap("back");
     // A row measures a ban against the device's time of the run's first ban row, however the clock moves on.
     timeManager().setNow(timeManager().now() + 3601);
