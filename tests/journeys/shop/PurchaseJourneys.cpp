@@ -79,9 +79,10 @@ TEST_P(ShopLooks, TheOfferOnTheHomePageOpensItsBookWithAllElse) {
 
     // Bought, it shows only its price, and is sold again.
     tap("dash-tab-0");
-    tap("item-31");
     advance(1s);
     picture("shop-bundle-bought");
+    tap("item-31");
+    advance(1s);
     EXPECT_EQ(exchangesSent(), 2);
     EXPECT_EQ(gems(), 200);
     EXPECT_TRUE(item(31).enabled);
