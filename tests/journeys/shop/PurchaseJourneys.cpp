@@ -169,15 +169,10 @@ TEST_F(Shop, ASecondTapWaitsForTheFirstOnesReply) {
 TEST_F(Shop, APlusButtonLeadsToItsLine) {
     start(seasoned());
     tap("bundle-details > close");
-    using enum ExchangeSegment::Line;
-    for (const auto& [resource, line] : {std::pair{3, LINE_COINS}, {4, LINE_GEMS}, {6, LINE_TICKETS}}) {
+    for (const auto& [resource, tile] : {std::pair{3, 11}, {4, 1}, {6, 71}}) {
         tap(fmt::format("indicator-{} > increase", resource));
-        advance(1s);
-        const auto list = std::dynamic_pointer_cast<Scroller>(find("shop-list"));
-        ASSERT_TRUE(list);
-        EXPECT_EQ(list->scrollPosition(),
-                  std::min(list->maxScrollPosition(), ExchangeSegment::scrollPosition(line, true, true)));
-        EXPECT_EQ(*ExchangeSegment::SELECTED_CATEGORY, LINE_TOP);
+        reach(fmt::format("item-{}", tile));
+        EXPECT_EQ(*ExchangeSegment::SELECTED_CATEGORY, ExchangeSegment::LINE_TOP);
         tap("dash-tab-2");
         advance(1s);
     }
