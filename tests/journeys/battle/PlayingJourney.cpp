@@ -239,5 +239,37 @@ TEST_P(BattleEnd, FellsTheLosersWalkersAndPaysTheRewards) {
     EXPECT_EQ(chest.numExchanges, std::min(10, chestStars + 2));
 }
 
+/// What the server says during a touchdown battle.
+using ServerWord = BattleJourney;
+
+TEST_F(ServerWord, ResetsARoundOnlyBeforeItsLastStarAndSetsTheElixirOfTheSideNamed) {
+    start(account().veteran().tickets(10).pref(core::PrefsTypes::CHALLENGE_INDEX, "1"));
+    tap("battleButton");
+    advance(1s);
+    join(account().veteran().tickets(10)).ask(SFSCommands::BATTLE_START, {{"index", 1}, {"friendlyMode", 0}});
+    waitForHand();
+    const int own = field().side, other = 1 - own;
+    const auto newRound = [&](int score0, int score1) {
+        local.push(player().id, SFSCommands::BATTLE_NEW_ROUND,
+                   {{"round", 1}, {"winner", 1}, {"0", score0}, {"1", score1}, {"unitId", -1}});
+        advance(50ms);
+    };
+    newRound(1, 2);
+    EXPECT_EQ(field().state, core::BattleField::STATE_3_PAUSED);
+    EXPECT_EQ(latestBattle()->axis.score, own == 0 ? 2 : 1);
+    advance(3s);
+    ASSERT_EQ(field().state, core::BattleField::STATE_2_STARTED);
+    newRound(2, 3);
+    EXPECT_EQ(field().state, core::BattleField::STATE_2_STARTED);
+    EXPECT_EQ(latestBattle()->allise.score, own == 0 ? 2 : 3);
+    EXPECT_EQ(latestBattle()->axis.score, own == 0 ? 3 : 2);
+
+    const double ownElixir = field().elixirUpdater.bars[own];
+    local.push(player().id, SFSCommands::BATTLE_ELIXIR_UPDATE, {{std::to_string(other), 1}});
+    advance(50ms);
+    EXPECT_LT(field().elixirUpdater.bars[other], 1.5);
+    EXPECT_GE(field().elixirUpdater.bars[own], ownElixir);
+}
+
 } // namespace
 } // namespace tests
