@@ -15,7 +15,6 @@
 #include "client/controls/screens/admin/SearchChatScreen.h"
 #include "client/controls/screens/admin/SearchPlayersScreen.h"
 #include "client/controls/screens/admin/SpectateScreen.h"
-#include "client/extensions/NativeAbilities.h"
 #include "client/models/AppModel.h"
 #include "client/themes/MainTheme.h"
 #include "core/Player.h"
@@ -71,8 +70,6 @@ void Game::initialize() {
     stage()->setColor(STAGE_COLOR);
     addScreens();
     navigator().restart();
-
-    NativeAbilities::instance().on(AndroidEvent::TEXT_COPIED, this, [] { navigator().addLog(loc("share_copied")); });
 }
 
 } // namespace client

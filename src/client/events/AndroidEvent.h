@@ -9,10 +9,9 @@ inline constexpr std::string_view CALL_STATE_CHANGED = "callStateChanged";
 inline constexpr std::string_view LOCAL_NOTIFICATION_RECEIVED = "LocalNotificationReceived";
 /// The text names the permission that was answered.
 inline constexpr std::string_view PERMISSION_REQUEST = "permissionRequest";
-/// These three have no data. The last says that a shared text went to the clipboard, for want of a share sheet.
+/// These two have no data.
 inline constexpr std::string_view SMS_SENT = "smsSent";
 inline constexpr std::string_view SMS_DELIVERED = "smsDelivered";
-inline constexpr std::string_view TEXT_COPIED = "textCopied";
 /// The system is not Android; the data is `NativeAbilities::ERROR`.
 inline constexpr std::string_view ERROR = "androidError";
 

@@ -47,8 +47,6 @@ void NativeAbilities::context_statusHandler(base::Event& event) {
         dispatch(AndroidEvent::PERMISSION_REQUEST, level);
     else if (code == "smsEvent")
         dispatch(level);
-    else if (code == AndroidEvent::TEXT_COPIED)
-        dispatch(code);
 }
 
 std::string NativeAbilities::getTimezone() {

@@ -33,8 +33,8 @@ protected:
         touch(TouchPhase::Ended, place);
         reach("Players");
     }
-    void startInMenu() {
-        me = start(mia().points(100).admin());
+    void startInMenu(const AccountBuilder& builder = mia().points(100).admin()) {
+        me = start(builder);
         openMenu();
     }
     void search(const std::string& pattern) {
@@ -131,6 +131,8 @@ TEST_P(AdminLook, AProfileLeadsToThePlayersOffencesReportsAndBans) {
     offend(ann, bob, "Cabbages!");
     startInMenu();
     tap("Players");
+    type("pattern", "!1234567890123456789");
+    EXPECT_EQ(typedIn("pattern"), "!123456789012345");
     search("Bo");
     waitFor("Wrong Pattern!");
     search("#zz");
@@ -182,8 +184,11 @@ TEST_P(AdminLook, AProfileLeadsToThePlayersOffencesReportsAndBans) {
     }
 
     tap("back");
+    // The row goes at once, whatever the server makes of it.
+    local.faults.latency = 1s;
     tap("delete");
-    waitUntilGone("Turnips!");
+    EXPECT_FALSE(shows("Turnips!"));
+    local.faults.latency = 0s;
     tap("back");
     // A row measures a ban against the device's time of the run's first ban row, however the clock moves on.
     timeManager().setNow(timeManager().now() + 3601);
@@ -220,8 +225,14 @@ TEST_P(AdminLook, SupportIsAnsweredAndABroadcastArrives) {
     tap("accept");
     waitFor("2 messages delivered.");
     EXPECT_TRUE(lastRequest(SFSCommands::INBOX_BROADCAST).getBool("isPush"));
+    EXPECT_EQ(lastRequest(SFSCommands::INBOX_BROADCAST).getInt("type"), 0);
     EXPECT_EQ(lastRequest(SFSCommands::INBOX_BROADCAST).getArray("receiverIds"), (ServerArray{ann.id, me.id, 0}));
     picture("admin-broadcast");
+    const std::size_t sent = local.requests(SFSCommands::INBOX_BROADCAST).size();
+    tap("type > more");
+    tap("accept");
+    waitUntil("a link message", [&] { return local.requests(SFSCommands::INBOX_BROADCAST).size() == sent + 1; });
+    EXPECT_EQ(lastRequest(SFSCommands::INBOX_BROADCAST).getInt("type"), 50);
 
     restart();
     openMenu();
@@ -229,6 +240,7 @@ TEST_P(AdminLook, SupportIsAnsweredAndABroadcastArrives) {
     reach("Bob");
     picture("admin-issues");
     tap("Where are my gems?");
+    EXPECT_EQ(lastRequest(SFSCommands::INBOX_GET_RELATIONS), (ServerObject{{"id", bob.id}, {"me", SUPPORT}}));
     for (const auto words : {"One", "moment", "please.", "Found them!"})
         write(words);
     const ServerArray received = bob.ask(SFSCommands::INBOX_GET_RELATIONS, {{"id", SUPPORT}}).getArray("data");
@@ -247,7 +259,8 @@ TEST_P(AdminLook, SupportIsAnsweredAndABroadcastArrives) {
 }
 
 TEST_P(AdminLook, ARunningBattleIsWatchedFromTheList) {
-    startInMenu();
+    // Watching needs no ticket.
+    startInMenu(mia().points(100).admin().tickets(0));
     tap("Spectate Battles");
     advance(1s);
     for (TestPlayer* fighter : {&ann, &named("Cleo")})

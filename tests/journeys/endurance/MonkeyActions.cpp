@@ -14,7 +14,11 @@ std::string describe(Point place) {
 void MonkeyJourney::tapControl() {
     const Spot spot = anySpot();
     diary.note("tap " + spot.kind);
-    tapAt(spot.place);
+    if (!spot.kind.ends_with("adminButton"))
+        return tapAt(spot.place);
+    touch(TouchPhase::Began, spot.place);
+    advance(1.1s);
+    touch(TouchPhase::Ended, spot.place);
 }
 
 void MonkeyJourney::tapTwice() {
@@ -169,6 +173,8 @@ void MonkeyJourney::openLink() {
 }
 
 void MonkeyJourney::meetNeighbour() {
+    // Put out of the clan before he has seen its chat, a veteran would roam without ever meeting it.
+    neighbours.mayPutOut = scenes.contains("LobbyChatSegment");
     diary.note(neighbours.stir());
 }
 

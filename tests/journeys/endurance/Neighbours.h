@@ -15,6 +15,8 @@ public:
     /// Whom they write to, invite and challenge.
     int playerId = 0;
     int clanId = 0;
+    /// Whether the clan's officers may put the player out of it.
+    bool mayPutOut = true;
 
     /// The first leads the clan. One who has lost the connection logs in again.
     TestPlayer& at(int index);

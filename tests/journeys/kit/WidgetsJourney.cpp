@@ -1,4 +1,5 @@
 #include "client/controls/buttons/CustomButton.h"
+#include "client/controls/groups/TileBackground.h"
 #include "client/controls/headers/TabsHeader.h"
 #include "client/controls/screens/SimpleScreen.h"
 #include "journeys/Journey.h"
@@ -50,6 +51,52 @@ TEST_F(Widgets, ATabKeepsItsWidthAndItsLabelsLookForLaterItems) {
     ASSERT_TRUE(label);
     EXPECT_EQ(label->format().color, 0xFF0000u);
 }
+
+TEST_F(Widgets, ADriftingPatternStartsAgainAfterEachWholeTile) {
+    constexpr double speed = 0.8;
+    const auto background = screen().add<TileBackground>(
+        TileBackground::Options{.image = "home/tamblete-tile", .movingSpeed = speed, .hasInnerShadow = false},
+        Anchor::fill());
+    advance(100ms);
+    const DisplayObject& pattern = *background->children().front();
+    const Size tile{pattern.width() - background->width(), pattern.height() - background->height()};
+    int wraps = 0;
+    for (int frame = 0; frame < 1000; ++frame) {
+        const Point before = pattern.position();
+        advance(25ms);
+        const Point after = pattern.position();
+        EXPECT_GT(after.x, -tile.width);
+        EXPECT_LE(after.x, speed);
+        EXPECT_GE(after.y, -tile.height - speed);
+        EXPECT_LE(after.y, 0);
+        if (before.x > 0) {
+            EXPECT_DOUBLE_EQ(after.x, -tile.width + speed);
+            ++wraps;
+        }
+        if (before.y < -tile.height) {
+            EXPECT_DOUBLE_EQ(after.y, -speed);
+        }
+    }
+    EXPECT_GT(wraps, 0);
+}
+
+class Tabs : public Bilingual<Widgets> {};
+
+TEST_P(Tabs, StandInReadingOrderTenApartAndAsHighAsTheirRow) {
+    const auto tabs = screen().add<TabsHeader>(Anchor{.top = 300, .left = 0, .height = 100});
+    tabs->setItems<Tab>({{.label = "one", .width = 210}, {.label = "two", .width = 300}});
+    advance(100ms);
+    const auto first = find("tab-0");
+    const auto second = find("tab-1");
+    EXPECT_EQ(tabs->width(), 520);
+    const bool rightToLeft = std::string_view(GetParam()) == "fa_IR";
+    EXPECT_EQ(first->x(), rightToLeft ? 310 : 0);
+    EXPECT_EQ(second->x(), rightToLeft ? 0 : 220);
+    EXPECT_EQ(first->height(), 100);
+    EXPECT_EQ(second->height(), 100);
+}
+
+IN_BOTH_LANGUAGES(Tabs);
 
 } // namespace
 } // namespace tests

@@ -1,4 +1,5 @@
 #include "client/controls/overlays/BaseOverlay.h"
+#include "client/controls/overlays/LowConnectionOverlay.h"
 #include "client/controls/popups/MessagePopup.h"
 #include "client/managers/TimeManager.h"
 #include "client/managers/UserPrefs.h"
@@ -7,6 +8,7 @@
 #include "client/models/vo/UserData.h"
 #include "client/utils/SyncUtil.h"
 #include "journeys/shell/ShellJourney.h"
+#include "platform/runtime/Files.h"
 
 namespace tests {
 namespace {
@@ -68,6 +70,46 @@ TEST_F(Connection, ALateReplyIsHeardButTheAlertStillDropsTheConnection) {
     advance(200ms);
     EXPECT_FALSE(alerts());
     expectQuestion("popup_connectionLost_message");
+}
+
+TEST_F(Connection, ASendingThatMissesItsDeadlineAgainReplacesTheAlertAndItsPatience) {
+    local.faults.lostReplies = {"prefs"};
+    sendPrefs();
+    advance(3100ms);
+    const Ref<DisplayObject> first = find("low-connection");
+    ASSERT_TRUE(first);
+
+    advance(2s);
+    sendPrefs();
+    advance(2900ms);
+    EXPECT_EQ(find("low-connection"), first) << "the alert waits for the new sending's own deadline";
+    advance(200ms);
+    ASSERT_TRUE(alerts());
+    EXPECT_NE(find("low-connection"), first);
+
+    advance(10s);
+    EXPECT_TRUE(connection().isConnected()) << "the first alert's 15 s have passed, but it has gone";
+    advance(5s);
+    EXPECT_FALSE(connection().isConnected());
+}
+
+TEST_F(Connection, OneAlertAtATimeKeepsTheFirstLateCommand) {
+    local.faults.lostReplies = {"prefs"};
+    local.faults.lateReplies["rank"] = 4s;
+    sendPrefs();
+    advance(1s);
+    connection().sendExtensionRequest(SFSCommands::RANK);
+    advance(2100ms);
+    const auto alert = dynamic_cast<LowConnectionOverlay*>(find("low-connection").get());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->data, "prefs");
+
+    advance(2s);
+    EXPECT_EQ(find("low-connection").get(), alert) << "rank missed its deadline too, and its late reply came";
+    local.faults = {};
+    sendPrefs();
+    advance(500ms);
+    EXPECT_FALSE(alerts());
 }
 
 TEST_F(Connection, ADeadlineThatPassesWithoutAConnectionStillAlerts) {
@@ -135,6 +177,33 @@ TEST_F(Connection, SynchronisationsThatOverlapBothComplete) {
     EXPECT_EQ(events.size(), 2u);
     third->sync(battle);
     EXPECT_EQ(events.size(), 3u) << "with all in place it completes at once";
+}
+
+TEST_F(Connection, ProgressFollowsTheFirstFileStillMissing) {
+    local.faults.latency = 100ms;
+    AssetManifest three = appModel().syncData.select(&AssetEntry::initial);
+    ASSERT_GE(three.entries().size(), 3u);
+    three = three.select([&](const AssetEntry& entry) {
+        return entry.name == three.entries()[0]->name || entry.name == three.entries()[1]->name ||
+               entry.name == three.entries()[2]->name;
+    });
+    for (const auto& entry : three.entries())
+        entry->exists = false;
+    removeFile(device.storage / "assets" / three.entries()[1]->name);
+
+    const std::array fetchedBefore{fetches(three.entries()[0]->name).size(), fetches(three.entries()[1]->name).size()};
+    std::vector<double> progress;
+    appModel().loadingManager->on(LoadingEvent::PROGRESS, &listener,
+                                  [&](Event& event) { progress.push_back(event.data<double>()); });
+    const auto sync = make<SyncUtil>();
+    record(*sync, {Event::COMPLETE});
+    sync->sync(three);
+    advance(1s);
+    // The first and the third are in storage and come 1 ms later; the second is downloaded.
+    EXPECT_THAT(progress, ElementsAre(0.5 + 0.5 * 2 / 3, 0.5 + 0.5 * 2 / 3, 1));
+    EXPECT_EQ(events, (std::vector<std::string>{"complete"}));
+    EXPECT_EQ(fetches(three.entries()[0]->name).size(), fetchedBefore[0]);
+    EXPECT_EQ(fetches(three.entries()[1]->name).size(), fetchedBefore[1] + 1);
 }
 
 TEST_F(Connection, TheServersChallengesReplaceTheScriptsFromTheThirdOn) {

@@ -214,10 +214,10 @@ TEST_F(DeviceServices, EachMarketHasItsLinks) {
     }
 }
 
-TEST_F(DeviceServices, SharingCopiesTheTextAndSaysSo) {
+TEST_F(DeviceServices, SharingHandsTheBriefAndTheDownloadLinkToTheDevice) {
     start();
     BillingManager::instance().share();
-    waitFor(loc("share_copied"));
+    advance(1s);
     EXPECT_EQ(application.clipboard().text(), loc("app_brief") + "\n" + clientSettings.directDownload);
 }
 

@@ -79,9 +79,10 @@ TEST_P(ShopLooks, TheOfferOnTheHomePageOpensItsBookWithAllElse) {
 
     // Bought, it shows only its price, and is sold again.
     tap("dash-tab-0");
-    tap("item-31");
     advance(1s);
     picture("shop-bundle-bought");
+    tap("item-31");
+    advance(1s);
     EXPECT_EQ(exchangesSent(), 2);
     EXPECT_EQ(gems(), 200);
     EXPECT_TRUE(item(31).enabled);
@@ -168,15 +169,10 @@ TEST_F(Shop, ASecondTapWaitsForTheFirstOnesReply) {
 TEST_F(Shop, APlusButtonLeadsToItsLine) {
     start(seasoned());
     tap("bundle-details > close");
-    using enum ExchangeSegment::Line;
-    for (const auto& [resource, line] : {std::pair{3, LINE_COINS}, {4, LINE_GEMS}, {6, LINE_TICKETS}}) {
+    for (const auto& [resource, tile] : {std::pair{3, 11}, {4, 1}, {6, 71}}) {
         tap(fmt::format("indicator-{} > increase", resource));
-        advance(1s);
-        const auto list = std::dynamic_pointer_cast<Scroller>(find("shop-list"));
-        ASSERT_TRUE(list);
-        EXPECT_EQ(list->scrollPosition(),
-                  std::min(list->maxScrollPosition(), ExchangeSegment::scrollPosition(line, true, true)));
-        EXPECT_EQ(*ExchangeSegment::SELECTED_CATEGORY, LINE_TOP);
+        reach(fmt::format("item-{}", tile));
+        EXPECT_EQ(*ExchangeSegment::SELECTED_CATEGORY, ExchangeSegment::LINE_TOP);
         tap("dash-tab-2");
         advance(1s);
     }

@@ -74,19 +74,5 @@ TEST(Rewards, SeenOnesAreLaidInRowsOfThreeOrFour) {
     }
 }
 
-TEST(ShopPage, ScrollsToALineBelowTheOffers) {
-    using enum ExchangeSegment::Line;
-    struct Case {
-        int line;
-        bool offers;
-        double position;
-    };
-    for (const auto& [line, offers, position] :
-         {Case{LINE_TOP, true, 0}, Case{LINE_TICKETS, false, 1340}, Case{LINE_TICKETS, true, 2360},
-          Case{LINE_GEMS, false, 1760}, Case{LINE_GEMS, true, 2780}, Case{LINE_COINS, false, 2180},
-          Case{LINE_COINS, true, 3200}})
-        EXPECT_EQ(ExchangeSegment::scrollPosition(line, offers, offers), position) << line;
-}
-
 } // namespace
 } // namespace tests

@@ -190,6 +190,19 @@ TEST_F(Chat, TheOwnBattleRequestStaysInReachHoweverMuchIsSaidAfterIt) {
     reach("dash-tab-2");
 }
 
+TEST_F(Chat, ATapOnTheBattleRowThatIsSelectedAlreadySendsNothing) {
+    startAsMember();
+    tap("clan-battle");
+    tap("challenge-0");
+    waitForText("lobby_battle_me");
+    const auto asked = local.requests(MESSAGE).size();
+    local.faults.latency = 1s;
+    tap("battle-action");
+    tap("battle-action");
+    waitUntilGone("battle-action");
+    EXPECT_THAT(local.requests(MESSAGE), SizeIs(asked + 1));
+}
+
 TEST_F(Chat, AFullRowWaitsForSomebodyElse) {
     startAsMember();
     for (int line = 0; line < 6; ++line)

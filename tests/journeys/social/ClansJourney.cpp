@@ -1,13 +1,16 @@
 #include "client/controls/StackNavigator.h"
 #include "client/controls/groups/LobbyMembersPanel.h"
 #include "client/controls/popups/social/LobbyDetailsPopup.h"
+#include "client/controls/segments/social/SocialSegment.h"
 #include "core/Player.h"
 #include "journeys/social/ClanJourney.h"
+#include "platform/toolkit/List.h"
 
 namespace tests {
 namespace {
 
 using client::loc;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -171,6 +174,64 @@ TEST_F(Clans, TheTabsFollowWhatOfficersDecide) {
     waitForText("tab-12");
     tap("join");
     waitFor("clan-header > Early Birds");
+}
+
+TEST_F(Clans, OnlyThePageInViewHasAHostAndEachTabFindsItsPageAsItWasLeft) {
+    found(named("Bob"), {{"name", "Early Birds"}});
+    startAsMember();
+    openSocial("page-10");
+    const auto& pages = dynamic_cast<const platform::List&>(*waitFor("social-pages"));
+    const Ref<DisplayObject> chat = waitFor("page-10");
+    openTab(1, "page-11");
+    type("pattern", "birds");
+    tap("search");
+    reach("page-11 > Early Birds");
+
+    const std::vector<std::string> ids{"page-10", "page-11", "page-13", "page-14"};
+    for (const int position : {2, 3, 1, 0, 3, 0, 3, 2, 0}) {
+        openTab(position, ids[position]);
+        int hosts = 0;
+        for (int other = 0; other < 4; ++other) {
+            EXPECT_EQ(shows(ids[other]), other == position) << ids[other] << " beside " << ids[position];
+            hosts += pages.rendererAt(other) != nullptr ? 1 : 0;
+        }
+        // The page in view and at most the neighbour at the view's edge.
+        EXPECT_LE(hosts, 2) << "at " << ids[position];
+    }
+    openTab(1, "page-11");
+    EXPECT_TRUE(shows("page-11 > Early Birds"));
+    openTab(0, "page-10");
+    EXPECT_EQ(find("page-10"), chat);
+}
+
+TEST_F(Clans, ASearchSentBeforeTheLastOneIsAnsweredSharesItsWait) {
+    found(named("Bob"), {{"name", "Early Birds"}});
+    startAsMember();
+    openSocial("page-10");
+    openTab(1, "page-11");
+    local.faults.latency = 1s;
+    type("pattern", "owls");
+    tap("search");
+    type("pattern", "birds");
+    tap("search");
+    reach("page-11 > Night Owls");
+    advance(3s);
+    EXPECT_FALSE(shows("page-11 > Early Birds"));
+    EXPECT_THAT(local.requests(SFSCommands::LOBBY_DATA),
+                ElementsAre(ServerObject{{"name", "owls"}, {"mode", 2}}, ServerObject{{"name", "birds"}, {"mode", 2}}));
+}
+
+TEST_F(Clans, ARebuildOfTheTabsSoundsForBothOfItsChangesOfTab) {
+    startAsMember();
+    openSocial("page-10");
+    tap("clan-header");
+    tap("leave");
+    device.playedSounds.clear();
+    tap("accept");
+    reach("social-tabs > " + loc("tab-12"));
+    advance(1s);
+    EXPECT_THAT(device.playedSounds, Contains("tab").Times(2));
+    EXPECT_EQ(*client::SocialSegment::TAB_INDEX, 0);
 }
 
 TEST_F(Clans, DetailsAndSearchEachTakeTheirOwnReply) {

@@ -55,6 +55,7 @@ void QorinButton::layoutContent() {
 
     const Rect room = padding().inside(size());
     const bool below = messagePosition_ == MessagePosition::Bottom;
+    messageDisplay_->setEnabled(isEnabled());
     messageDisplay_->setText(message_);
     messageDisplay_->setWidth(room.width);
     messageDisplay_->validate();

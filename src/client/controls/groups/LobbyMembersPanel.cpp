@@ -68,7 +68,7 @@ void LobbyMembersPanel::initialize() {
     list->on(LobbyMemberItemRenderer::FOCUS_IN, this, &LobbyMembersPanel::membersList_focusInHandler);
 
     List* tabs = add<TabsHeader>(Anchor{.top = 0, .end = 20, .height = TABS_HEIGHT}).get();
-    tabs->setRenderer<TabsHeaderItemRenderer>(Anchor::center(-12), Anchor{.right = 20, .centerY = 2});
+    tabs->setRenderer<TabsHeaderItemRenderer>(Anchor::center(-10), Anchor{.right = 20, .centerY = 0});
     tabs->setItems(std::vector{sortTab("lobby_point"), sortTab("lobby_activeness")});
     tabs->on(Event::CHANGE, this, [this, tabs] {
         const auto score = tabs->selectedIndex() == 0 ? &LobbyMember::point : &LobbyMember::activity;

@@ -34,10 +34,11 @@ void TileBackground::layoutChildren() {
 }
 
 void TileBackground::drift() {
+    // A pattern that has slid a whole tile goes back to where it started, then takes this frame's step.
     const Size tile = pattern_->texture().size();
-    const Point next = pattern_->position() + Point{options_.movingSpeed, -options_.movingSpeed};
-    pattern_->setPosition(next.x > 0 ? next.x - tile.width : next.x,
-                          next.y < -tile.height ? next.y + tile.height : next.y);
+    const Point at = pattern_->position();
+    pattern_->setPosition((at.x > 0 ? -tile.width : at.x) + options_.movingSpeed,
+                          (at.y < -tile.height ? 0 : at.y) - options_.movingSpeed);
 }
 
 } // namespace client

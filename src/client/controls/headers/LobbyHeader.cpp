@@ -26,19 +26,21 @@ void LobbyHeader::initialize() {
     add<IndicatorButton>({StrUtils::getNumber("?"), MainTheme::STYLE_BUTTON_SMALL_NEUTRAL},
                          Anchor{.end = 48, .centerY = -2, .width = 88, .height = 88});
 
-    updateTexts();
+    // The name and the points are those of the moment; only the online count follows the room.
+    const LobbyManager& manager = *connection().lobbyManager;
+    if (manager.lobby)
+        nameDisplay_->setText(manager.lobby->name);
+    pointDisplay_->setText(loc("lobby_sum") + ": " + StrUtils::getNumber(manager.point));
+    updateUsers();
     for (const auto news :
          {ServerEvent::ROOM_VARIABLES_UPDATE, ServerEvent::USER_ENTER_ROOM, ServerEvent::USER_EXIT_ROOM})
-        connection().on(news, this, &LobbyHeader::updateTexts);
+        connection().on(news, this, &LobbyHeader::updateUsers);
 }
 
-void LobbyHeader::updateTexts() {
+void LobbyHeader::updateUsers() {
     const LobbyManager& manager = *connection().lobbyManager;
-    if (!manager.lobby)
-        return;
-    nameDisplay_->setText(manager.lobby->name);
-    pointDisplay_->setText(loc("lobby_sum") + ": " + StrUtils::getNumber(manager.point));
-    usersDisplay_->setText(loc("lobby_onlines", {manager.lobby->userCount(), manager.members.size()}));
+    if (manager.lobby)
+        usersDisplay_->setText(loc("lobby_onlines", {manager.lobby->userCount(), manager.members.size()}));
 }
 
 void LobbyHeader::trigger() {

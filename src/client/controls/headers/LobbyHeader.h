@@ -15,7 +15,7 @@ protected:
     void trigger() override;
 
 private:
-    void updateTexts();
+    void updateUsers();
 
     Ref<Label> nameDisplay_;
     Ref<Label> pointDisplay_;

@@ -4,7 +4,8 @@ namespace client {
 
 void TabsHeader::setUp() {
     List::setUp();
-    setLayout<HorizontalLayout>({.gap = 10, .vAlign = VAlign::Justify});
+    // The first tab stands where reading starts.
+    setLayout<HorizontalLayout>({.gap = 10, .vAlign = VAlign::Justify, .followsReading = true});
     setVirtualLayout(false);
     setScrollEnabled(false);
     setScrollBarVisible(false);

@@ -16,52 +16,88 @@ void SegmentsItemRenderer::initialize() {
 }
 
 void SegmentsItemRenderer::commitData() {
-    if (segment_)
-        return;
     const int id = item<TabItemData>().index;
-    segment_ = makeSegment(id);
+    if (segment_ && (!pages_ || id == pageId_))
+        return;
+    putPageAside();
+    pageId_ = id;
+    segment_ = pageFor(id);
     if (!segment_)
         return;
-    segment_->setName(fmt::format("page-{}", id));
-    segment_->paddingH = typicalItemSize().height;
-    segment_->setAnchor(Anchor::fill());
 
     // A page may lock the tabs and then slide out of view, from where its word to free them would reach nobody.
-    segment_->on(Event::READY, this, [this, holdsLock = false](const Event& event) mutable {
+    segment_->on(Event::READY, this, [this](const Event& event) {
         const bool ready = event.data<bool>();
-        if (std::exchange(holdsLock, !ready) && ready && !segment_->parent())
-            bubble(Event::READY, true);
+        // A host that is out of view may be off the list too.
+        if (std::exchange(holdsLock_, !ready) && ready && !segment_->parent())
+            owner()->bubble(Event::READY, true);
     });
     owner()->on(Event::SCROLL, this, &SegmentsItemRenderer::attachWhileInView);
     owner()->on(Scroller::SCROLL_START, this, &SegmentsItemRenderer::list_scrollStartHandler);
     owner()->on(Scroller::SCROLL_COMPLETE, this, &SegmentsItemRenderer::list_scrollCompleteHandler);
+}
+
+Ref<Segment> SegmentsItemRenderer::pageFor(int id) {
+    if (pages_)
+        if (const auto found = pages_->find(id); found != pages_->end())
+            return found->second;
+    Ref<Segment> page = makeSegment(id);
+    if (!page)
+        return nullptr;
+    page->setName(fmt::format("page-{}", id));
+    page->paddingH = typicalItemSize().height;
+    page->setAnchor(Anchor::fill());
+    if (pages_)
+        (*pages_)[id] = page;
     if (index() == 0)
         firstSettle_ = after(1s, [this] { list_scrollCompleteHandler(); });
+    return page;
+}
+
+void SegmentsItemRenderer::putPageAside() {
+    if (!segment_)
+        return;
+    firstSettle_.cancel();
+    segment_->off(Event::READY, this);
+    if (segment_->parent() == this)
+        segment_->removeFromParent();
+    // The page leaves the view with the host, so its lock goes with it.
+    if (std::exchange(holdsLock_, false))
+        owner()->bubble(Event::READY, true);
 }
 
 void SegmentsItemRenderer::onDispose() {
-    if (segment_)
+    if (pages_) {
+        for (const auto& [id, page] : std::exchange(*pages_, {}))
+            page->dispose();
+    } else if (segment_) {
         segment_->dispose();
+    }
     AbstractListItemRenderer::onDispose();
 }
 
 void SegmentsItemRenderer::attachWhileInView() {
-    if (!onScreen(boundsOnStage()))
-        segment_->removeFromParent();
-    else if (!segment_->parent())
+    // A host that the list has put aside may still hold a page that another host shows by now.
+    if (!segment_ || index() < 0)
+        return;
+    if (!onScreen(boundsOnStage())) {
+        if (segment_->parent() == this)
+            segment_->removeFromParent();
+    } else if (segment_->parent() != this) {
         addChild(segment_);
+    }
 }
 
 void SegmentsItemRenderer::list_scrollStartHandler() {
-    if (stage() && isSelected() && segment_->initializeCompleted)
+    if (stage() && segment_ && isSelected() && segment_->initializeCompleted)
         segment_->updateData();
 }
 
 void SegmentsItemRenderer::list_scrollCompleteHandler() {
-    if (!stage())
+    if (!stage() || !segment_)
         return;
     attachWhileInView();
-    if (!segment_->parent())
+    if (segment_->parent() != this)
         return;
     firstSettle_.cancel();
     owner()->dispatch(FOCUS_IN, index());

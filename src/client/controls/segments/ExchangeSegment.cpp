@@ -2,7 +2,6 @@
 
 #include "client/controls/items/EmoteItemRenderer.h"
 #include "client/controls/items/shop/ExCategoryItemRenderer.h"
-#include "client/controls/items/shop/ExCategoryPlaceHolder.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/managers/ExchangeManager.h"
 #include "client/managers/TimeManager.h"
@@ -62,24 +61,18 @@ void ExchangeSegment::updateData() {
 
 void ExchangeSegment::focus() {
     validate();
-    const int line = std::exchange(*SELECTED_CATEGORY, LINE_TOP);
-    list_->scrollToPosition(scrollPosition(line, lists(C30_BUNDLES), lists(C20_SPECIALS)), 0.5s);
+    // The line's own place, not an estimate from the panels' usual heights: with the offers this shop lists, the
+    // estimate would leave the line below the screen.
+    list_->scrollToPosition(positionOf(std::exchange(*SELECTED_CATEGORY, LINE_TOP)), 0.5s);
 }
 
-double ExchangeSegment::scrollPosition(int line, bool bundles, bool specials) {
+double ExchangeSegment::positionOf(int line) const {
     if (line == LINE_TOP)
         return 0;
-    // The magic books' panel and a margin, and the offers' panels when they are listed.
-    double offset = ExCategoryPlaceHolder::GET_HEIGHT(C120_MAGICS) + 100;
-    if (bundles)
-        offset += ExCategoryPlaceHolder::GET_HEIGHT(C30_BUNDLES);
-    if (specials)
-        offset += ExCategoryPlaceHolder::GET_HEIGHT(C20_SPECIALS);
-    return line * ExCategoryPlaceHolder::GET_HEIGHT(C0_HARD) + offset;
-}
-
-bool ExchangeSegment::lists(int category) const {
-    return std::ranges::find(lines_, category, &ShopLine::category) != lines_.end();
+    const int category = line == LINE_TICKETS ? C70_TICKETS : line == LINE_GEMS ? C0_HARD : C10_SOFT;
+    const auto found = std::ranges::find(lines_, category, &ShopLine::category);
+    const auto row = list_->rendererAt(static_cast<int>(found - lines_.begin()));
+    return row ? row->y() - PADDING.top : 0;
 }
 
 } // namespace client

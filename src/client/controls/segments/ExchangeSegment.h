@@ -17,16 +17,14 @@ public:
     /// The `Line` that the shop scrolls to when it next comes into view.
     static inline ClassWide<int> SELECTED_CATEGORY{LINE_TOP, Until::NextLoad};
 
-    /// Where the list stands for that `Line`, estimated from the standard heights of the panels above it.
-    static double scrollPosition(int line, bool bundles, bool specials);
-
     void init() override;
     void updateData() override;
     void focus() override;
 
 private:
     void showNotice();
-    bool lists(int category) const;
+    /// Where the list stands to show that `Line` at its top.
+    double positionOf(int line) const;
 
     std::vector<ShopLine> lines_;
     Ref<List> list_;

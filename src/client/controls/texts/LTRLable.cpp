@@ -6,9 +6,10 @@
 namespace client {
 
 LTRLable::LTRLable(const Options& options)
-    : Label(options.text, {.fontFamily = MainTheme::PLAIN_FONT_NAME,
+    : Label(options.text, {.fontFamily = options.fontFamily.empty() ? MainTheme::PLAIN_FONT_NAME : options.fontFamily,
                            .size = static_cast<double>(RTLLabel::resolveSize(options.fontSize)),
                            .color = RTLLabel::resolveColor(options.color),
+                           .bold = false,
                            .align = options.align,
                            .wordWrap = options.wordWrap}) {}
 

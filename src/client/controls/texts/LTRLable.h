@@ -15,6 +15,8 @@ public:
         TextAlign align = TextAlign::Right;
         bool wordWrap = false;
         double fontSize = 0;
+        /// Empty for the theme's plain family.
+        std::string fontFamily;
     };
 
     explicit LTRLable(const Options& options);

@@ -24,13 +24,14 @@ std::vector<LobbyData> LobbyData::listOf(const platform::ServerArray& records) {
 
 void LobbyData::read(const platform::ServerObject& record) {
     const std::pair<std::string_view, int&> numbers[]{{"id", id},          {"pic", emblem}, {"num", numMembers},
-                                                      {"max", maxMembers}, {"sum", point},  {"act", activity},
-                                                      {"min", minPoint},   {"pri", privacy}};
+                                                      {"max", maxMembers}, {"sum", point},  {"act", activity}};
     for (const auto& [key, field] : numbers)
         if (record.containsKey(key))
             field = record.getInt(key);
     name = record.findText("name").value_or(name);
-    bio = record.findText("bio").value_or(bio);
+    minPoint = record.getInt("min");
+    privacy = record.getInt("pri");
+    bio = record.findText("bio").value_or("");
     if (record.containsKey("all"))
         members = LobbyMember::listOf(record.getArray("all"));
 }

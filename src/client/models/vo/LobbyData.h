@@ -28,7 +28,8 @@ struct LobbyData {
     /// The "rooms" of a search or of the ranking.
     static std::vector<LobbyData> listOf(const platform::ServerArray& records);
 
-    /// Takes over the fields that the record has.
+    /// Takes over the summary fields that the record has, and the minimum, the privacy and the description whether it
+    /// has them or not.
     void read(const platform::ServerObject& record);
 
     int id = 0;

@@ -3,7 +3,7 @@
 #include "base/Scheduler.h"
 #include "client/Run.h"
 #include "client/controls/texts/LTRLable.h"
-#include "client/controls/texts/RTLLabel.h"
+#include "client/controls/texts/ShadowLabel.h"
 #include "client/managers/TimeManager.h"
 #include "client/models/vo/AdminRecords.h"
 #include "client/themes/MainTheme.h"
@@ -28,9 +28,9 @@ void BanMessageItemRenderer::initialize() {
     setHeight(340);
     setSkin(make<ImageSkin>(MainTheme::itemRendererUpSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID));
     summaryDisplay_ = add<LTRLable>({.align = TextAlign::Left, .fontSize = 0.52}, Anchor{.top = 18, .left = 24});
-    // A light cyan would not read on our light row skins: this is the same hue, darkened.
-    messageDisplay_ = add<RTLLabel>(
-        {.color = 0x2A6F6F, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.75, .ownDirection = true},
+    // Shadowed, since a light cyan alone would not read on the light row skins.
+    messageDisplay_ = add<ShadowLabel>(
+        {.color = 0xAADDDD, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.75, .ownDirection = true},
         Anchor{.top = 72, .bottom = 18, .left = 24, .right = 24});
 }
 

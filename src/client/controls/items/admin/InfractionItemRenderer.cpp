@@ -27,6 +27,7 @@ void InfractionItemRenderer::initialize() {
     messageDisplay_ = add<ShadowLabel>({.fontSize = 0.8, .truncate = true, .ownDirection = true},
                                        Anchor{.top = 28, .left = 32, .right = 32});
     dateDisplay_ = add<RTLLabel>({.fontSize = 0.65}, Anchor{.top = 104, .left = 32, .right = 32});
+    dateDisplay_->setAlpha(0.8);
 
     offenderButton_ = addButton({.name = "offender"}, {.right = 28, .width = 470}, Event::READY);
     reporterButton_ = addButton({.name = "reporter"}, {.right = 514, .width = 220}, Event::OPEN);

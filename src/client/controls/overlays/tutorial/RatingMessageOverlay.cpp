@@ -19,7 +19,8 @@ void RatingMessageOverlay::characterArmature_completeHandler() {
     speak(message() + "\n\n\n\n", 900, 1, false);
 
     list_ = tooltip_->add<List>(Anchor{.bottom = 220, .centerX = 0});
-    list_->setLayout<HorizontalLayout>();
+    // The first mark stands where reading starts.
+    list_->setLayout<HorizontalLayout>({.followsReading = true});
     list_->setRenderer<RatingItemRenderer>();
     const auto marks = list_->setItems(std::vector<RatingMark>(MARKS));
     list_->on(Event::CHANGE, this, [this, marks] {

@@ -34,10 +34,9 @@ void TutorialMessageOverlay::transitionInCompleted() {
         factory->emplace(*appModel().assets, "characters");
     characterArmature_ = factory->value().buildArmatureDisplay("103");
     characterArmature_->setTouchable(false);
-    // He faces the middle from either side.
     const bool atLeft = task_.data % 2 == 0;
     characterArmature_->setX(atLeft ? GUIDE_INSET : stageWidth() - GUIDE_INSET);
-    characterArmature_->setScaleXY(atLeft ? GUIDE_SCALE : -GUIDE_SCALE, GUIDE_SCALE);
+    characterArmature_->setScale(GUIDE_SCALE);
     characterArmature_->once(Event::COMPLETE, this, &TutorialMessageOverlay::characterArmature_completeHandler);
     characterArmature_->play("appear", 1);
     addChild(characterArmature_);

@@ -23,8 +23,9 @@ Ref<LayoutGroup> AdminFormPopup::addLine() {
 }
 
 void AdminFormPopup::addErrorLine() {
-    errorDisplay_ = container_->add<ShadowLabel>({.color = 0xFF8877, .align = TextAlign::Center, .fontSize = 0.75},
-                                                 Anchor{.height = 64});
+    // Its texts are English or Persian, and each reads in its own direction.
+    errorDisplay_ = container_->add<ShadowLabel>(
+        {.color = 0xFF8877, .align = TextAlign::Center, .fontSize = 0.75, .ownDirection = true}, Anchor{.height = 64});
 }
 
 void AdminFormPopup::showError(const std::string& text) {

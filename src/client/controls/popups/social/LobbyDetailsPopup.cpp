@@ -34,8 +34,8 @@ LobbyManager& myClan() {
     return *connection().lobbyManager;
 }
 
-Anchor buttonAt(std::optional<double> start, std::optional<double> end, double width) {
-    return {.top = BUTTONS_TOP, .start = start, .end = end, .width = width, .height = 80};
+Anchor buttonAt(std::optional<double> start, std::optional<double> end, double width, double height = 80) {
+    return {.top = BUTTONS_TOP, .start = start, .end = end, .width = width, .height = height};
 }
 
 /// The share and edit buttons head the reading-end side, clear of the close button.
@@ -128,7 +128,7 @@ void LobbyDetailsPopup::addButtons() {
         content_->add<IndicatorButton>(options, anchor)->on(Event::TRIGGERED, this, act);
     };
     if (player().admin)
-        addButton({"X", MainTheme::STYLE_BUTTON_SMALL_DANGER, "remove"}, buttonAt({}, padding_ + 350, 96),
+        addButton({"X", MainTheme::STYLE_BUTTON_SMALL_DANGER, "remove"}, buttonAt({}, padding_ + 350, 96, 76),
                   &LobbyDetailsPopup::remove);
     if (!itsMyRoom())
         return addJoinButton();

@@ -166,10 +166,7 @@ void LobbyBaseChatSegment::chatList_changeHandler() {
     const auto* selected = chatList_->selectedItem<ChatMessage>();
     if (!selected)
         return;
-    const ChatMessage row = *selected;
-    // The next tap on the same row must count too.
-    chatList_->setSelectedIndex(-1);
-
+    const ChatMessage& row = *selected;
     const int myRequest = manager().getMyRequestBattleId();
     if (row.kind != M30_FRIENDLY_BATTLE || (myRequest > -1 && myRequest != row.battleId))
         return;

@@ -73,7 +73,7 @@ void LobbyChatSegment::chatList_triggeredHandler(const Event& event) {
     const ChatMessage& request = row->item<ChatMessage>();
     if (code == M10_COMMENT_JOINT)
         showSimpleListPopup(ChatMessage({{"i", request.otherId}, {"s", request.other}}), *row, {"lobby_profile"});
-    else
+    else if (isConfirm(request.kind))
         send(ServerObject(request.record).put("pr", code));
 }
 
@@ -85,6 +85,7 @@ void LobbyChatSegment::battleButton_triggeredHandler() {
 }
 
 void LobbyChatSegment::battleModePopup_selectHandler(const Event& event) {
+    // At once, not a moment later: the local server's refusal may come first, and its unlocking would be undone.
     setButtonsEnabled(false);
     ServerObject request{{"m", M30_FRIENDLY_BATTLE}, {"st", int{ChatMessage::REQUESTED}}};
     if (event.data<int>() == 1)

@@ -42,9 +42,9 @@ void LobbySearchSegment::initialize() {
 
     // A clan's details are answered under the same name, but without "rooms".
     connection().onResponse(*this, SFSCommands::LOBBY_DATA, [this](const ServerObject& reply) {
-        if (pendingSearches_ == 0 || !reply.containsKey("rooms"))
+        if (!searching_ || !reply.containsKey("rooms"))
             return;
-        --pendingSearches_;
+        searching_ = false;
         list_->setItems(LobbyData::listOf(reply.getArray("rooms")));
     });
     if (!connection().lobbyManager->lobby)
@@ -63,7 +63,7 @@ void LobbySearchSegment::search() {
     if (!pattern_.empty())
         params.put("name", pattern_);
     params.put("mode", SEARCH_MODE);
-    ++pendingSearches_;
+    searching_ = true;
     connection().sendExtensionRequest(SFSCommands::LOBBY_DATA, std::move(params));
 }
 

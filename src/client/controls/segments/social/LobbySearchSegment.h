@@ -21,8 +21,8 @@ private:
     Ref<List> list_;
     /// Empty until the player has searched by name.
     std::string pattern_;
-    /// A reply carries no mark of its request, but replies come in order.
-    int pendingSearches_ = 0;
+    /// A search waits for a reply; a second search sent meanwhile shares the wait, so only the first reply counts.
+    bool searching_ = false;
 };
 
 } // namespace client

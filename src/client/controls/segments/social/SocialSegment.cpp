@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace client {
@@ -48,14 +49,13 @@ void SocialSegment::init() {
         return showLeagueNotice();
 
     pageList_ = add<List>(Anchor{.top = tabsHeight, .bottom = 0, .left = paddingH, .right = paddingH});
+    pageList_->setName("social-pages");
     pageList_->setLayout<HorizontalLayout>({.vAlign = VAlign::Justify});
-    // Every page has a host of its own: a host keeps the page it made, so one that was handed another tab
-    // would go on showing the first.
-    pageList_->setVirtualLayout(false);
     pageList_->setSnapToPages(true);
     pageList_->setScrollBarVisible(false);
     pageList_->setScrollEnabled(false);
-    pageList_->setRenderer<SegmentsItemRenderer>();
+    // Only the pages in view have hosts; the hosts share the pages, so that each keeps what it showed.
+    pageList_->setRenderer<SegmentsItemRenderer>(std::make_shared<SegmentsItemRenderer::Pages>());
     pageList_->on(SegmentsItemRenderer::FOCUS_IN, this, &SocialSegment::pageList_focusInHandler);
     pageList_->on(Event::READY, this, &SocialSegment::pageList_readyHandler);
     pageList_->on(Event::UPDATE, this, &SocialSegment::rebuildTabs);
@@ -82,7 +82,7 @@ void SocialSegment::showLeagueNotice() {
     const std::string league = loc("arena_text", {loc("num_2")});
     notice_ = add<ShadowLabel>(
         {.text = loc("availableat_messeage", {loc("tab-3"), league}), .align = TextAlign::Center, .wordWrap = true},
-        Anchor{.left = paddingH + 48, .right = paddingH + 48, .centerY = 0});
+        Anchor{.left = paddingH, .right = paddingH, .centerY = 0});
 }
 
 void SocialSegment::refreshListData() {
@@ -132,11 +132,14 @@ void SocialSegment::followClan() {
 
 void SocialSegment::tabsList_changeHandler() {
     const int index = tabsList_->selectedIndex();
-    if (index < 0 || (player().inTutorial() && index != 1))
+    if (player().inTutorial() && index != 1)
         return;
+    // A rebuild clears the selection first, with nothing to scroll to.
     *TAB_INDEX = index;
     pageList_->setSelectedIndex(index);
-    pageList_->scrollToPage(index, std::exchange(scrollTime_, 0.5s));
+    const Seconds scrollTime = std::exchange(scrollTime_, 0.5s);
+    if (index >= 0)
+        pageList_->scrollToPage(index, scrollTime);
     playSound("tab");
 }
 

@@ -7,13 +7,16 @@
 namespace client {
 
 TextFormat LobbyChatItemBalloonTextSegment::textFormat(bool itsMe) {
+    const AppModel::Platform platform = appModel().platform;
+    const bool onPhone = platform == AppModel::PLATFORM_ANDROID || platform == AppModel::PLATFORM_IOS;
     return {.fontFamily = MainTheme::PLAIN_FONT_NAME,
             .size = 44,
             .color = itsMe ? MainTheme::DARK_TEXT_COLOR : MainTheme::PRIMARY_TEXT_COLOR,
             .align = appModel().align,
             .direction = appModel().direction,
             .autoDirection = true,
-            .wordWrap = true};
+            .wordWrap = true,
+            .leading = onPhone ? -12.0 : 0.0};
 }
 
 void LobbyChatItemBalloonTextSegment::init() {
