@@ -1,3 +1,4 @@
+#include "base/Scheduler.h"
 #include "client/controls/battle/BattleDeckCard.h"
 #include "client/controls/screens/BattleScreen.h"
 #include "client/controls/screens/ScreenIds.h"
@@ -138,6 +139,21 @@ TEST_F(EnteringBattle, TheLastBattlesBookIsKeptThoughItHadNoTimeToLand) {
     navigator().runBattle(0);
     waitForHand();
     EXPECT_NE(exchanger().items.at(111).outcome, 0);
+}
+
+TEST_F(EnteringBattle, AnEarlyReplyWaitsForThePoster) {
+    start();
+    // A rival who waits already is matched at once.
+    TestPlayer& rival = join();
+    rival.ask(SFSCommands::BATTLE_START, {{"index", 0}, {"friendlyMode", 0}});
+    const auto elapsed = [since = base::Scheduler::current().clock().millis()] {
+        return base::Scheduler::current().clock().millis() - since;
+    };
+    navigator().runBattle(0);
+    waitUntil("the match", [&] { return !rival.received(SFSCommands::BATTLE_START).empty(); });
+    ASSERT_LT(elapsed(), 900);
+    waitUntil("the start", [&] { return latestBattle() && field().state >= core::BattleField::STATE_2_STARTED; });
+    EXPECT_GE(elapsed(), 1000);
 }
 
 TEST_F(EnteringBattle, WhatHappensWhileTheBattleLoadsIsKept) {

@@ -1,8 +1,12 @@
 #include "client/controls/screens/BattleScreen.h"
 #include "client/controls/screens/ScreenIds.h"
+#include "client/managers/TimeManager.h"
 #include "client/models/AppModel.h"
 #include "client/views/BattleFieldView.h"
+#include "core/battle/units/Card.h"
+#include "core/constants/ExchangeType.h"
 #include "core/constants/PrefsTypes.h"
+#include "core/exchanges/Exchanger.h"
 #include "journeys/BattleJourney.h"
 
 #include <gmock/gmock.h>
@@ -167,6 +171,104 @@ TEST_P(PicturedBattle, ATouchdownSweepsTheScorersOffTheOtherHalf) {
     advance(1s);
     EXPECT_EQ(field().state, core::BattleField::STATE_2_STARTED);
     EXPECT_EQ(appModel().battleFieldView->unitsContainer->numChildren(), 0);
+}
+
+/// The server's word that a battle is over, pushed while a walker of each side is out: who falls, and what the player
+/// is paid.
+struct EndCase {
+    const char* name;
+    bool tutorial;
+    int score0, score1;
+    /// -1 for none.
+    int losingSide;
+};
+
+class BattleEnd : public BattleJourney, public testing::WithParamInterface<EndCase> {};
+
+INSTANTIATE_TEST_SUITE_P(, BattleEnd,
+                         testing::Values(EndCase{"SideOneLoses", false, 1, 0, 1}, EndCase{"ADraw", false, 2, 2, -1},
+                                         EndCase{"SideZeroLosesATutorialBattle", true, 0, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(BattleEnd, FellsTheLosersWalkersAndPaysTheRewards) {
+    const EndCase& end = GetParam();
+    TestPlayer* opponent = nullptr;
+    if (end.tutorial) {
+        start(account().wins(1));
+        navigator().runBattle(0);
+    } else {
+        start();
+        tap("battleButton");
+        advance(1s);
+        opponent = &join();
+        opponent->ask(SFSCommands::BATTLE_START, {{"index", 0}, {"friendlyMode", 0}});
+    }
+    waitForHand();
+    playCard(0, {200, 1000});
+    if (opponent)
+        opponent->sendRequest(SFSCommands::BATTLE_SUMMON,
+                              {{"t", latestBattle()->getAxiseDeck()._queue.front()}, {"x", 700.0}, {"y", 200.0}});
+    advance(1500ms);
+    std::vector<std::pair<int, bool>> expected; // Each unit, and whether it stands after the end.
+    for (const core::Unit& unit : field().units.values()) {
+        const bool falls = unit.side == end.losingSide && (end.tutorial || unit.card->speed > 0);
+        expected.emplace_back(unit.id, !falls);
+    }
+    ASSERT_GE(
+        std::ranges::count_if(field().units.values(), [](const core::Unit& unit) { return unit.card->speed > 0; }),
+        opponent ? 2 : 1);
+
+    const int coins = player().get_softs(), stars = player().getResource(R17_STARS);
+    const int books = player().getResource(55);
+    const auto& chest = *exchanger().items.get(core::ExchangeType::C104_STARS);
+    const int chestStars = chest.numExchanges;
+    ASSERT_LE(chest.expiredAt, timeManager().now());
+    const int side = field().side;
+    ServerObject own{
+        {"id", player().id}, {"score", side == 0 ? end.score0 : end.score1}, {"3", 50}, {"55", 1}, {"17", 2}};
+    ServerObject rival{{"id", latestBattle()->axis.id}, {"score", side == 0 ? end.score1 : end.score0}};
+    local.push(player().id, SFSCommands::BATTLE_END,
+               {{"outcomes", side == 0 ? ServerArray{own, rival} : ServerArray{rival, own}}});
+    advance(100ms);
+
+    for (const auto& [id, stands] : expected)
+        EXPECT_EQ(field().units.exists(id) && !field().units.get(id)->disposed(), stands) << "unit " << id;
+    EXPECT_EQ(player().get_softs(), coins + 50);
+    EXPECT_EQ(player().getResource(R17_STARS), stars + 2);
+    EXPECT_EQ(player().getResource(55), books + 1);
+    EXPECT_EQ(chest.numExchanges, std::min(10, chestStars + 2));
+}
+
+/// What the server says during a touchdown battle.
+using ServerWord = BattleJourney;
+
+TEST_F(ServerWord, ResetsARoundOnlyBeforeItsLastStarAndSetsTheElixirOfTheSideNamed) {
+    start(account().veteran().tickets(10).pref(core::PrefsTypes::CHALLENGE_INDEX, "1"));
+    tap("battleButton");
+    advance(1s);
+    join(account().veteran().tickets(10)).ask(SFSCommands::BATTLE_START, {{"index", 1}, {"friendlyMode", 0}});
+    waitForHand();
+    const int own = field().side, other = 1 - own;
+    const auto newRound = [&](int score0, int score1) {
+        local.push(player().id, SFSCommands::BATTLE_NEW_ROUND,
+                   {{"round", 1}, {"winner", 1}, {"0", score0}, {"1", score1}, {"unitId", -1}});
+        advance(50ms);
+    };
+    newRound(1, 2);
+    EXPECT_EQ(field().state, core::BattleField::STATE_3_PAUSED);
+    EXPECT_EQ(latestBattle()->axis.score, own == 0 ? 2 : 1);
+    advance(3s);
+    ASSERT_EQ(field().state, core::BattleField::STATE_2_STARTED);
+    newRound(2, 3);
+    EXPECT_EQ(field().state, core::BattleField::STATE_2_STARTED);
+    EXPECT_EQ(latestBattle()->allise.score, own == 0 ? 2 : 3);
+    EXPECT_EQ(latestBattle()->axis.score, own == 0 ? 3 : 2);
+
+    const double ownElixir = field().elixirUpdater.bars[own];
+    local.push(player().id, SFSCommands::BATTLE_ELIXIR_UPDATE, {{std::to_string(other), 1}});
+    advance(50ms);
+    EXPECT_LT(field().elixirUpdater.bars[other], 1.5);
+    EXPECT_GE(field().elixirUpdater.bars[own], ownElixir);
 }
 
 } // namespace

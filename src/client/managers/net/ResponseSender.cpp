@@ -18,12 +18,13 @@ void ResponseSender::leave() const {
     send(SFSCommands::BATTLE_LEAVE, {}, false);
 }
 
-void ResponseSender::send(std::string_view command, ServerObject params, bool playersOnly) const {
-    if (!actived || (playersOnly && battleData_.isSpectator()))
-        return;
+bool ResponseSender::send(std::string_view command, ServerObject params, bool playersOnly) const {
+    if (!actived || (playersOnly && battleData_.userType > 0))
+        return false;
     if (battleData_.roomId > -1)
         params.put("r", battleData_.roomId);
     connection().sendExtensionRequest(command, std::move(params));
+    return true;
 }
 
 } // namespace client

@@ -25,7 +25,8 @@ public:
     bool actived = true;
 
 private:
-    void send(std::string_view command, platform::ServerObject params, bool playersOnly = true) const;
+    /// Answers whether the command went out.
+    bool send(std::string_view command, platform::ServerObject params, bool playersOnly = true) const;
 
     const BattleData& battleData_;
 };
