@@ -46,8 +46,7 @@ void ChatSegment::showElements() {
                              Anchor{.bottom = padding, .left = padding, .right = padding, .height = footerSize});
     chatTextInput_->setVisible(false);
     chatTextInput_->on(TextInput::ENTER, this, &ChatSegment::sendButton_triggeredHandler);
-    chatTextInput_->on(TextInput::FOCUS_OUT, this,
-                       [this] { after(100ms, [this] { enabledChatting(false); }); });
+    chatTextInput_->on(TextInput::FOCUS_OUT, this, [this] { after(100ms, [this] { enabledChatting(false); }); });
 
     chatEnableButton_ = addFooterButton("chat", "socials/icon-text", {.right = padding});
     chatEnableButton_->on(Event::TRIGGERED, this, &ChatSegment::chatButton_triggeredHandler);
