@@ -112,6 +112,9 @@ TEST_P(ChatInBothLanguages, ANameDoesNotTurnTheSentence) {
 TEST_P(ChatInBothLanguages, ShowsABanInPlaceOfBothChats) {
     startAsMember(mia().banned(2));
     EXPECT_TRUE(shows("page-10 > Mind your words."));
+    // The moderator's English keeps its full stop at its end in right-to-left pages too.
+    const auto message = std::dynamic_pointer_cast<Label>(waitFor("Mind your words."));
+    EXPECT_EQ(TextLayout(message->text(), message->format()).directionAt(0), TextDirection::Ltr);
     EXPECT_FALSE(shows("chat"));
     picture("chat-banned");
     openTab(3, "page-14 > Mind your words.");
