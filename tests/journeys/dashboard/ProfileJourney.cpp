@@ -1,4 +1,5 @@
 #include "journeys/Journey.h"
+#include "platform/wire/Frame.h"
 
 #include <gmock/gmock.h>
 
@@ -44,6 +45,24 @@ TEST_P(ProfilesInEachLanguage, TheRankingScrollsToThePlayerAndOpensProfiles) {
         tap("close");
         waitUntilGone("profile-deck");
     }
+}
+
+TEST_P(ProfilesInEachLanguage, ARankComesFromTheRecordOrElseFromItsPlace) {
+    local.faults.tamper = [](platform::Frame& frame) {
+        if (frame.kind != platform::FrameKind::Response || frame.body.getText("cmd") != "rank")
+            return;
+        const ServerArray list{ServerObject{{"i", 901}, {"n", "Far"}, {"p", 0}, {"s", 41}},
+                               ServerObject{{"i", 902}, {"n", "Second"}, {"p", 10}, {"s", 0}}, ServerObject{},
+                               ServerObject{{"i", 903}, {"n", "Fourth"}, {"p", 5}},
+                               ServerObject{{"i", 904}, {"n", "Fifth"}, {"p", 5}}};
+        frame.body.put("params", ServerObject{{"list", list}});
+    };
+    start();
+    tap("rankButton");
+    waitFor(rowOf(904) + " > Fifth");
+    for (const auto& [id, rank] : std::vector<std::pair<int, int>>{{901, 42}, {902, 2}, {903, 4}, {904, 5}})
+        EXPECT_TRUE(shows(rowOf(id) + " > " + StrUtils::getNumber(rank))) << id;
+    EXPECT_FALSE(shows(rowOf(0)));
 }
 
 TEST_P(ProfilesInEachLanguage, TheClansTabIsFetchedOnceAndOpensAClanReadOnly) {
