@@ -61,6 +61,22 @@ TEST_P(AccountInEachLanguage, SwitchesAreKeptAndTheMusicFollows) {
     waitUntil("the music plays", [] { return appModel().sounds->isPlaying("main-theme"); });
 }
 
+TEST_F(AccountSettings, TheOtherSwitchesOnlyStoreTheirPreference) {
+    openSettings();
+    waitUntil("the music plays", [] { return appModel().sounds->isPlaying("main-theme"); });
+    const std::size_t before = local.requests("prefs").size();
+    for (const int key : {SETTINGS_2_SFX, SETTINGS_3_NOTIFICATION, SETTINGS_5_ADS}) {
+        tap(fmt::format("setting-{}", key));
+        EXPECT_FALSE(player().prefs.getAsBool(key)) << key;
+        EXPECT_EQ(styleOf(fmt::format("setting-{}", key)), "small-dark-button") << key;
+    }
+    const auto sent = local.requests("prefs");
+    EXPECT_THAT(std::vector(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()),
+                ElementsAre(ServerObject{{"k", 2}, {"v", "false"}}, ServerObject{{"k", 3}, {"v", "false"}},
+                            ServerObject{{"k", 5}, {"v", "false"}}));
+    EXPECT_TRUE(appModel().sounds->isPlaying("main-theme"));
+}
+
 TEST_F(AccountSettings, TheSignInSwitchIsOnOnlyAfterASuccess) {
     device.standIns.gameServices.player = {"g-1", "Robin", ""};
     device.standIns.gameServices.fails = true;
