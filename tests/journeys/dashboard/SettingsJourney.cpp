@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "client/controls/screens/DashboardScreen.h"
 #include "client/managers/SoundManager.h"
 #include "client/models/AppModel.h"
@@ -115,6 +116,25 @@ TEST_P(AccountInEachLanguage, TheLanguageChangesWhileTheGameRunsAndARenameReache
 
     restart();
     EXPECT_EQ(appModel().isLTR, !english);
+}
+
+TEST_F(AccountSettings, TheLanguagesOnOfferDependOnTheMarket) {
+    const std::string shipped = device.descriptor;
+    int id = 0;
+    for (const auto& [market, persian] :
+         std::vector<std::pair<std::string, bool>>{{"google", false}, {"appstore", false}, {"cafebazaar", true}}) {
+        device.descriptor = base::replaceAll(shipped, "direct", market);
+        if (id == 0)
+            id = start(account().veteran()).id;
+        else
+            restart();
+        tap("settingsButton");
+        reach("setting-1");
+        EXPECT_TRUE(shows(fmt::format("v. 1.0.0 for {} in local, User: {}", market, 2 * id))) << market;
+        tap("setting-4");
+        reach("en_US");
+        EXPECT_EQ(shows("fa_IR"), persian) << market;
+    }
 }
 
 TEST_F(AccountSettings, OpensOnlyTheWebAndMailLinksOfItsTexts) {
