@@ -1,4 +1,6 @@
+#include "client/controls/buttons/LeagueButton.h"
 #include "journeys/Journey.h"
+#include "platform/toolkit/ImageLoader.h"
 #include "platform/wire/Frame.h"
 
 #include <gmock/gmock.h>
@@ -57,12 +59,19 @@ TEST_P(ProfilesInEachLanguage, ARankComesFromTheRecordOrElseFromItsPlace) {
                                ServerObject{{"i", 904}, {"n", "Fifth"}, {"p", 5}}};
         frame.body.put("params", ServerObject{{"list", list}});
     };
-    start();
+    start(account().veteran().points(3000));
     tap("rankButton");
     waitFor(rowOf(904) + " > Fifth");
     for (const auto& [id, rank] : std::vector<std::pair<int, int>>{{901, 42}, {902, 2}, {903, 4}, {904, 5}})
         EXPECT_TRUE(shows(rowOf(id) + " > " + StrUtils::getNumber(rank))) << id;
     EXPECT_FALSE(shows(rowOf(0)));
+
+    // Its league comes from its own points, 0 here, and not from the local player's.
+    const auto& row = dynamic_cast<Sprite&>(*waitFor(rowOf(901)));
+    EXPECT_TRUE(std::ranges::any_of(row.children(), [](const auto& child) {
+        const auto* image = dynamic_cast<const ImageLoader*>(child.get());
+        return image && image->source() == client::LeagueButton::iconOf(0);
+    }));
 }
 
 TEST_P(ProfilesInEachLanguage, TheClansTabIsFetchedOnceAndOpensAClanReadOnly) {
