@@ -14,6 +14,9 @@
 #include "core/scripts/ScriptEngine.h"
 #include "platform/display/Primer.h"
 
+#include <array>
+#include <string_view>
+
 namespace client {
 namespace {
 
@@ -27,8 +30,11 @@ bool isArtOf(const AssetEntry& entry, const std::vector<int>& cardTypes) {
     return isOnDemand(entry) && std::ranges::any_of(cardTypes, isNamed);
 }
 
+/// The artboard and the atlas of the mode's map.
 bool isMapOf(const AssetEntry& entry, int mode) {
-    return entry.name.starts_with(fmt::format("map-{}.", mode));
+    return std::ranges::any_of(std::array{".json", ".atf", ".xml"}, [&](std::string_view extension) {
+        return entry.name == fmt::format("map-{}{}", mode, extension);
+    });
 }
 
 std::string assetName(const AssetEntry& entry) {

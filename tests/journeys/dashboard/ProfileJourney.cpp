@@ -1,4 +1,7 @@
+#include "client/controls/buttons/LeagueButton.h"
 #include "journeys/Journey.h"
+#include "platform/toolkit/ImageLoader.h"
+#include "platform/wire/Frame.h"
 
 #include <gmock/gmock.h>
 
@@ -44,6 +47,31 @@ TEST_P(ProfilesInEachLanguage, TheRankingScrollsToThePlayerAndOpensProfiles) {
         tap("close");
         waitUntilGone("profile-deck");
     }
+}
+
+TEST_P(ProfilesInEachLanguage, ARankComesFromTheRecordOrElseFromItsPlace) {
+    local.faults.tamper = [](platform::Frame& frame) {
+        if (frame.kind != platform::FrameKind::Response || frame.body.getText("cmd") != "rank")
+            return;
+        const ServerArray list{ServerObject{{"i", 901}, {"n", "Far"}, {"p", 0}, {"s", 41}},
+                               ServerObject{{"i", 902}, {"n", "Second"}, {"p", 10}, {"s", 0}}, ServerObject{},
+                               ServerObject{{"i", 903}, {"n", "Fourth"}, {"p", 5}},
+                               ServerObject{{"i", 904}, {"n", "Fifth"}, {"p", 5}}};
+        frame.body.put("params", ServerObject{{"list", list}});
+    };
+    start(account().veteran().points(3000));
+    tap("rankButton");
+    waitFor(rowOf(904) + " > Fifth");
+    for (const auto& [id, rank] : std::vector<std::pair<int, int>>{{901, 42}, {902, 2}, {903, 4}, {904, 5}})
+        EXPECT_TRUE(shows(rowOf(id) + " > " + StrUtils::getNumber(rank))) << id;
+    EXPECT_FALSE(shows(rowOf(0)));
+
+    // Its league comes from its own points, 0 here, and not from the local player's.
+    const auto& row = dynamic_cast<Sprite&>(*waitFor(rowOf(901)));
+    EXPECT_TRUE(std::ranges::any_of(row.children(), [](const auto& child) {
+        const auto* image = dynamic_cast<const ImageLoader*>(child.get());
+        return image && image->source() == client::LeagueButton::iconOf(0);
+    }));
 }
 
 TEST_P(ProfilesInEachLanguage, TheClansTabIsFetchedOnceAndOpensAClanReadOnly) {

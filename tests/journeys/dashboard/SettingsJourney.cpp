@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "client/controls/screens/DashboardScreen.h"
 #include "client/managers/SoundManager.h"
 #include "client/models/AppModel.h"
@@ -61,6 +62,22 @@ TEST_P(AccountInEachLanguage, SwitchesAreKeptAndTheMusicFollows) {
     waitUntil("the music plays", [] { return appModel().sounds->isPlaying("main-theme"); });
 }
 
+TEST_F(AccountSettings, TheOtherSwitchesOnlyStoreTheirPreference) {
+    openSettings();
+    waitUntil("the music plays", [] { return appModel().sounds->isPlaying("main-theme"); });
+    const std::size_t before = local.requests("prefs").size();
+    for (const int key : {SETTINGS_2_SFX, SETTINGS_3_NOTIFICATION, SETTINGS_5_ADS}) {
+        tap(fmt::format("setting-{}", key));
+        EXPECT_FALSE(player().prefs.getAsBool(key)) << key;
+        EXPECT_EQ(styleOf(fmt::format("setting-{}", key)), "small-dark-button") << key;
+    }
+    const auto sent = local.requests("prefs");
+    EXPECT_THAT(std::vector(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()),
+                ElementsAre(ServerObject{{"k", 2}, {"v", "false"}}, ServerObject{{"k", 3}, {"v", "false"}},
+                            ServerObject{{"k", 5}, {"v", "false"}}));
+    EXPECT_TRUE(appModel().sounds->isPlaying("main-theme"));
+}
+
 TEST_F(AccountSettings, TheSignInSwitchIsOnOnlyAfterASuccess) {
     device.standIns.gameServices.player = {"g-1", "Robin", ""};
     device.standIns.gameServices.fails = true;
@@ -99,6 +116,25 @@ TEST_P(AccountInEachLanguage, TheLanguageChangesWhileTheGameRunsAndARenameReache
 
     restart();
     EXPECT_EQ(appModel().isLTR, !english);
+}
+
+TEST_F(AccountSettings, TheLanguagesOnOfferDependOnTheMarket) {
+    const std::string shipped = device.descriptor;
+    int id = 0;
+    for (const auto& [market, persian] :
+         std::vector<std::pair<std::string, bool>>{{"google", false}, {"appstore", false}, {"cafebazaar", true}}) {
+        device.descriptor = base::replaceAll(shipped, "direct", market);
+        if (id == 0)
+            id = start(account().veteran()).id;
+        else
+            restart();
+        tap("settingsButton");
+        reach("setting-1");
+        EXPECT_TRUE(shows(fmt::format("v. 1.0.0 for {} in local, User: {}", market, 2 * id))) << market;
+        tap("setting-4");
+        reach("en_US");
+        EXPECT_EQ(shows("fa_IR"), persian) << market;
+    }
 }
 
 TEST_F(AccountSettings, OpensOnlyTheWebAndMailLinksOfItsTexts) {

@@ -1,6 +1,8 @@
 #include "client/managers/InboxService.h"
 #include "journeys/fixture/Finder.h"
 #include "journeys/social/ClanJourney.h"
+#include "platform/text/TextLayout.h"
+#include "platform/toolkit/Label.h"
 
 namespace tests {
 namespace {
@@ -55,6 +57,9 @@ TEST_P(InboxLook, SupportIsWrittenToFromTheSettingsAndAnswers) {
     quit();
     startInInbox();
     EXPECT_LT(reach("Admin").y, reach("Good game!. Again. tonight?").y);
+    // What a player wrote runs its own way in either locale, so its question mark stays at its end.
+    const auto latest = std::dynamic_pointer_cast<Label>(waitFor("Good game!. Again. tonight?"));
+    EXPECT_EQ(TextLayout(latest->text(), latest->format()).directionAt(0), TextDirection::Ltr);
     EXPECT_EQ(InboxService::instance().numUnreads(), 2);
     picture("inbox-threads");
 

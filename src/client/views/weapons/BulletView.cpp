@@ -53,11 +53,12 @@ void BulletView::fireEvent(int /*dispatcherId*/, std::string_view type, int data
 }
 
 void BulletView::onDispose() {
-    Bullet::onDispose();
-    if (clip_)
-        clip_->dispose();
+    // The pictures go before the bullet itself takes its last state.
     if (shadow_)
         shadow_->dispose();
+    if (clip_)
+        clip_->dispose();
+    Bullet::onDispose();
 }
 
 void BulletView::defaultBulletDisplayFactory() {

@@ -20,11 +20,11 @@ void RankItemRenderer::initialize() {
     AbstractTouchableListItemRenderer::initialize();
     background_ = makeSkin(MainTheme::itemRendererUpSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID);
     setBackgroundSkin(background_);
-    rankDisplay_ = add<RowBadge>({}, RANK_LAYOUT);
+    rankDisplay_ = add<RowBadge>({.color = WHITE}, RANK_LAYOUT);
+    pointDisplay_ = add<RowBadge>({.color = RowBadge::GREY, .icon = "res-2"}, POINT_BG_LAYOUT);
     leagueCircle_ = add<ImageLoader>(LEAGUE_BG_LAYOUT);
     leagueIcon_ = add<ImageLoader>(LEAGUE_IC_LAYOUT);
     nameDisplay_ = add<ShadowLabel>({.fontSize = 0.8, .truncate = true}, NAME_LAYOUT);
-    pointDisplay_ = add<RowBadge>({.color = RowBadge::GREY, .icon = "res-2"}, POINT_BG_LAYOUT);
 }
 
 void RankItemRenderer::commitData() {

@@ -60,8 +60,7 @@ void RankingPopup::requestClans() {
             return;
         clansRequest_.cancel();
         clans_ = LobbyData::listOf(reply.getArray("rooms"));
-        if (rankType_ == CLANS)
-            showElements();
+        showElements();
     });
     connection().sendExtensionRequest(SFSCommands::LOBBY_DATA, {{"name", "!@#$"}, {"mode", 2}});
 }
