@@ -59,6 +59,13 @@ TEST_F(Players, LevelsAndLeaguesEndAtTheirThresholds) {
     EXPECT_EQ(game->arenas.at(2).min, 101);
 }
 
+TEST_F(Players, TheLeagueIsFoundFromTheLastLeagueDown) {
+    // A road whose highest points do not rise: the walk from the top settles where the points belong.
+    startWithRoad("{0, 0, ''}, {300, 0, ''}, {100, 0, ''}");
+    for (const auto& [point, league] : {std::pair(-4, 0), {50, 1}, {100, 1}, {200, 2}, {301, 2}})
+        EXPECT_EQ(player().get_arena(point), league) << point;
+}
+
 TEST_F(Players, TheTutorialOpensThePagesStepByStep) {
     const std::pair<int, const char*> cases[] = {{-1, "2"}, {12, "2"}, {13, "1"}, {17, "1"}, {18, "2"}, {27, "01234"}};
     for (const auto& [step, pages] : cases) {
