@@ -106,7 +106,14 @@ IntIntMap Player::deductions(const IntIntMap& bundle) const {
 void Player::addResources(const IntIntMap& bundle) {
     for (const int key : bundle.keys())
         addCard(key);
-    resources.increaseMap(bundle);
+    // A listener may change the bundle, so the walk goes over a copy.
+    for (const auto& [key, amount] : IntIntMap(bundle))
+        addResource(key, amount);
+}
+
+void Player::addResource(int key, int amount) {
+    addCard(key);
+    resources.set(key, base::addWithinLimits(resources.get(key), amount));
 }
 
 void Player::addCard(int type) {

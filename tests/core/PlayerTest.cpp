@@ -66,6 +66,21 @@ TEST_F(Players, TheLeagueIsFoundFromTheLastLeagueDown) {
         EXPECT_EQ(player().get_arena(point), league) << point;
 }
 
+TEST_F(Players, WhatTheyGainOrLoseStopsAtTheLimits) {
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    constexpr int SMALLEST = std::numeric_limits<int>::min();
+    own(R3_CURRENCY_SOFT, LARGEST - 3);
+    own(R12_BATTLES, LARGEST);
+    own(R2_POINT, SMALLEST + 5);
+    player().addResources({{R3_CURRENCY_SOFT, 10}, {R12_BATTLES, 1}, {R2_POINT, -15}, {R4_CURRENCY_HARD, 5}});
+    player().addResource(R13_BATTLES_WINS, 1);
+    EXPECT_EQ(player().get_softs(), LARGEST);
+    EXPECT_EQ(player().get_battlesCount(), LARGEST);
+    EXPECT_EQ(player().get_point(), SMALLEST);
+    EXPECT_EQ(player().get_hards(), 55);
+    EXPECT_EQ(player().get_battleswins(), 1);
+}
+
 TEST_F(Players, TheTutorialOpensThePagesStepByStep) {
     const std::pair<int, const char*> cases[] = {{-1, "2"}, {12, "2"}, {13, "1"}, {17, "1"}, {18, "2"}, {27, "01234"}};
     for (const auto& [step, pages] : cases) {
