@@ -13,7 +13,7 @@ constexpr int FIRST_LEAGUE_MIN = -4;
 
 } // namespace
 
-void Game::init(InitData initData) {
+void Game::init(InitData&& initData) {
     appVersion = initData.appVersion;
     market = initData.market;
     sessionsCount = initData.sessionsCount;
