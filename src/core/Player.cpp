@@ -177,7 +177,7 @@ bool Player::emptyDeck() const {
 void Player::fillCards() {
     base::Random& random = base::Random::shared();
     const double meanLevel = get_point() * 0.005 + 1;
-    std::vector<int> types = availabledCards(get_point(), REACHED_CARDS);
+    const std::vector<int> types = availabledCards(get_point(), REACHED_CARDS);
 
     IntIntMap levels;
     cards = {};
@@ -187,13 +187,13 @@ void Player::fillCards() {
         cards.set(type, std::make_shared<Card>(*game, type, levels.get(type)));
     }
 
+    // Owned types are drawn until the deck is full, a type that it holds already being drawn again.
     decks.remove(0);
     IntIntMap& deck = decks.obtain(0);
-    while (deck.size() < FIRST_CARDS && !types.empty()) {
-        const auto drawn = types.begin() + random.below(static_cast<int>(types.size()));
-        deck.set(deck.size(), *drawn);
-        types.erase(drawn);
-    }
+    const int size = std::min(FIRST_CARDS, static_cast<int>(types.size()));
+    while (deck.size() < size)
+        if (const int drawn = types[random.below(static_cast<int>(types.size()))]; !deck.existsValue(drawn))
+            deck.set(deck.size(), drawn);
     trace("Bot {} has the levels {} and the deck {}", id, levels.toString(), deck.toString());
 }
 
