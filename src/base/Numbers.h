@@ -23,6 +23,12 @@ constexpr int wrapMul(int a, int b) {
     return wrap(std::int64_t{a} * b);
 }
 
+/// The sum, stopped at the smallest or the largest int where it would wrap.
+constexpr int addWithinLimits(int a, int b) {
+    const std::int64_t sum = std::int64_t{a} + b;
+    return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int>(sum);
+}
+
 /// Drops the fraction and wraps at 32 bits. Not-a-number and the infinities give 0.
 inline int toInt(double value) {
     if (std::abs(value) < 0x1p62)

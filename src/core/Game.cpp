@@ -13,7 +13,7 @@ constexpr int FIRST_LEAGUE_MIN = -4;
 
 } // namespace
 
-void Game::init(InitData initData) {
+void Game::init(InitData&& initData) {
     appVersion = initData.appVersion;
     market = initData.market;
     sessionsCount = initData.sessionsCount;
@@ -47,9 +47,12 @@ int Game::levelOf(int xp) const {
 }
 
 int Game::leagueOf(int point) const {
-    for (int league = arenas.size() - 1; league > 0; --league)
-        if (arenas.at(league - 1).max < point)
-            return league;
+    // From the last league down: the first whose highest point is below the points is passed, so the player is in
+    // the next one. Walking this way also settles a road whose maxima do not rise.
+    const int last = arenas.size() - 1;
+    for (int league = last; league >= 0; --league)
+        if (arenas.at(league).max < point)
+            return std::min(league + 1, last);
     return 0;
 }
 

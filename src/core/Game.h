@@ -15,9 +15,10 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    /// Builds the model, once, from a record that it consumes. Throws `ScriptError` unless the rule script is running
-    /// and has a trophy road.
-    void init(InitData initData);
+    /// Builds the model, once, from a record that it consumes: the player takes over the record's resources,
+    /// operations and decks themselves, not copies. Throws `ScriptError` unless the rule script is running and has a
+    /// trophy road.
+    void init(InitData&& initData);
 
     /// The level of an amount of experience and the league of a point total. Here 0 is just 0, not the player's own.
     int levelOf(int xp) const;

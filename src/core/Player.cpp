@@ -106,7 +106,14 @@ IntIntMap Player::deductions(const IntIntMap& bundle) const {
 void Player::addResources(const IntIntMap& bundle) {
     for (const int key : bundle.keys())
         addCard(key);
-    resources.increaseMap(bundle);
+    // A listener may change the bundle, so the walk goes over a copy.
+    for (const auto& [key, amount] : IntIntMap(bundle))
+        addResource(key, amount);
+}
+
+void Player::addResource(int key, int amount) {
+    addCard(key);
+    resources.set(key, base::addWithinLimits(resources.get(key), amount));
 }
 
 void Player::addCard(int type) {
@@ -170,7 +177,7 @@ bool Player::emptyDeck() const {
 void Player::fillCards() {
     base::Random& random = base::Random::shared();
     const double meanLevel = get_point() * 0.005 + 1;
-    std::vector<int> types = availabledCards(get_point(), REACHED_CARDS);
+    const std::vector<int> types = availabledCards(get_point(), REACHED_CARDS);
 
     IntIntMap levels;
     cards = {};
@@ -180,13 +187,13 @@ void Player::fillCards() {
         cards.set(type, std::make_shared<Card>(*game, type, levels.get(type)));
     }
 
+    // Owned types are drawn until the deck is full, a type that it holds already being drawn again.
     decks.remove(0);
     IntIntMap& deck = decks.obtain(0);
-    while (deck.size() < FIRST_CARDS && !types.empty()) {
-        const auto drawn = types.begin() + random.below(static_cast<int>(types.size()));
-        deck.set(deck.size(), *drawn);
-        types.erase(drawn);
-    }
+    const int size = std::min(FIRST_CARDS, static_cast<int>(types.size()));
+    while (deck.size() < size)
+        if (const int drawn = types[random.below(static_cast<int>(types.size()))]; !deck.existsValue(drawn))
+            deck.set(deck.size(), drawn);
     trace("Bot {} has the levels {} and the deck {}", id, levels.toString(), deck.toString());
 }
 

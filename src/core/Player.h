@@ -62,8 +62,11 @@ public:
     bool has(const IntIntMap& bundle) const;
     /// What the player lacks of the bundle.
     IntIntMap deductions(const IntIntMap& bundle) const;
-    /// Cards that are new to the player join the collection.
+    /// Cards that are new to the player join the collection. Every amount that a player gains or loses outside the
+    /// charges of an exchange goes through here or `addResource`, and stops at the limits of an int instead of
+    /// wrapping, so that no reward turns a fortune into a debt.
     void addResources(const IntIntMap& bundle);
+    void addResource(int key, int amount);
     /// Gives a card that the player lacks, at level 1, and puts it into the selected deck if that has room.
     void addCard(int type);
     /// Empty when the player has no deck of that index.

@@ -20,6 +20,19 @@ TEST_F(Cards, EachFeatureLandsInItsField) {
     EXPECT_EQ(card.selfDammage, 25.5);
 }
 
+TEST_F(Cards, OnlyANullAnswerBecomesZero) {
+    startGame("if __arg0 == 150 then\n"
+              "    if __type == 11 then return 1/0 elseif __type == 22 then return -1/0 end\n"
+              "    if __type == 26 then return 0/0 elseif __type == 12 or __type == 2 then return nil end\n"
+              "end");
+    const Card card(*game, 150, 1);
+    EXPECT_EQ(card.speed, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(card.bulletDamage, -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(card.bulletRangeMax));
+    EXPECT_EQ(card.health, 0);
+    EXPECT_EQ(card.elixirSize, 0);
+}
+
 TEST_F(Cards, BadAnswersAreNeutralOrAnError) {
     startGame("if __type == 0 then return 77 elseif __type == 12 then return 'much' end\n"
               "if __type == 16 and __arg0 == 119 then return 1 end");

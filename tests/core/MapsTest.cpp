@@ -23,6 +23,9 @@ TEST(IntIntMap, AnnouncesChangesAndFollowsTheHighestPoints) {
     IntIntMap points("2:100");
     points.increaseMap(IntIntMap("2:12"));
     EXPECT_EQ(points.toString(), "2:112,7:124");
+    // A map written out in the code follows the same rule as one read from a text.
+    EXPECT_EQ((IntIntMap{{1, 5}, {2, 30}}).toString(), "1:5,2:30,7:30");
+    EXPECT_EQ((IntIntMap{{2, -15}}).toString(), "2:-15");
 }
 
 TEST(IntIntMap, ACardInADecksThirdSlotStaysOutOfTheEighth) {
@@ -46,7 +49,7 @@ TEST(IntIntMap, ReducesOnlyWhatIsThere) {
     EXPECT_EQ(errorOf(9, 1), "1 9 9 not found.");
     EXPECT_EQ(errorOf(9, 0), "none");
     EXPECT_EQ(errorOf(2, 150), "none");
-    EXPECT_EQ(map.toString(), "2:-50,3:100");
+    EXPECT_EQ(map.toString(), "2:-50,3:100,7:100");
 
     map.increase(3, 2147483647);
     EXPECT_EQ(map.get(3), -2147483549);

@@ -59,6 +59,28 @@ TEST_F(Players, LevelsAndLeaguesEndAtTheirThresholds) {
     EXPECT_EQ(game->arenas.at(2).min, 101);
 }
 
+TEST_F(Players, TheLeagueIsFoundFromTheLastLeagueDown) {
+    // A road whose highest points do not rise: the walk from the top settles where the points belong.
+    startWithRoad("{0, 0, ''}, {300, 0, ''}, {100, 0, ''}");
+    for (const auto& [point, league] : {std::pair(-4, 0), {50, 1}, {100, 1}, {200, 2}, {301, 2}})
+        EXPECT_EQ(player().get_arena(point), league) << point;
+}
+
+TEST_F(Players, WhatTheyGainOrLoseStopsAtTheLimits) {
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    constexpr int SMALLEST = std::numeric_limits<int>::min();
+    own(R3_CURRENCY_SOFT, LARGEST - 3);
+    own(R12_BATTLES, LARGEST);
+    own(R2_POINT, SMALLEST + 5);
+    player().addResources({{R3_CURRENCY_SOFT, 10}, {R12_BATTLES, 1}, {R2_POINT, -15}, {R4_CURRENCY_HARD, 5}});
+    player().addResource(R13_BATTLES_WINS, 1);
+    EXPECT_EQ(player().get_softs(), LARGEST);
+    EXPECT_EQ(player().get_battlesCount(), LARGEST);
+    EXPECT_EQ(player().get_point(), SMALLEST);
+    EXPECT_EQ(player().get_hards(), 55);
+    EXPECT_EQ(player().get_battleswins(), 1);
+}
+
 TEST_F(Players, TheTutorialOpensThePagesStepByStep) {
     const std::pair<int, const char*> cases[] = {{-1, "2"}, {12, "2"}, {13, "1"}, {17, "1"}, {18, "2"}, {27, "01234"}};
     for (const auto& [step, pages] : cases) {

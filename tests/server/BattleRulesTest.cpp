@@ -55,6 +55,13 @@ protected:
     std::vector<core::SummonRecord> summoned;
 };
 
+TEST_F(BattleRules, ASidesGameKeepsItsPointsAsItsHighestToo) {
+    const server::Contestant side{.id = 10001, .xp = 40, .point = 250, .wins = 9, .deck = {{CORK, 3}}};
+    const core::Player& player = *side.makeGame()->player;
+    EXPECT_EQ(player.resources.toString(), "1:40,2:250,5:2147483647,7:250,13:9");
+    EXPECT_EQ(player.cards.at(CORK).level, 3);
+}
+
 TEST_F(BattleRules, SideBuildingsScoreOneAndTheBaseWinsOutright) {
     for (const int mode : {Challenge::MODE_0_HQ, Challenge::MODE_2_BAZAAR, Challenge::MODE_3_CLUB}) {
         begin(mode);

@@ -222,6 +222,28 @@ TEST_F(Battles, TheEndPaysOnceAndIsStored) {
     EXPECT_EQ(items.at(STARS_CHEST).numExchanges, 3);
 }
 
+TEST_F(Battles, TheEndsCountsAndRewardsStopAtTheLimits) {
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    constexpr int COUNTED[] = {R3_CURRENCY_SOFT, R12_BATTLES, R13_BATTLES_WINS, R17_STARS};
+    auto [winner, loser] = duel();
+    for (const int id : {winner.id, loser.id})
+        local.edit(id, [&](server::Account& account) {
+            for (const int type : COUNTED)
+                account.player().resources.set(type, LARGEST);
+        });
+    destroy(2);
+    destroy(1);
+    advance(10s);
+    ASSERT_THAT(winner.received(END), SizeIs(1));
+    EXPECT_GT(outcome(winner, 0).getInt(std::to_string(R3_CURRENCY_SOFT)), 0);
+    EXPECT_EQ(outcome(loser, 1).getInt(std::to_string(R12_BATTLES)), 1);
+
+    local.restart();
+    for (const TestPlayer* player : {&winner, &loser})
+        for (const int type : COUNTED)
+            EXPECT_EQ(resource(*player, type), LARGEST) << type;
+}
+
 TEST_F(Battles, AWinnerWithoutAFreeSlotGetsNoBook) {
     TestPlayer& player =
         join(account().veteran().waitingBook(111, 52).waitingBook(112, 52).readyBook(113, 52).openingBook(114, 52));

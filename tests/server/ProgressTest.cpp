@@ -79,6 +79,20 @@ TEST_F(ProgressServer, APassedQuestPaysOnceAndIsReplaced) {
     EXPECT_EQ(stored.getObject(stored.size() - 1), next);
 }
 
+TEST_F(ProgressServer, AQuestWhoseRewardCannotBeGrantedIsRefusedAndKept) {
+    TestPlayer& player = join(account());
+    const ServerObject wins = player.loginReply.getArray("quests").getObject(0);
+    const int nearlyAll = std::numeric_limits<int>::max() - 1;
+    local.edit(player.id, [&](server::Account& account) {
+        account.player().resources.set(R13_BATTLES_WINS, wins.getInt("target"));
+        account.player().resources.set(R1_XP, nearlyAll);
+    });
+    const core::IntIntMap before = local.playerOf(player.id).resources;
+    EXPECT_EQ(player.code(SFSCommands::QUEST_REWARD_COLLECT, {{"id", wins.getInt("id")}}), RESPONSE_NOT_ALLOWED);
+    EXPECT_EQ(local.playerOf(player.id).resources, before);
+    EXPECT_EQ(player.ask(SFSCommands::QUEST_INIT).getArray("quests").getObject(0).getInt("id"), wins.getInt("id"));
+}
+
 TEST_F(ProgressServer, QuestsNeverRunOutOrAskTheImpossible) {
     for (const auto& [builder, numTypes] : {std::pair(account(), 8u), {account().points(9000).xp(90000), 7u}}) {
         local.edit(join(builder).id, [numTypes = numTypes](server::Account& account) {

@@ -107,6 +107,12 @@ TEST_F(ShopServer, APurchaseThatWouldWrapTheGemsIsRefused) {
     EXPECT_EQ(amount(player, R4_CURRENCY_HARD), std::numeric_limits<int>::max());
 }
 
+TEST_F(ShopServer, ABooksContentsStopAtTheLimits) {
+    TestPlayer& player = join(account().veteran().coins(std::numeric_limits<int>::max() - 3));
+    EXPECT_GT(rewardsOf(exchange(player, C101_FREE)).get(R3_CURRENCY_SOFT), 3);
+    EXPECT_EQ(amount(player, R3_CURRENCY_SOFT), std::numeric_limits<int>::max());
+}
+
 TEST_F(ShopServer, TheFirstBookPaysForTheTutorialsUpgrade) {
     for (int newcomer = 0; newcomer < 6; ++newcomer) {
         TestPlayer& player = join(account().wins(1).waitingBook(C111_BATTLE, BOOK_51_METAL));

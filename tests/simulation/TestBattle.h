@@ -90,7 +90,7 @@ private:
         record.id = id;
         record.resources.set(core::ResourceType::R13_BATTLES_WINS, wins);
         auto game = std::make_shared<core::Game>();
-        game->init(record);
+        game->init(std::move(record));
         return game;
     }
 };

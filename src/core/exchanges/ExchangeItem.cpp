@@ -31,10 +31,6 @@ bool ExchangeItem::isBook() const {
     return category == C100_FREES || category == C110_BATTLES || category == C120_MAGICS;
 }
 
-bool ExchangeItem::isSoldOnce() const {
-    return category == C20_SPECIALS || category == C30_BUNDLES || isEmote();
-}
-
 bool ExchangeItem::countsExchanges() const {
     // An emote is counted too: nothing else would tell that the player has it until the next login, and the shop would
     // sell it again.

@@ -23,9 +23,6 @@ public:
     bool isBook() const;
     bool isEmote() const { return category == ExchangeType::C80_EMOTES; }
     bool isIncreamental() const { return type == ExchangeType::C42_RENAME || type == ExchangeType::C43_ADS; }
-    /// Whether the shop shows it as the player's once it has been exchanged: a special, a bundle or an emote. Of
-    /// these the rules refuse only a special again.
-    bool isSoldOnce() const;
     /// Whether an exchange counts in `numExchanges`: specials, bundles and challenge entries, emotes, renames and ad
     /// rewards.
     bool countsExchanges() const;

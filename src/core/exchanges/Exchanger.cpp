@@ -256,8 +256,7 @@ int Exchanger::trade(ExchangeItem& item, const IntIntMap& price, int now, int co
 void Exchanger::advance(ExchangeItem& item, int now) {
     if (item.category == C100_FREES || item.category == C110_BATTLES) {
         const bool free = item.category == C100_FREES;
-        game->player->resources.increase(
-            free ? ResourceType::R22_BOOK_OPENED_FREE : ResourceType::R21_BOOK_OPENED_BATTLE, 1);
+        game->player->addResource(free ? ResourceType::R22_BOOK_OPENED_FREE : ResourceType::R21_BOOK_OPENED_BATTLE, 1);
         if (item.type == C104_STARS) {
             item.numExchanges = 0;
             item.expiredAt = std::max(now, base::wrapAdd(item.expiredAt, getCooldown(item.type)));

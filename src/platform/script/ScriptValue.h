@@ -30,10 +30,10 @@ public:
     bool isList() const { return std::holds_alternative<List>(value_); }
 
     bool isTrue() const { return isBool() && std::get<bool>(value_); }
-    /// A boolean counts as 1 or 0; whatever else is no finite number, as 0.
+    /// A number as it is, the infinities and not-a-number too; a boolean counts as 1 or 0, anything else as 0.
     double toNumber() const {
         if (const double* number = std::get_if<double>(&value_))
-            return std::isfinite(*number) ? *number : 0;
+            return *number;
         return isTrue() ? 1 : 0;
     }
     /// `toNumber` rounded, halves upward.

@@ -77,7 +77,10 @@ ServerObject ProgressArea::collectQuestReward(const Request& request) {
     require(position >= 0, "no such quest", RESPONSE_NOT_FOUND);
     require(quests[position].passed(), "the quest is not passed", RESPONSE_NOT_ENOUGH_REQS);
 
-    game.exchanger->exchange(Quest::getExchangeItem(quests[position].type, quests[position].nextStep), now());
+    // A reward that would carry an amount past the limits is refused, and the quest waits for another try.
+    const int result =
+        game.exchanger->exchange(Quest::getExchangeItem(quests[position].type, quests[position].nextStep), now());
+    require(result == RESPONSE_SUCCEED, "the reward cannot be granted", result);
     quests.push_back(nextQuest(game));
     quests.erase(quests.begin() + position);
     const ServerArray records = PlayerRecord::writeQuests(*game.player);

@@ -61,7 +61,7 @@ base::Ref<core::Game> Contestant::makeGame() const {
     for (const DeckCard& card : deck)
         record.cardsLevel.set(card.type, card.level);
     auto game = std::make_shared<core::Game>();
-    game->init(record);
+    game->init(std::move(record));
     return game;
 }
 

@@ -88,7 +88,8 @@ private:
         }
     }
 
-    /// An emote stays bought; only its countdown starts anew.
+    /// A bought emote keeps its count, by which the shop shows it as the player's; its countdown starts anew. The rules
+    /// refuse only a special again, so the emote itself can still be bought once more.
     void stockEmotes() {
         for (const Emote& emote : EMOTES) {
             const int bought = isBought(emote.type) ? 1 : 0;

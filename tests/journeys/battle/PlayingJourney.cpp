@@ -239,6 +239,26 @@ TEST_P(BattleEnd, FellsTheLosersWalkersAndPaysTheRewards) {
     EXPECT_EQ(chest.numExchanges, std::min(10, chestStars + 2));
 }
 
+using CountsAtTheirLimits = BattleJourney;
+
+TEST_F(CountsAtTheirLimits, StayThereAfterAWinOnBothEnds) {
+    using namespace core::ResourceType;
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    constexpr int COUNTED[] = {R3_CURRENCY_SOFT, R12_BATTLES, R13_BATTLES_WINS, R17_STARS};
+    AccountBuilder builder = account().veteran();
+    for (const int type : COUNTED)
+        builder.resource(type, LARGEST);
+    start(builder);
+    tap("battleButton");
+    waitForHand();
+    topple(1);
+    leaveBattle();
+    advance(5s);
+    for (const int type : COUNTED)
+        EXPECT_EQ(player().getResource(type), LARGEST) << type;
+    expectServerAgrees();
+}
+
 /// What the server says during a touchdown battle.
 using ServerWord = BattleJourney;
 

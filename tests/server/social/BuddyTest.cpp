@@ -32,6 +32,17 @@ TEST_F(Buddies, AnInvitationPaysOnceForEachDevice) {
     }
 }
 
+TEST_F(Buddies, AnInvitationsGemsStopAtTheLimit) {
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    for (const int id : {ann.id, bob.id})
+        local.edit(id, [](server::Account& account) {
+            account.player().resources.set(core::ResourceType::R4_CURRENCY_HARD, LARGEST - 10);
+        });
+    EXPECT_THAT(invite(ann, bob), Has({{"response", 0}, {"rewardCount", 20}}));
+    EXPECT_EQ(local.playerOf(ann.id).get_hards(), LARGEST);
+    EXPECT_EQ(local.playerOf(bob.id).get_hards(), LARGEST);
+}
+
 TEST_F(Buddies, SeeEachOthersPointsAndPresence) {
     invite(ann, bob);
     EXPECT_EQ(ann.buddyList().at(0)->name, std::to_string(bob.id));

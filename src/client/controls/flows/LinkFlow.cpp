@@ -46,7 +46,7 @@ void selectTabs(const std::string& dashTab, const std::string& socialTab) {
 /// The gift is credited at once, since its popup may be left by the back key, or dropped for an earlier one.
 void acceptInvitation(const ServerObject& reply) {
     if (reply.getInt("response") == core::MessageTypes::RESPONSE_SUCCEED && reply.containsKey("rewardType"))
-        player().resources.increase(reply.getInt("rewardType"), reply.getInt("rewardCount"));
+        player().addResource(reply.getInt("rewardType"), reply.getInt("rewardCount"));
     navigator().addPopup(make<InvitationPopup>(reply));
 }
 

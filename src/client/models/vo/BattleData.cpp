@@ -49,7 +49,7 @@ Ref<core::Game> makeGame(const ServerObject& record) {
     initData.cardsLevel.parse(record.getText("deck"));
 
     const auto sideGame = std::make_shared<core::Game>();
-    sideGame->init(initData);
+    sideGame->init(std::move(initData));
     sideGame->loginData.deck = deckOrder(record.getText("deck"));
     return sideGame;
 }

@@ -15,8 +15,11 @@ public:
     IntIntMap() = default;
     /// From the text form, such as "3:100,4:50".
     explicit IntIntMap(std::string_view text) { parse(text); }
-    /// Exactly these entries.
-    IntIntMap(std::initializer_list<std::pair<const int, int>> entries) { entries_ = entries; }
+    /// These entries, stored one after the other by `set`: trophy points raise `R7_MAX_POINT` here too.
+    IntIntMap(std::initializer_list<std::pair<const int, int>> entries) {
+        for (const auto& [key, value] : entries)
+            set(key, value);
+    }
     IntIntMap(const IntIntMap& other) : IntMap(other), EventDispatcher(), isDeck_(other.isDeck_) {}
     /// Takes over the entries themselves.
     IntIntMap(IntIntMap&& other) noexcept : IntMap(std::move(other)), EventDispatcher(), isDeck_(other.isDeck_) {}

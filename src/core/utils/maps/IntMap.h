@@ -38,10 +38,14 @@ public:
     const_iterator end() const { return entries_.end(); }
 
 protected:
-    /// One of the keys up to `highest`, drawn uniformly; -1 when there is none.
+    /// One of the keys up to `highest`, drawn uniformly from all the keys, and drawn again while it is above;
+    /// -1 when there is none.
     int drawKey(int highest = std::numeric_limits<int>::max()) const {
-        const auto count = static_cast<int>(std::distance(begin(), entries_.upper_bound(highest)));
-        return count == 0 ? -1 : std::next(begin(), base::Random::shared().below(count))->first;
+        if (entries_.empty() || begin()->first > highest)
+            return -1;
+        for (;;)
+            if (const int key = std::next(begin(), base::Random::shared().below(size()))->first; key <= highest)
+                return key;
     }
 
     std::map<int, Value> entries_;

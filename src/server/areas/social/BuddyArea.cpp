@@ -59,8 +59,8 @@ ServerObject BuddyArea::add(const Request& request) {
 
     ServerObject reply = response(RESPONSE_SUCCEED).put("inviter", inviter.nickName);
     if (claimReward(request)) {
-        inviter.resources.increase(R4_CURRENCY_HARD, core::Lobby::buddyInviterReward);
-        request.player().resources.increase(R4_CURRENCY_HARD, core::Lobby::buddyInviteeReward);
+        inviter.addResource(R4_CURRENCY_HARD, core::Lobby::buddyInviterReward);
+        request.player().addResource(R4_CURRENCY_HARD, core::Lobby::buddyInviteeReward);
         reply.put("rewardType", R4_CURRENCY_HARD).put("rewardCount", core::Lobby::buddyInviteeReward);
     }
     return reply;

@@ -38,7 +38,7 @@ protected:
     virtual Texture iconSourceProvider() const;
     /// Fills the displays from the item, which exists.
     virtual void showItem();
-    /// Whether the price gives way to "achieved_label", which only the offers that are sold once do.
+    /// Whether the price gives way to "achieved_label": a special or an emote that has been bought.
     virtual bool isAchieved() const { return false; }
 
     int category_;
