@@ -132,14 +132,17 @@ TEST_F(Books, TheFirstBookCannotBePutOff) {
 TEST_P(BookLooks, ABookGivesUpItsRewardsOneByOne) {
     start(customer().readyBook(111, 59));
     advance(3s);
-    const double volume = musicVolume();
+    EXPECT_EQ(musicVolume(), 0.4);
     tap("slot-111");
-    advance(2s);
+    // The screen goes as the reveal starts, before its backdrop has faded in.
+    advance(0.1s);
     EXPECT_FALSE(navigator().activeScreen()->isVisible());
-    EXPECT_LT(musicVolume(), volume);
+    advance(2s);
+    EXPECT_EQ(musicVolume(), 0.3);
     pressBack();
     EXPECT_TRUE(navigator().activeScreen()->isVisible());
-    EXPECT_EQ(musicVolume(), volume);
+    // Full volume, not the music's usual 0.4.
+    EXPECT_EQ(musicVolume(), 1);
     expectServerAgrees();
 
     // One of every kind, which no single book is sure to hold.

@@ -1,6 +1,7 @@
 #include "client/controls/segments/ExchangeSegment.h"
 #include "core/constants/PrefsTypes.h"
 #include "journeys/shop/ShopJourney.h"
+#include "platform/toolkit/List.h"
 #include "platform/toolkit/Scroller.h"
 
 namespace tests {
@@ -92,6 +93,7 @@ TEST_P(ShopLooks, TheOfferOnTheHomePageOpensItsBookWithAllElse) {
 TEST_F(Shop, WorksAfterABattle) {
     start(customer());
     openShop();
+    const auto specials = find("line-20");
     tap("dash-tab-2");
     tap("battleButton");
     waitForHand();
@@ -100,6 +102,9 @@ TEST_F(Shop, WorksAfterABattle) {
     waitFor("won-book");
     tap("dash-tab-0");
     waitUntilGone("won-book");
+    // The new home page's shop has panels of its own, which send their taps to its own list.
+    EXPECT_TRUE(specials->isDisposed());
+    EXPECT_NE(find("line-20"), specials);
     tap("item-21");
     waitFor("item-21 > " + loc("achieved_label"));
     expectServerAgrees();
@@ -110,7 +115,7 @@ TEST_P(ShopLooks, IsClosedInTheFirstLeague) {
     tap("dash-tab-0");
     advance(2s);
     picture("shop-closed");
-    EXPECT_THAT(text(), testing::HasSubstr(loc("num_2")));
+    EXPECT_THAT(text(), testing::HasSubstr(loc("arena_text") + " " + loc("num_2")));
     EXPECT_FALSE(shows("line-0"));
 }
 
@@ -176,6 +181,19 @@ TEST_F(Shop, APlusButtonLeadsToItsLine) {
         tap("dash-tab-2");
         advance(1s);
     }
+}
+
+TEST_F(Shop, ARowThatComesBackIntoViewShowsThePanelBuiltForIt) {
+    start(seasoned());
+    tap("bundle-details > close");
+    openShop();
+    const auto specials = find("line-20");
+    ASSERT_TRUE(specials);
+    scrollTo("item-11");
+    const auto& list = static_cast<const platform::List&>(*find("shop-list"));
+    EXPECT_FALSE(list.rendererAt(0)) << "the top row is free for others once out of view";
+    scrollTo("item-21");
+    EXPECT_EQ(find("line-20"), specials);
 }
 
 TEST_F(Shop, ACountdownStopsWhenItsOfferEnds) {

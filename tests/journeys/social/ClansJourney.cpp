@@ -301,7 +301,7 @@ TEST_F(Clans, AnAdministratorRemovesOne) {
 
 TEST_P(ClansInBothLanguages, OpenInTheSecondLeague) {
     start(mia().points(0));
-    const std::string notice = loc("availableat_messeage", {loc("tab-3"), loc("arena_text", {loc("num_2")})});
+    const std::string notice = loc("availableat_messeage", {loc("tab-3"), loc("arena_text") + " " + loc("num_2")});
     for (int visit = 0; visit < 2; ++visit) {
         tap("dash-tab-2");
         advance(1s);

@@ -6,7 +6,6 @@
 #include "client/controls/screens/DashboardScreen.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/managers/ExchangeManager.h"
-#include "client/managers/SoundManager.h"
 #include "client/managers/TutorialManager.h"
 #include "client/managers/UserPrefs.h"
 #include "client/models/AppModel.h"
@@ -95,13 +94,6 @@ void CardUpgradeOverlay::showFeatures() {
         {.width = stageWidth() - 400, .gap = 20, .itemWidth = (stageWidth() - 421) / 2, .hAlign = HAlign::Justify});
     grid->setAnchor(Anchor::center(0, 560));
     addChild(grid);
-}
-
-void CardUpgradeOverlay::onDispose() {
-    RevealOverlay::onDispose();
-    // Full volume, whatever the music played at before.
-    if (appModel().sounds->isPlaying("main-theme"))
-        appModel().sounds->setVolume("main-theme", 1);
 }
 
 void CardUpgradeOverlay::awaitTap() {

@@ -20,7 +20,6 @@ protected:
     /// The screen goes dark at once.
     Seconds fadeTime() const override { return 0s; }
     void initialize() override;
-    void onDispose() override;
 
 private:
     void levelUp();

@@ -2,13 +2,13 @@
 
 #include "client/controls/items/EmoteItemRenderer.h"
 #include "client/controls/items/shop/ExCategoryItemRenderer.h"
+#include "client/controls/items/shop/ExCategoryPlaceHolder.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/managers/ExchangeManager.h"
 #include "client/managers/TimeManager.h"
 #include "core/Game.h"
 #include "platform/toolkit/List.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace client {
@@ -19,6 +19,7 @@ namespace {
 
 /// The top leaves room for the dashboard's currencies.
 constexpr Insets PADDING{180, 50, 50, 50};
+constexpr double GAP = 80;
 
 } // namespace
 
@@ -32,8 +33,7 @@ void ExchangeSegment::init() {
     list_ = add<List>(Anchor{.top = 0, .bottom = 0, .left = paddingH, .right = paddingH});
     list_->setName("shop-list");
     list_->setLayout<VerticalLayout>(
-        {.gap = 80, .padding = PADDING, .typicalItemWidth = stageWidth() - PADDING.horizontal()});
-    list_->setVirtualLayout(false);
+        {.gap = GAP, .padding = PADDING, .typicalItemWidth = stageWidth() - PADDING.horizontal()});
     list_->setScrollBarVisible(false);
     list_->setRenderer<ExCategoryItemRenderer>();
     list_->on(Event::SELECT, this, [](const Event& event) {
@@ -45,7 +45,7 @@ void ExchangeSegment::init() {
 }
 
 void ExchangeSegment::showNotice() {
-    add<ShadowLabel>({.text = loc("availableat_messeage", {loc("tab-0"), loc("arena_text", {loc("num_2")})}),
+    add<ShadowLabel>({.text = loc("availableat_messeage", {loc("tab-0"), loc("arena_text") + " " + loc("num_2")}),
                       .align = TextAlign::Center,
                       .wordWrap = true,
                       .lastAlign = TextAlign::Center},
@@ -66,13 +66,24 @@ void ExchangeSegment::focus() {
     list_->scrollToPosition(positionOf(std::exchange(*SELECTED_CATEGORY, LINE_TOP)), 0.5s);
 }
 
+void ExchangeSegment::onDispose() {
+    if (list_)
+        ExCategoryItemRenderer::dropPlaceholders(*list_);
+    Segment::onDispose();
+}
+
 double ExchangeSegment::positionOf(int line) const {
     if (line == LINE_TOP)
         return 0;
+    // Rows out of view are not built yet; the panels' heights follow from their lines.
     const int category = line == LINE_TICKETS ? C70_TICKETS : line == LINE_GEMS ? C0_HARD : C10_SOFT;
-    const auto found = std::ranges::find(lines_, category, &ShopLine::category);
-    const auto row = list_->rendererAt(static_cast<int>(found - lines_.begin()));
-    return row ? row->y() - PADDING.top : 0;
+    double top = 0;
+    for (const ShopLine& above : lines_) {
+        if (above.category == category)
+            return top;
+        top += ExCategoryPlaceHolder::heightOf(above) + GAP;
+    }
+    return 0;
 }
 
 } // namespace client

@@ -21,6 +21,9 @@ public:
     void updateData() override;
     void focus() override;
 
+protected:
+    void onDispose() override;
+
 private:
     void showNotice();
     /// Where the list stands to show that `Line` at its top.

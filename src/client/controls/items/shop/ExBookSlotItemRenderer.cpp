@@ -80,8 +80,7 @@ void ExBookSlotItemRenderer::commitData() {
     content_->setBackgroundSkin(makeSkin(getTexture(fmt::format("home/slot-{}", std::max(0, state))), {39, 43, 6, 34}));
     switch (state) {
     case ExchangeItem::CHEST_STATE_EMPTY:
-        content_->add<RTLLabel>({.text = loc("empty_label"), .color = WHITE, .fontSize = 0.8}, Anchor::center())
-            ->setAlpha(0.4);
+        content_->add<RTLLabel>({.text = loc("empty_label"), .color = WHITE}, Anchor::center())->setAlpha(0.4);
         return;
     case ExchangeItem::CHEST_STATE_WAIT: showWaiting(); break;
     case ExchangeItem::CHEST_STATE_BUSY: showOpening(); break;
@@ -127,7 +126,7 @@ void ExBookSlotItemRenderer::showOpening() {
 
     const auto cost = content_->add<LayoutGroup>(Anchor{.top = 66, .centerX = 0});
     cost->setLayout<HorizontalLayout>({.gap = 6, .vAlign = VAlign::Middle});
-    skipCostDisplay_ = cost->add<ShadowLabel>({.fontSize = 0.8});
+    skipCostDisplay_ = cost->add<ShadowLabel>();
     cost->add<ImageLoader>(getTexture("res-4"), Anchor{.width = 52, .height = 52});
 
     timeManager().on(Event::CHANGE, content_.get(), [this] { tick(); });

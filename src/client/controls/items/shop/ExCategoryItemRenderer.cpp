@@ -23,9 +23,37 @@ Color ExCategoryItemRenderer::GET_TEXT_COLORS(int category) {
     }
 }
 
-void ExCategoryItemRenderer::initialize() {
-    AbstractListItemRenderer::initialize();
-    add<ExCategoryPlaceHolder>(item<ShopLine>(), *owner(), Anchor{.top = 0, .width = typicalItemSize().width});
+void ExCategoryItemRenderer::dropPlaceholders(const platform::List& list) {
+    if (placeholders->list.lock().get() == &list)
+        disposePanels();
+}
+
+void ExCategoryItemRenderer::disposePanels() {
+    for (const auto& [category, panel] : placeholders->panels)
+        panel->dispose();
+    *placeholders = {};
+}
+
+std::map<int, Ref<ExCategoryPlaceHolder>>& ExCategoryItemRenderer::panelsOf(platform::List& list) {
+    if (placeholders->list.lock().get() != &list) {
+        disposePanels();
+        placeholders->list = list.weak_from_this();
+    }
+    return placeholders->panels;
+}
+
+void ExCategoryItemRenderer::commitData() {
+    AbstractListItemRenderer::commitData();
+    const auto& line = item<ShopLine>();
+    Ref<ExCategoryPlaceHolder>& panel = panelsOf(*owner())[line.category];
+    if (!panel || panel->isDisposed()) {
+        panel = make<ExCategoryPlaceHolder>(line, *owner());
+        panel->setAnchor({.top = 0, .width = typicalItemSize().width});
+    }
+    if (panel->parent() == this)
+        return;
+    removeChildren();
+    addChild(panel);
 }
 
 } // namespace client

@@ -32,6 +32,11 @@ Ref<ItemRenderer> makeTile(int category) {
     }
 }
 
+/// Bundles stand one to a row.
+int columnsOf(const ShopLine& line) {
+    return line.category == C30_BUNDLES ? 1 : 3;
+}
+
 bool isOffer(int category) {
     return category == C20_SPECIALS || category == C30_BUNDLES || category == C80_EMOTES;
 }
@@ -64,12 +69,16 @@ void ExCategoryPlaceHolder::initialize() {
                              &ExCategoryPlaceHolder::exchangeManager_endInteractionHandler);
 }
 
+double ExCategoryPlaceHolder::heightOf(const ShopLine& line) {
+    const int rows = (static_cast<int>(line.items.size()) + columnsOf(line) - 1) / columnsOf(line);
+    return HEADER_SIZE + PADDING.vertical() + rows * GET_HEIGHT(line.category) + (rows - 1) * ROW_GAP;
+}
+
 void ExCategoryPlaceHolder::addTiles() {
-    const int columns = line_.category == C30_BUNDLES ? 1 : 3;
-    const int rows = (static_cast<int>(line_.items.size()) + columns - 1) / columns;
+    const int columns = columnsOf(line_);
     const Size tile{std::floor((width() - PADDING.horizontal() - (columns - 1) * COLUMN_GAP) / columns),
                     GET_HEIGHT(line_.category)};
-    setHeight(HEADER_SIZE + PADDING.vertical() + rows * tile.height + (rows - 1) * ROW_GAP);
+    setHeight(heightOf(line_));
 
     list_ = add<List>(Anchor{.top = HEADER_SIZE, .bottom = 0, .left = 0, .right = 0});
     list_->setLayout<TiledRowsLayout>({.columns = columns,
@@ -119,10 +128,7 @@ void ExCategoryPlaceHolder::exchangeManager_endInteractionHandler(const Event& e
     if (!item || item->category != C30_BUNDLES)
         return;
     // After the bundle's own tile has flown its outcomes out for the same event.
-    after(0s, [this] {
-        disposeChildren();
-        setBackgroundSkin(nullptr);
-    });
+    after(0s, [this] { disposeChildren(); });
     tween(*this, 0.5s).to(Prop::height, 0);
 }
 

@@ -22,6 +22,8 @@ public:
     static std::string_view GET_BG(int category);
     /// Of one tile.
     static double GET_HEIGHT(int category);
+    /// Of the whole panel, with its head.
+    static double heightOf(const ShopLine& line);
 
 protected:
     void initialize() override;

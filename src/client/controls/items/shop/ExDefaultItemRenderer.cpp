@@ -16,7 +16,7 @@ using namespace core::ExchangeType;
 
 std::string ExDefaultItemRenderer::titleFormatter(int type, int count) {
     if (core::ResourceType::isBook(type))
-        return loc("arena_text", {loc(fmt::format("num_{}", count + 1))});
+        return loc("arena_text") + " " + loc(fmt::format("num_{}", count + 1));
     return "x" + StrUtils::getNumber(count);
 }
 
@@ -61,7 +61,7 @@ void ExDefaultItemRenderer::buttonFactory() {
     buttonSkin_ = make<ImageSkin>(MainTheme::roundSmallSkin(), MainTheme::ROUND_SMALL_SCALE9_GRID);
     buttonDisplay_->setDefaultSkin(buttonSkin_);
     buttonDisplay_->setPadding({4, 12, 10, 12});
-    buttonDisplay_->setLabelFactory([] { return make<ShadowLabel>(ShadowLabel::Options{.fontSize = 0.9}); });
+    buttonDisplay_->setLabelFactory([] { return make<ShadowLabel>(); });
     buttonDisplay_->setTouchable(false);
 }
 
@@ -90,11 +90,9 @@ void ExDefaultItemRenderer::showOfferLabel() {
     if (std::exchange(offerBought_, bought) == bought)
         return;
     if (bought)
-        buttonDisplay_->setLabelFactory(
-            [] { return make<RTLLabel>(RTLLabel::Options{.color = darkBlue, .fontSize = 0.9}); });
+        buttonDisplay_->setLabelFactory([] { return make<RTLLabel>(RTLLabel::Options{.color = darkBlue}); });
     else
-        buttonDisplay_->setLabelFactory(
-            [] { return make<ShadowLabel>(ShadowLabel::Options{.color = green, .fontSize = 0.9}); });
+        buttonDisplay_->setLabelFactory([] { return make<ShadowLabel>(ShadowLabel::Options{.color = green}); });
 }
 
 void ExDefaultItemRenderer::tintButton() {

@@ -21,7 +21,7 @@ void ExSpecialItemRenderer::iconFactory() {
                                                .centerX = 0,
                                                .width = cardWidth + 2 * rim,
                                                .height = cardWidth * CardView::VERICAL_SCALE + 2 * rim});
-    frame->setBackgroundSkin(makeSkin(MainTheme::roundSmallSkin(), MainTheme::ROUND_SMALL_SCALE9_GRID, 0x1C2450));
+    frame->setBackgroundSkin(makeSkin(MainTheme::roundSmallSkin(), MainTheme::ROUND_SMALL_SCALE9_GRID));
     iconDisplay_ = frame->add<ImageLoader>(Anchor::fill(rim));
 
     ribbon_ = add<ImageLoader>(getTexture("cards/empty-badge"), Anchor{.top = -8, .left = -8});
@@ -29,11 +29,11 @@ void ExSpecialItemRenderer::iconFactory() {
     slant->setSize(0, 0);
     slant->setPosition(62, 62);
     slant->setRotation(-0.8);
-    discountDisplay_ = slant->add<ShadowLabel>({.direction = TextDirection::Ltr, .fontSize = 0.55}, Anchor::center());
+    discountDisplay_ = slant->add<ShadowLabel>({.direction = TextDirection::Ltr, .fontSize = 0.7}, Anchor::center());
 }
 
 void ExSpecialItemRenderer::titleFactory() {
-    titleDisplay_ = add<ShadowLabel>({.fontSize = 0.85}, Anchor{.top = 238, .centerX = 0});
+    titleDisplay_ = add<ShadowLabel>({}, Anchor{.top = 238, .centerX = 0});
 }
 
 Texture ExSpecialItemRenderer::iconSourceProvider() const {

@@ -17,6 +17,7 @@ namespace {
 constexpr int BOOKS_ON_WHEEL = 6;
 constexpr double TOP_SPEED = 0.25;
 constexpr double WIDEST_RADIUS = 720;
+constexpr int FIRST_BOOK_INDEX = 2;
 
 } // namespace
 
@@ -29,19 +30,19 @@ void FortuneOverlay::abandon() {
 void FortuneOverlay::initialize() {
     EarnOverlay::initialize();
     setName("fortune");
-    wheel_ = add<Sprite>();
     for (int place = 0; place < BOOKS_ON_WHEEL; ++place) {
         const auto book = OpenBookOverlay::buildBook(core::ExchangeType::BOOK_51_METAL + place, 2);
+        addChild(book);
         spinners_.push_back({book, 2 * std::numbers::pi * place / BOOKS_ON_WHEEL, book->scaleX()});
     }
-    turnWheel();
-    wheel_->everyFrame([this](double) { turnWheel(); });
+    turning_ = everyFrame([this](double) { turnWheel(); });
 
     shadow_ = add<ImageLoader>({.source = getTexture("radial-gradient-shadow"),
                                 .scale9Grid = Rect{2, 2, 12, 12},
                                 .alpha = 0,
                                 .touchable = false},
                                Anchor::fill());
+    turnWheel();
     flicker(1s, false);
     spin();
 }
@@ -49,16 +50,18 @@ void FortuneOverlay::initialize() {
 void FortuneOverlay::spin() {
     const Seconds time = 3.5s + base::Random::shared().real() * 2s;
     after(time - 2s, [] { playSound("book-appear"); });
-    tween(*wheel_, time, Ease::In)
-        .value(delta_, TOP_SPEED, [this](double speed) { delta_ = speed; })
-        .onComplete([this] { stopWheel(); });
+    tween(*this, time, Ease::In).value(delta_, TOP_SPEED, [this](double speed) { delta_ = speed; }).onComplete([this] {
+        stopWheel();
+    });
 
     const auto setRadius = [this](double radius) { fortuneHeight_ = radius; };
     const double narrow = fortuneHeight_;
-    tween(*wheel_, 3s, Ease::OutBack).value(narrow, WIDEST_RADIUS, setRadius);
-    after(time - 1s, [=, this] { tween(*wheel_, 1s, Ease::In).value(fortuneHeight_, narrow, setRadius); });
+    tween(*this, 3s, Ease::OutBack).value(narrow, WIDEST_RADIUS, setRadius);
+    after(time - 1s, [=, this] { tween(*this, 1s, Ease::In).value(fortuneHeight_, narrow, setRadius); });
 }
 
+/// Nearer books are drawn over farther ones: in order of depth they take the children's places from 2 on, which
+/// leaves the shadow under them, just above the backdrop.
 void FortuneOverlay::turnWheel() {
     for (Spinner& spinner : spinners_) {
         spinner.angle -= delta_;
@@ -68,8 +71,9 @@ void FortuneOverlay::turnWheel() {
         spinner.display->setScale(spinner.order * spinner.scaleFactor);
     }
     std::ranges::sort(spinners_, {}, &Spinner::order);
+    int index = FIRST_BOOK_INDEX;
     for (const Spinner& spinner : spinners_)
-        wheel_->addChild(spinner.display);
+        addChildAt(spinner.display, index++);
 }
 
 void FortuneOverlay::flicker(Seconds delay, bool dark) {
@@ -81,8 +85,11 @@ void FortuneOverlay::flicker(Seconds delay, bool dark) {
 }
 
 void FortuneOverlay::stopWheel() {
+    turning_.cancel();
+    for (const Spinner& spinner : spinners_)
+        spinner.display->dispose();
     spinners_.clear();
-    wheel_->dispose();
+    shadow_->stopTweens();
     shadow_->dispose();
 
     const auto prize = add<Sprite>();

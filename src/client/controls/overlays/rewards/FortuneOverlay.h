@@ -32,7 +32,7 @@ private:
     double delta_ = 0.005;
     double fortuneHeight_ = 300;
     std::vector<Spinner> spinners_;
-    Ref<Sprite> wheel_;
+    base::Handle turning_;
     Ref<DisplayObject> shadow_;
     Ref<EarnOverlay> bookOverlay_;
 };

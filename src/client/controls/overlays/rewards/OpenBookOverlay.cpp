@@ -77,7 +77,7 @@ void OpenBookOverlay::initialize() {
 }
 
 Ref<DisplayObject> OpenBookOverlay::defaultOverlayFactory() {
-    return makePattern(Stage::current().color());
+    return makePattern(Stage::current().color(), 0.3);
 }
 
 void OpenBookOverlay::reveal() {

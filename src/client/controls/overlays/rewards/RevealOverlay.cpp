@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* MUSIC = "main-theme";
 constexpr double QUIET_VOLUME = 0.3;
+constexpr double FULL_VOLUME = 1;
 
 } // namespace
 
@@ -25,19 +26,17 @@ public:
         return hush;
     }
 
+    /// The sound manager leaves music that is not playing alone, here and when the last reveal goes.
     Hush() {
-        if (!sounds_->isPlaying(MUSIC))
-            return;
-        volume_ = sounds_->getSoundVolume(MUSIC);
-        sounds_->setVolume(MUSIC, std::min(*volume_, QUIET_VOLUME));
+        showScreen(false);
+        sounds_->setVolume(MUSIC, QUIET_VOLUME);
     }
     Hush(const Hush&) = delete;
     Hush& operator=(const Hush&) = delete;
 
     ~Hush() {
         showScreen(true);
-        if (volume_ && sounds_->isPlaying(MUSIC))
-            sounds_->setVolume(MUSIC, *volume_);
+        sounds_->setVolume(MUSIC, FULL_VOLUME);
     }
 
     void showScreen(bool visible) const {
@@ -48,7 +47,6 @@ public:
 private:
     Weak<Screen> screen_ = navigator().activeScreen();
     Ref<SoundManager> sounds_ = appModel().sounds;
-    std::optional<double> volume_;
 };
 
 void RevealOverlay::initialize() {
@@ -59,20 +57,16 @@ void RevealOverlay::initialize() {
         .from(Prop::alpha, 0)
         .to(Prop::alpha, 1)
         .onStart([this] { transitionInStarted(); })
-        .onComplete([this] {
-            if (hush_)
-                hush_->showScreen(false);
-            transitionInCompleted();
-        });
+        .onComplete([this] { transitionInCompleted(); });
 }
 
 Ref<DisplayObject> RevealOverlay::defaultOverlayFactory() {
-    return makePattern(0x0C2A66);
+    return makePattern(0x000088, 0.8);
 }
 
-Ref<DisplayObject> RevealOverlay::makePattern(Color background) {
-    const auto pattern = make<TileBackground>(
-        TileBackground::Options{.image = "home/tamblete-tile", .movingSpeed = 0.3, .backgroundColor = background});
+Ref<DisplayObject> RevealOverlay::makePattern(Color background, double movingSpeed) {
+    const auto pattern = make<TileBackground>(TileBackground::Options{
+        .image = "home/tamblete-tile", .movingSpeed = movingSpeed, .backgroundColor = background});
     pattern->setIncludeInLayout(false);
     return pattern;
 }

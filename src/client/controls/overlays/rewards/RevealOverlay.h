@@ -14,9 +14,9 @@ protected:
     void initialize() override;
     /// How long the backdrop takes to come in; the opening transition lasts as long.
     virtual Seconds fadeTime() const { return 0.3s; }
-    /// A pattern over dark blue. Whatever an override gives must be opaque.
+    /// A pattern drifting quickly over dark blue. Whatever an override gives must be opaque.
     Ref<DisplayObject> defaultOverlayFactory() override;
-    static Ref<DisplayObject> makePattern(Color background);
+    static Ref<DisplayObject> makePattern(Color background, double movingSpeed);
     void onDispose() override;
 
 private:

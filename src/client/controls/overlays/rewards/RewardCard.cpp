@@ -75,7 +75,9 @@ void RewardCard::layDown(const Rect& cell) {
 }
 
 void RewardCard::leave(Seconds delay) {
-    tween(*card_, 0.4s, Ease::InBack).delay(delay).to(Prop::y, 0).to(Prop::alpha, 0);
+    // The card turns about its middle, so its top reaches 0 with the middle half its shown height below.
+    const double top = card_->scaleY() * HEIGHT / 2;
+    tween(*card_, 0.4s, Ease::InBack).delay(delay).to(Prop::y, top).to(Prop::alpha, 0);
 }
 
 void RewardCard::slideIn(Control& detail, double offsetY, double toX, Seconds delay) {

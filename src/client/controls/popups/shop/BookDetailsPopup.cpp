@@ -59,8 +59,6 @@ void BookDetailsPopup::initialize() {
                     .destinationBound = {MARGIN, bottom - height, width, height}};
     SimpleHeaderPopup::initialize();
     setName("book-details");
-    skin_->setSource(MainTheme::popupBackgroundSkinTexture());
-    skin_->setScale9Grid(MainTheme::POPUP_SCALE9_GRID);
 
     addContents();
     if (!showButton_)
@@ -78,7 +76,6 @@ void BookDetailsPopup::addContents() {
                      Anchor{.top = 16, .left = 16, .right = 16, .height = BAND_HEIGHT - 16});
     add<ShadowLabel>({.text = ExDefaultItemRenderer::titleFormatter(book_, league), .color = 0x9CD2FF, .fontSize = 0.8},
                      Anchor{.top = 52, .centerX = TITLE_OFFSET});
-    titleDisplay_->setFontSize(1.3 * MainTheme::gameFontSize);
     titleDisplay_->setAnchor({.top = 112, .centerX = TITLE_OFFSET});
 
     const double coef = player().splitTestCoef;

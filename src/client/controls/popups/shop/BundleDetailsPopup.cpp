@@ -160,7 +160,7 @@ void BundleDetailsPopup::addButtons(int worth) {
 
     const auto buy =
         add<QorinButton>({.label = QorinButton::getLabel(exchange_->requirements.firstValue()), .name = "accept"},
-                         Anchor{.bottom = 70, .left = 220, .right = 220, .height = 170});
+                         Anchor{.bottom = 70, .left = 40, .right = 40, .height = 170});
     showOldPrice(*buy, worth);
     buy->once(Event::TRIGGERED, this, [this] {
         exchangeManager().process(*exchange_);

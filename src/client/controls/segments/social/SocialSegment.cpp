@@ -79,7 +79,7 @@ void SocialSegment::focus() {
 }
 
 void SocialSegment::showLeagueNotice() {
-    const std::string league = loc("arena_text", {loc("num_2")});
+    const std::string league = loc("arena_text") + " " + loc("num_2");
     notice_ = add<ShadowLabel>(
         {.text = loc("availableat_messeage", {loc("tab-3"), league}), .align = TextAlign::Center, .wordWrap = true},
         Anchor{.left = paddingH, .right = paddingH, .centerY = 0});
