@@ -3,6 +3,7 @@
 #include "client/managers/SoundManager.h"
 #include "client/models/AppModel.h"
 #include "client/models/vo/UserData.h"
+#include "client/themes/MainTheme.h"
 #include "client/utils/AssetPaths.h"
 #include "client/utils/Localizations.h"
 #include "core/constants/PrefsTypes.h"
@@ -181,6 +182,8 @@ TEST_P(AccountInEachLanguage, RenamesGetDearerAndADoubleTapPaysOnce) {
     openSettings(account().veteran().gems(50));
     tap("setting-12");
     waitFor(loc("popup_select_name_title_warned"));
+    advance(0.5s);
+    picture("rename-first");
     submitName("Marian");
     waitUntilGone("name-input");
     EXPECT_EQ(player().get_hards(), 50);
@@ -241,6 +244,7 @@ TEST_P(AccountInEachLanguage, AnAccountMovesToAnotherDevice) {
     tap("get-code");
     reach("accept");
     picture("link-code");
+    EXPECT_EQ(styleOf("decline"), MainTheme::STYLE_BUTTON_SMALL_DANGER);
     const std::string code = application.clipboard().text();
     tap("decline");
     EXPECT_THAT(application.clipboard().text(), HasSubstr(code)) << "the shared text keeps the code's digits";
