@@ -21,7 +21,7 @@ void BattleButton::initialize() {
     const core::IntIntMap cost(ScriptEngine::get(ScriptEngine::T52_CHALLENGE_RUN_REQS, chosenChallenge()).text());
     const bool isPaid = cost.firstValue() > 0;
     add<ShadowLabel>({.text = options_.label, .shadowColor = 0x6B2A00, .fontSize = 1.7},
-                     Anchor::center(0, isPaid ? -52 : -12));
+                     Anchor::center(0, isPaid ? -52 : 0));
     if (isPaid)
         addCost(cost.firstKey(), cost.firstValue());
 }
