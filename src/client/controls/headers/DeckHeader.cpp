@@ -35,7 +35,6 @@ void DeckHeader::addSlot(int type) {
 
 void DeckHeader::startHanging() {
     setY(0);
-    setVisible(true);
     cardsBounds.clear();
     for (const auto& card : cards) {
         const Seconds delay = 0.05s * cardsBounds.size();
