@@ -53,7 +53,8 @@ TEST_P(HomeInBoth, AChallengeIsPickedAndKept) {
         const Rect label = waitFor("battleButton > " + loc("button_battle"))->boundsOnStage();
         return button->localToGlobal({0, button->height() / 2}).y - label.center().y;
     };
-    start(withStars(7).waitingBook(111, 51).openingBook(112, 52).readyBook(113, 53));
+    // The widest name that a player may choose.
+    start(withStars(7).name("WWWWWWWWWWWW").waitingBook(111, 51).openingBook(112, 52).readyBook(113, 53));
     advance(2s);
     EXPECT_NEAR(labelRise(), 0, 2) << "a battle that costs nothing";
     picture("home");
