@@ -64,8 +64,8 @@ void SelectNamePopup::initialize() {
                                       QorinButton::DEFAULT_ICON_SIZE);
 
     addInput();
-    errorDisplay_ = container_->add<ShadowLabel>({.color = ERROR_COLOR, .align = TextAlign::Center, .fontSize = 0.7},
-                                                 Anchor{.height = 56});
+    errorDisplay_ =
+        container_->add<ShadowLabel>({.color = ERROR_COLOR, .align = TextAlign::Center}, Anchor{.height = 56});
     errorDisplay_->setAlpha(0);
 }
 
