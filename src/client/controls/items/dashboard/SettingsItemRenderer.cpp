@@ -35,7 +35,7 @@ void SettingsItemRenderer::commitData() {
 }
 
 void SettingsItemRenderer::addSwitch(int key) {
-    add<ShadowLabel>({.text = labelOf(key), .fontSize = 0.85})->setStretch(1);
+    add<ShadowLabel>({.text = labelOf(key)})->setStretch(1);
     addButton({true, key}, player().prefs.getAsBool(key) ? MainTheme::STYLE_BUTTON_SMALL_NORMAL
                                                          : MainTheme::STYLE_BUTTON_SMALL_DARK);
 }
