@@ -67,10 +67,11 @@ void RewardCollector::questRewardCollect_responseHandler(const ServerObject& rep
     dispatch(QUEST_ADDED, quest);
 }
 
-bool RewardCollector::claim(const core::TrophyReward& reward, Reveal reveal) {
+bool RewardCollector::claim(const core::TrophyReward& reward, Reveal reveal, const std::function<void()>& accepted) {
     if (player().achieveReward(reward.league, reward.index) != RESPONSE_SUCCEED)
         return false;
     pendingClaims_.push_back(std::move(reveal));
+    accepted();
     connection().sendExtensionRequest(SFSCommands::COLLECT_ROAD_REWARD, {{"l", reward.league}, {"i", reward.index}});
     return true;
 }

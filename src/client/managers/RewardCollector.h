@@ -33,8 +33,9 @@ public:
     /// Pays a passed quest, takes it from the player and tells the server. False, with nothing done, for any other id.
     bool collectQuest(int id);
     bool isWaitingForQuest() const { return pendingQuests_ > 0; }
-    /// False, with nothing sent, when the rules refuse the claim.
-    bool claim(const core::TrophyReward& reward, Reveal reveal);
+    /// False, with nothing sent, when the rules refuse the claim. Otherwise `accepted` runs (to open the reveal), and
+    /// then the server is told.
+    bool claim(const core::TrophyReward& reward, Reveal reveal, const std::function<void()>& accepted);
 
 private:
     void setUp() override;

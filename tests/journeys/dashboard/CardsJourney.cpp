@@ -196,6 +196,16 @@ TEST_P(CardsInEachLanguage, TheDeckLeavesWithTheCollectionAndComesBackAtOnce) {
     EXPECT_TRUE(shows("deck-7"));
 }
 
+TEST_F(Cards, AnEditBegunWhileTheDeckIsAwayBringsTheDeckBack) {
+    openPage(account().veteran().card(112, 7, 9));
+    drag({540, 1700}, {540, 450});
+    advance(1s);
+    ASSERT_FALSE(shows("deck-5"));
+    pickUp("card-112");
+    drag(reach("floating-card"), middleOf("deck-5"));
+    EXPECT_EQ(inSlot(5), 112);
+}
+
 TEST_F(Cards, AnUnseenCardIsRaisedToTheFirstLevelForNothing) {
     openPage(account().veteran().card(109, core::Card::UNSEEN, 2).coins(100));
     tap("card-109");

@@ -22,27 +22,41 @@ AccountBuilder withStars(int stars, int restingFor = 0) {
     });
 }
 
-TEST_P(HomeInBoth, AResizedPageIsLaidOutLikeOneThatWasBuiltForTheWindow) {
+TEST_P(HomeInBoth, AResizedPageKeepsTheHeightOfItsBooksLineAndLaysOutTheRestForTheWindow) {
     const auto boxes = [this] {
         std::vector<Rect> found;
-        for (const char* part : {"slot-111", "eventsButton", "battleButton", "questsButton", "rankButton"}) {
+        for (const char* part : {"eventsButton", "battleButton", "questsButton", "rankButton"}) {
             reach(part);
             found.push_back(find(part)->boundsOnStage());
         }
         return found;
     };
+    const auto slotHeight = [this] {
+        reach("slot-111");
+        return find("slot-111")->boundsOnStage().height;
+    };
     start();
-    reach("slot-111");
+    const double first = slotHeight();
     stage.setViewSize(540, 720);
     const std::vector<Rect> resized = boxes();
+    EXPECT_EQ(slotHeight(), first);
     picture("home-resized");
     restart();
     EXPECT_EQ(resized, boxes());
+    EXPECT_LT(slotHeight(), first) << "a line made for the smaller window";
 }
 
 TEST_P(HomeInBoth, AChallengeIsPickedAndKept) {
-    start(withStars(7).waitingBook(111, 51).openingBook(112, 52).readyBook(113, 53));
+    // How far the battle button's label stands above the button's middle.
+    const auto labelRise = [this] {
+        const Ref<DisplayObject> button = waitFor("battleButton");
+        const Rect label = waitFor("battleButton > " + loc("button_battle"))->boundsOnStage();
+        return button->localToGlobal({0, button->height() / 2}).y - label.center().y;
+    };
+    // The widest name that a player may choose.
+    start(withStars(7).name("WWWWWWWWWWWW").waitingBook(111, 51).openingBook(112, 52).readyBook(113, 53));
     advance(2s);
+    EXPECT_NEAR(labelRise(), 0, 2) << "a battle that costs nothing";
     picture("home");
     tap("eventsButton");
     tap("challenge-2");
@@ -58,6 +72,7 @@ TEST_P(HomeInBoth, AChallengeIsPickedAndKept) {
     tap("challenge-1");
     waitFor("eventsButton > " + loc("challenge_title_1"));
     EXPECT_TRUE(shows("battleButton > " + StrUtils::getNumber(1)));
+    EXPECT_GT(labelRise(), 40) << "the cost needs the room below the label";
     advance(2s);
     picture("home-paid-challenge");
 

@@ -3,6 +3,7 @@
 #include "client/managers/SoundManager.h"
 #include "client/models/AppModel.h"
 #include "client/models/vo/UserData.h"
+#include "client/themes/MainTheme.h"
 #include "client/utils/AssetPaths.h"
 #include "client/utils/Localizations.h"
 #include "core/constants/PrefsTypes.h"
@@ -27,7 +28,7 @@ protected:
     Credentials openSettings(const AccountBuilder& builder = account().veteran()) {
         const Credentials me = start(builder);
         tap("settingsButton");
-        reach("setting-1");
+        reach("settings-rows > 1");
         return me;
     }
 
@@ -50,15 +51,15 @@ TEST_P(AccountInEachLanguage, SwitchesAreKeptAndTheMusicFollows) {
     advance(0.3s);
     picture("settings");
     EXPECT_TRUE(shows(fmt::format("v. 1.0.0 for direct in local, User: {}", 2 * me.id)));
-    tap("setting-1");
+    tap("settings-rows > 1");
     EXPECT_FALSE(appModel().sounds->isPlaying("main-theme"));
-    tap("setting-5");
+    tap("settings-rows > 5");
     advance(0.5s);
 
     restart();
     EXPECT_FALSE(player().prefs.getAsBool(SETTINGS_5_ADS));
     tap("settingsButton");
-    tap("setting-1");
+    tap("settings-rows > 1");
     waitUntil("the music plays", [] { return appModel().sounds->isPlaying("main-theme"); });
 }
 
@@ -67,9 +68,9 @@ TEST_F(AccountSettings, TheOtherSwitchesOnlyStoreTheirPreference) {
     waitUntil("the music plays", [] { return appModel().sounds->isPlaying("main-theme"); });
     const std::size_t before = local.requests("prefs").size();
     for (const int key : {SETTINGS_2_SFX, SETTINGS_3_NOTIFICATION, SETTINGS_5_ADS}) {
-        tap(fmt::format("setting-{}", key));
+        tap(fmt::format("settings-rows > {}", key));
         EXPECT_FALSE(player().prefs.getAsBool(key)) << key;
-        EXPECT_EQ(styleOf(fmt::format("setting-{}", key)), "small-dark-button") << key;
+        EXPECT_EQ(styleOf(fmt::format("settings-rows > {}", key)), "small-dark-button") << key;
     }
     const auto sent = local.requests("prefs");
     EXPECT_THAT(std::vector(sent.begin() + static_cast<std::ptrdiff_t>(before), sent.end()),
@@ -82,33 +83,33 @@ TEST_F(AccountSettings, TheSignInSwitchIsOnOnlyAfterASuccess) {
     device.standIns.gameServices.player = {"g-1", "Robin", ""};
     device.standIns.gameServices.fails = true;
     openSettings();
-    tap("setting-41");
-    EXPECT_EQ(styleOf("setting-41"), "small-dark-button");
+    tap("settings-rows > 41");
+    EXPECT_EQ(styleOf("settings-rows > 41"), "small-dark-button");
     device.standIns.gameServices.fails = false;
-    tap("setting-41");
-    EXPECT_EQ(styleOf("setting-41"), "small-normal-button");
-    tap("setting-41");
-    EXPECT_EQ(styleOf("setting-41"), "small-dark-button");
+    tap("settings-rows > 41");
+    EXPECT_EQ(styleOf("settings-rows > 41"), "small-normal-button");
+    tap("settings-rows > 41");
+    EXPECT_EQ(styleOf("settings-rows > 41"), "small-dark-button");
 }
 
 TEST_P(AccountInEachLanguage, TheLanguageChangesWhileTheGameRunsAndARenameReachesTheNewHomePage) {
     const bool english = std::string_view(GetParam()) == "en_US";
     const std::string other = english ? "fa_IR" : "en_US";
     openSettings();
-    tap("setting-22");
-    tap("setting-4");
+    tap("settings-rows > 22");
+    tap("settings-rows > 4");
     reach(other);
     picture("languages");
     tap(other);
     waitUntil("the other language", [&] { return Localizations::instance().locale() == other; });
     waitFor(loc("settings_page"));
-    tap("setting-22");
+    tap("settings-rows > 22");
     const std::vector<std::string> help{"https://qorin.example/en/help", "https://qorin.example/fa/help"};
     EXPECT_THAT(device.openedLinks, english ? ElementsAre(help[0], help[1]) : ElementsAre(help[1], help[0]));
     picture("settings-after-change");
 
     // The settings were opened from a home page that the change of language has replaced.
-    tap("setting-12");
+    tap("settings-rows > 12");
     submitName("Marian");
     waitUntilGone("name-input");
     tap("close");
@@ -129,9 +130,9 @@ TEST_F(AccountSettings, TheLanguagesOnOfferDependOnTheMarket) {
         else
             restart();
         tap("settingsButton");
-        reach("setting-1");
+        reach("settings-rows > 1");
         EXPECT_TRUE(shows(fmt::format("v. 1.0.0 for {} in local, User: {}", market, 2 * id))) << market;
-        tap("setting-4");
+        tap("settings-rows > 4");
         reach("en_US");
         EXPECT_EQ(shows("fa_IR"), persian) << market;
     }
@@ -146,8 +147,8 @@ TEST_F(AccountSettings, OpensOnlyTheWebAndMailLinksOfItsTexts) {
     restart();
 
     tap("settingsButton");
-    tap("setting-22");
-    tap("setting-11");
+    tap("settings-rows > 22");
+    tap("settings-rows > 11");
     EXPECT_THAT(device.openedLinks, ElementsAre("mailto:support@qorin.example"));
 }
 
@@ -179,13 +180,15 @@ TEST_P(AccountInEachLanguage, AGuestMustChooseAnAllowedName) {
 
 TEST_P(AccountInEachLanguage, RenamesGetDearerAndADoubleTapPaysOnce) {
     openSettings(account().veteran().gems(50));
-    tap("setting-12");
+    tap("settings-rows > 12");
     waitFor(loc("popup_select_name_title_warned"));
+    advance(0.5s);
+    picture("rename-first");
     submitName("Marian");
     waitUntilGone("name-input");
     EXPECT_EQ(player().get_hards(), 50);
 
-    tap("setting-12");
+    tap("settings-rows > 12");
     type("name-input", "Scarlet");
     picture("rename");
     local.faults.latency = 500ms;
@@ -200,7 +203,7 @@ TEST_P(AccountInEachLanguage, RenamesGetDearerAndADoubleTapPaysOnce) {
     EXPECT_EQ(player().nickName, "Scarlet");
     EXPECT_EQ(player().get_hards(), 30);
 
-    tap("setting-12");
+    tap("settings-rows > 12");
     submitName("Tuck");
     waitFor(loc("popup_select_name_2"));
     EXPECT_EQ(*DashboardScreen::TAB_INDEX, 0);
@@ -214,7 +217,7 @@ TEST_P(AccountInEachLanguage, RenamesGetDearerAndADoubleTapPaysOnce) {
 TEST_F(AccountSettings, ARenameThatTheLoginDidNotPriceIsOfferedAllTheSame) {
     openSettings();
     exchanger().items.remove(core::ExchangeType::C42_RENAME);
-    tap("setting-12");
+    tap("settings-rows > 12");
     waitFor(loc("popup_register_label"));
     submitName("Marian");
     waitUntilGone("name-input");
@@ -224,7 +227,7 @@ TEST_F(AccountSettings, ARenameThatTheLoginDidNotPriceIsOfferedAllTheSame) {
 TEST_F(AccountSettings, ARenameHoldsThoughItsPopupIsRemovedBeforeTheReply) {
     start();
     tap("settingsButton");
-    tap("setting-12");
+    tap("settings-rows > 12");
     type("name-input", "Scarlet");
     local.faults.latency = 300ms;
     tap("accept");
@@ -235,12 +238,13 @@ TEST_F(AccountSettings, ARenameHoldsThoughItsPopupIsRemovedBeforeTheReply) {
 
 TEST_P(AccountInEachLanguage, AnAccountMovesToAnotherDevice) {
     const Credentials me = openSettings(account().veteran().gems(777));
-    tap("setting-10");
+    tap("settings-rows > 10");
     reach("get-code");
     picture("link-device");
     tap("get-code");
     reach("accept");
     picture("link-code");
+    EXPECT_EQ(styleOf("decline"), MainTheme::STYLE_BUTTON_SMALL_DANGER);
     const std::string code = application.clipboard().text();
     tap("decline");
     EXPECT_THAT(application.clipboard().text(), HasSubstr(code)) << "the shared text keeps the code's digits";
@@ -252,7 +256,7 @@ TEST_P(AccountInEachLanguage, AnAccountMovesToAnotherDevice) {
     quit();
     device.wipe();
     openSettings();
-    tap("setting-10");
+    tap("settings-rows > 10");
     type("code-input", code);
     tap("redeem");
     waitUntil("the account has moved", [&] { return appModel().isLoaded() && player().id == me.id; });
@@ -263,7 +267,7 @@ TEST_P(AccountInEachLanguage, AnAccountMovesToAnotherDevice) {
 
 TEST_F(AccountSettings, AReplyWithoutACodeIsAnError) {
     const Credentials me = openSettings();
-    tap("setting-10");
+    tap("settings-rows > 10");
     local.faults.latency = 1s;
     tap("get-code");
     local.push(me.id, "restore", {{"response", -5}});

@@ -195,9 +195,9 @@ TEST_F(Malformed, TheRankingAndProfiles) {
 
 TEST_F(Malformed, Settings) {
     run({.messages = {"prefs", "selectName", "restore", "oauth"}, .steps = [&] {
-             press({"settingsButton", "setting-1", "setting-41", "setting-12"});
+             press({"settingsButton", "settings-rows > 1", "settings-rows > 41", "settings-rows > 12"});
              enter("name-input", anyName());
-             press({"accept", "setting-10", "get-code"});
+             press({"accept", "settings-rows > 10", "get-code"});
          }});
 }
 

@@ -41,7 +41,7 @@ TEST_P(InboxLook, SupportIsWrittenToFromTheSettingsAndAnswers) {
 
     tap("dash-tab-2");
     tap("settingsButton");
-    tap("setting-21");
+    tap("settings-rows > 21");
     for (const auto words :
          {"My book won't open.", "کتابم باز نمی‌شود 😢", "<b>Anybody</b> there?", "Hello?"})
         write(words);

@@ -1,28 +1,27 @@
 #include "client/controls/groups/HomeBooksLine.h"
 
+#include "client/Run.h"
 #include "client/controls/items/TakeSelection.h"
 #include "client/controls/items/shop/ExBookSlotItemRenderer.h"
 #include "client/managers/ExchangeManager.h"
 #include "core/exchanges/Exchanger.h"
-#include "platform/display/Stage.h"
 #include "platform/toolkit/List.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace client {
 
-void HomeBooksLine::initialize() {
-    VornsLayout::initialize();
-    addSlots();
-    // A slot is drawn for its size.
-    Stage::current().on(Event::RESIZE, this, [this] {
-        if (height() != HEIGHT())
-            addSlots();
-    });
+int HomeBooksLine::HEIGHT() {
+    static ClassWide<std::optional<int>> height;
+    if (!*height)
+        *height = static_cast<int>(std::min(320.0, 0.2 * stageHeight()));
+    return **height;
 }
 
-void HomeBooksLine::addSlots() {
-    disposeChildren();
+void HomeBooksLine::initialize() {
+    VornsLayout::initialize();
     setHeight(HEIGHT());
 
     constexpr double gap = 3;

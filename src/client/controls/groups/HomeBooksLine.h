@@ -11,13 +11,13 @@ namespace client {
 /// The four battle-book slots along the bottom of the home page.
 class HomeBooksLine : public VornsLayout {
 public:
-    static int HEIGHT() { return static_cast<int>(std::min(320.0, 0.2 * stageHeight())); }
+    /// Taken from the stage's height at the first use in a run, and kept through later changes of the window.
+    static int HEIGHT();
 
 protected:
     void initialize() override;
 
 private:
-    void addSlots();
     void list_changeHandler();
 
     Ref<List> list_;

@@ -28,14 +28,13 @@ void DeckHeader::addSlot(int type) {
                         button->pivot());
     button->on(Event::TRIGGERED, this,
                [this, slot] { dispatch(Event::SELECT, base::ref(cards[slot]->iconDisplay())); });
-    // An earlier slot lies above the later ones, so that they do not cover its tutorial hand.
-    addChildAt(button, numChildren() - 1 - slot);
+    // Under the caption.
+    addChildAt(button, numChildren() - 1);
     cards.push_back(button);
 }
 
 void DeckHeader::startHanging() {
     setY(0);
-    setVisible(true);
     cardsBounds.clear();
     for (const auto& card : cards) {
         const Seconds delay = 0.05s * cardsBounds.size();

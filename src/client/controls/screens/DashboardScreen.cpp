@@ -138,7 +138,7 @@ void DashboardScreen::addToolbar() {
 }
 
 void DashboardScreen::gotoPage(int pageIndex, Seconds animDuration, bool scrollPage) {
-    *TAB_INDEX = shownPage_ = pageIndex = std::clamp(pageIndex, S0_SHOP, S4_INBOX);
+    *TAB_INDEX = shownPage_ = pageIndex;
     if (!tabs_)
         return;
     tabsList_->setSelectedIndex(pageIndex);

@@ -24,11 +24,8 @@ void DeckEditor::touchHandler(const TouchEvent& event) {
         return;
     const Point place = event.touch.position;
     if (event.began()) {
-        if (event.isOn(*draggableCard_)) {
+        if (event.isOn(*draggableCard_))
             touchId_ = event.touch.id;
-            draggableCard_->stopTweens();
-            draggableCard_->setAlpha(1);
-        }
         bubble(Event::READY, false);
     } else if (event.moved() && touchId_) {
         draggableCard_->setPosition(globalToLocal(place));

@@ -1,5 +1,6 @@
 #include "client/controls/buttons/home/BattleButton.h"
 
+#include "client/controls/texts/RTLLabel.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/models/ChosenChallenge.h"
 #include "core/Player.h"
@@ -20,8 +21,7 @@ void BattleButton::initialize() {
 
     const core::IntIntMap cost(ScriptEngine::get(ScriptEngine::T52_CHALLENGE_RUN_REQS, chosenChallenge()).text());
     const bool isPaid = cost.firstValue() > 0;
-    add<ShadowLabel>({.text = options_.label, .shadowColor = 0x6B2A00, .fontSize = 1.7},
-                     Anchor::center(0, isPaid ? -52 : -12));
+    add<RTLLabel>({.text = options_.label}, Anchor::center(0, isPaid ? -52 : 0));
     if (isPaid)
         addCost(cost.firstKey(), cost.firstValue());
 }

@@ -62,8 +62,7 @@ void ChallengeIndexItemRenderer::commitData() {
         addInfoButton(challenge.mode);
     if (!locked_ && challenge.type == Challenge::TYPE_2_RANKING)
         add<IconButton>({.texture = getTexture("home/ranking"), .bgTexture = getTexture("events/badge")},
-                        Anchor{.top = -24, .end = 100, .width = 96, .height = 103})
-            ->setTouchable(false);
+                        Anchor{.top = -24, .end = 100, .width = 96, .height = 103});
     addTexts(challenge);
     if (!locked_ && !options_.isFriendly)
         addCost(challenge);

@@ -12,6 +12,8 @@
 #include "core/Player.h"
 #include "platform/toolkit/List.h"
 
+#include <utility>
+
 namespace client {
 namespace {
 
@@ -62,13 +64,14 @@ double LeagueItemRenderer::markerHeight(const core::Arena& league, int points) {
 void LeagueItemRenderer::commitData() {
     const int number = league().index;
     setHeight(number == 0 ? FIRST_LEAGUE_HEIGHT : HEIGHT);
-    if (number == playerLeague_)
-        after(500ms, [this] { owner()->dispatch(Event::OPEN); });
     if (number >= playerLeague_ - 1 && number <= playerLeague_ + 2)
         return createElements();
 
     owner()->on(Event::SCROLL, this, &LeagueItemRenderer::list_scrollHandler);
-    owner()->once(Event::OPEN, this, [this] { after(isVisible() ? 0ms : 1200ms, [this] { createElements(); }); });
+    owner()->on(Event::OPEN, this, [this] {
+        if (!std::exchange(ready_, true))
+            after(isVisible() ? 0ms : 1200ms, [this] { createElements(); });
+    });
 }
 
 void LeagueItemRenderer::list_scrollHandler() {
@@ -79,17 +82,21 @@ void LeagueItemRenderer::list_scrollHandler() {
 
 void LeagueItemRenderer::createElements() {
     disposeChildren();
-    if (league().index == 0)
-        return createBadge();
-
-    createTrack();
-    createBadge();
-    const auto& rewards = league().rewards;
-    for (const TrophyReward& reward : rewards)
-        createRewardItem(reward, HEIGHT - (reward.index + 1.0) / std::ssize(rewards) * HEIGHT);
+    if (league().index == 0) {
+        createBadge();
+    } else {
+        createTrack();
+        createBadge();
+        const auto& rewards = league().rewards;
+        for (const TrophyReward& reward : rewards)
+            createRewardItem(reward, HEIGHT - (reward.index + 1.0) / std::ssize(rewards) * HEIGHT);
+        if (league().index == playerLeague_)
+            createMarker();
+        createFloor();
+    }
+    // Each build of the player's own league, a rebuild after a claim too, lets the waiting rows build.
     if (league().index == playerLeague_)
-        createMarker();
-    createFloor();
+        after(500ms, [this] { owner()->dispatch(Event::OPEN); });
 }
 
 void LeagueItemRenderer::createTrack() {
@@ -161,10 +168,12 @@ void LeagueItemRenderer::claim(const TrophyReward& reward) {
         else
             shown->abandon();
     };
-    if (RewardCollector::instance().claim(reward, reveal)) {
+    const auto open = [this, &overlay] {
         overlay->on(Event::CLOSE, this, &LeagueItemRenderer::createElements);
-        return navigator().addOverlay(overlay);
-    }
+        navigator().addOverlay(overlay);
+    };
+    if (RewardCollector::instance().claim(reward, reveal, open))
+        return;
     navigator().addLog(loc("arena_reward_error"));
     // The earlier rewards lie further down.
     after(0.1s, [this] { owner()->scrollToPosition(owner()->scrollPosition() + 500, 1s); });

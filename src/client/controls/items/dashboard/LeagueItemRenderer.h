@@ -32,6 +32,8 @@ private:
     void claim(const core::TrophyReward& reward);
 
     int playerLeague_;
+    /// Built, or waiting for its time to build, since the list's "open".
+    bool ready_ = false;
 };
 
 } // namespace client

@@ -35,7 +35,7 @@ void SettingsItemRenderer::commitData() {
 }
 
 void SettingsItemRenderer::addSwitch(int key) {
-    add<ShadowLabel>({.text = labelOf(key), .fontSize = 0.85})->setStretch(1);
+    add<ShadowLabel>({.text = labelOf(key)})->setStretch(1);
     addButton({true, key}, player().prefs.getAsBool(key) ? MainTheme::STYLE_BUTTON_SMALL_NORMAL
                                                          : MainTheme::STYLE_BUTTON_SMALL_DARK);
 }
@@ -48,7 +48,7 @@ void SettingsItemRenderer::addLabelButton(int code) {
 }
 
 Ref<QorinButton> SettingsItemRenderer::addButton(Tap tap, std::string_view style) {
-    const auto button = add<QorinButton>({.styleName = style, .name = fmt::format("setting-{}", tap.code)},
+    const auto button = add<QorinButton>({.styleName = style, .name = std::to_string(tap.code)},
                                          Anchor{.width = 150, .height = HEIGHT});
     button->setIconTexture(getTexture(fmt::format("settings/{}", tap.code)), QorinButton::DEFAULT_ICON_SIZE);
     button->on(Event::TRIGGERED, this, [this, tap] { owner()->dispatch(FOCUS_IN, tap); });

@@ -5,8 +5,8 @@
 
 namespace client {
 
-/// Draws a `SettingsData`. A switch always shows the stored preference. Buttons are named "setting-" and their code,
-/// or their switch's key.
+/// Draws a `SettingsData`. A switch always shows the stored preference. Buttons are named by their code, or their
+/// switch's key.
 class SettingsItemRenderer : public AbstractListItemRenderer {
 public:
     /// Sent by the list, with a `Tap`.

@@ -29,34 +29,36 @@ void CardSelectPopup::initialize() {
     AbstractPopup::initialize();
     setBackgroundSkin(makeSkin(MainTheme::roundMediumInnerSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID, 0));
     backgroundSkin()->setAlpha(0.3);
-    add<CardView>({.type = cardType, .level = player().cards.at(cardType).level, .showElixir = true},
+    const core::Card& card = player().cards.at(cardType);
+    add<CardView>({.type = cardType, .level = card.level, .showElixir = true},
                   Anchor{.top = MARGIN, .left = MARGIN, .right = MARGIN});
     buttons_ = add<LayoutGroup>(Anchor::fill(MARGIN));
+
+    const bool enoughCards = core::Card::get_upgradeCards(card.level, card.rarity) <= card.count();
+    details_ = addButton<QorinButton>(
+        {.label = loc(enoughCards ? "upgrade_label" : "info_label"),
+         .styleName = enoughCards ? MainTheme::STYLE_BUTTON_NORMAL : MainTheme::STYLE_BUTTON_NEUTRAL,
+         .name = "details"},
+        inDeck_ ? 0 : BUTTON_STEP, Event::OPEN);
 }
 
 void CardSelectPopup::transitionInCompleted() {
     AbstractPopup::transitionInCompleted();
     backgroundSkin()->setAlpha(0.7);
 
-    const core::Card& card = player().cards.at(cardType);
-    const bool enoughCards = core::Card::get_upgradeCards(card.level, card.rarity) <= card.count();
-    const auto details =
-        addButton({.label = loc(enoughCards ? "upgrade_label" : "info_label"),
-                   .styleName = enoughCards ? MainTheme::STYLE_BUTTON_NORMAL : MainTheme::STYLE_BUTTON_NEUTRAL,
-                   .name = "details"},
-                  inDeck_ ? 0 : BUTTON_STEP, Event::OPEN);
-    tween(*details, 0.1s).from(Prop::alpha, 0).to(Prop::alpha, 1);
+    tween(*details_, 0.1s).from(Prop::alpha, 0).to(Prop::alpha, 1);
     if (player().inDeckTutorial() && cardType == core::CardTypes::INITIAL)
-        details->showTutorHint();
+        details_->showTutorHint();
     if (inDeck_)
         return;
-    const auto use = addButton({loc("usage_label"), MainTheme::STYLE_BUTTON_HILIGHT, "use"}, 0, Event::SELECT);
+    const auto use = addButton<Button>({loc("usage_label"), MainTheme::STYLE_BUTTON_HILIGHT, "use"}, 0, Event::SELECT);
     tween(*use, 0.1s).delay(0.05s).from(Prop::alpha, 0).to(Prop::alpha, 1);
 }
 
-Ref<QorinButton> CardSelectPopup::addButton(const Button::Options& options, double bottom, std::string_view event) {
+template <class T>
+Ref<T> CardSelectPopup::addButton(const Button::Options& options, double bottom, std::string_view event) {
     const auto button =
-        buttons_->add<QorinButton>(options, Anchor{.bottom = bottom, .left = 0, .right = 0, .height = BUTTON_HEIGHT});
+        buttons_->add<T>(options, Anchor{.bottom = bottom, .left = 0, .right = 0, .height = BUTTON_HEIGHT});
     button->on(Event::TRIGGERED, this, [this, event] {
         dispatch(event, cardType);
         close();

@@ -21,10 +21,12 @@ protected:
     void stage_touchHandler(const TouchEvent& event) override;
 
 private:
-    Ref<QorinButton> addButton(const Button::Options& options, double bottom, std::string_view event);
+    template <class T>
+    Ref<T> addButton(const Button::Options& options, double bottom, std::string_view event);
 
     const bool inDeck_;
     Ref<LayoutGroup> buttons_;
+    Ref<QorinButton> details_;
 };
 
 } // namespace client

@@ -8,7 +8,6 @@
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "client/models/AppModel.h"
 #include "client/models/vo/UserData.h"
-#include "client/themes/MainTheme.h"
 #include "client/utils/Localizations.h"
 #include "core/Player.h"
 #include "platform/runtime/Application.h"
@@ -88,7 +87,6 @@ void LinkDevicePopup::offerCode(const std::string& code) {
     copy(code);
     const auto confirm = make<ConfirmPopup>(loc("popup_link_old_select"), loc("popup_link_old_copy_label"),
                                             loc("popup_link_old_share_label"));
-    confirm->declineStyle = MainTheme::STYLE_BUTTON_SMALL_NEUTRAL;
     confirm->on(Event::SELECT, confirm.get(), [code] {
         copy(code);
         navigator().addLog(loc("popup_link_old_copy"));

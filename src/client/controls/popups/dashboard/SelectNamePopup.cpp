@@ -63,11 +63,9 @@ void SelectNamePopup::initialize() {
         acceptButton_->setIconTexture(QorinButton::getIcon(core::ResourceType::R4_CURRENCY_HARD, price_),
                                       QorinButton::DEFAULT_ICON_SIZE);
 
-    container_->setLayout<VerticalLayout>({.gap = 16, .hAlign = HAlign::Justify, .vAlign = VAlign::Middle});
-    messageDisplay_->setFontSize(RTLLabel::resolveSize(0.8));
     addInput();
-    errorDisplay_ = container_->add<ShadowLabel>({.color = ERROR_COLOR, .align = TextAlign::Center, .fontSize = 0.7},
-                                                 Anchor{.height = 56});
+    errorDisplay_ =
+        container_->add<ShadowLabel>({.color = ERROR_COLOR, .align = TextAlign::Center}, Anchor{.height = 56});
     errorDisplay_->setAlpha(0);
 }
 

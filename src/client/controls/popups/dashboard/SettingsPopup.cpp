@@ -82,6 +82,7 @@ void SettingsPopup::initialize() {
 
 void SettingsPopup::showElements() {
     const auto list = add<FastList>(Anchor{.top = 132, .left = 50, .right = 50});
+    list->setName("settings-rows");
     list->setLayout<VerticalLayout>({.gap = 11, .hAlign = HAlign::Justify});
     list->setScrollEnabled(false);
     list->setRenderer<SettingsItemRenderer>();
