@@ -263,6 +263,14 @@ TEST_P(PicturedHud, StarsAreAnnouncedAndAWinShowsItsRewards) {
     EXPECT_EQ(litStars(), 2);
     EXPECT_EQ(the<Label>("own-score").text(), StrUtils::getNumber(2));
     EXPECT_EQ(the<Label>("enemy-score").text(), StrUtils::getNumber(1));
+    // Each score in its own panel: the own one 195 below the board's middle, the opponent's 185 above it.
+    for (const auto& [name, offset] : {std::pair{"own-score", 195.0}, {"enemy-score", -185.0}}) {
+        const Label& label = the<Label>(name);
+        const auto& board = dynamic_cast<const Control&>(*label.parent());
+        const Point middle = label.boundsInParent().center();
+        EXPECT_NEAR(middle.x, board.width() / 2 - 8, 0.01) << name;
+        EXPECT_NEAR(middle.y, board.height() / 2 + offset, 0.01) << name;
+    }
     picture("hud-round-won");
 
     topple(enemy);
