@@ -1,6 +1,8 @@
 #include "client/controls/CardView.h"
 #include "client/controls/battle/BattleDeckCard.h"
+#include "client/controls/battle/BattleHUD.h"
 #include "client/controls/battle/StarCheck.h"
+#include "client/controls/screens/BattleScreen.h"
 #include "client/controls/sliders/battle/ElixirBar.h"
 #include "client/managers/TimeManager.h"
 #include "client/models/AppModel.h"
@@ -220,6 +222,18 @@ TEST_P(PicturedHud, TheClockAnnouncesEachPeriodUpToADraw) {
     waitForSecond(177.6);
     EXPECT_EQ(the<Label>("last-seconds").text(), StrUtils::getNumber(3));
     EXPECT_TRUE(shows("double-elixir"));
+    // Both lie in the HUD itself, over the hand that came before them.
+    const BattleHUD& hud = *dynamic_cast<BattleScreen&>(*navigator().activeScreen()).hud;
+    const auto layerOf = [&](std::string_view name) {
+        const DisplayObject* object = waitFor(name).get();
+        while (object->parent() && object->parent() != &hud)
+            object = object->parent();
+        return object->parent() ? hud.getChildIndex(*object) : -1;
+    };
+    for (const std::string_view notice : {"last-seconds", "double-elixir"}) {
+        EXPECT_EQ(waitFor(notice)->parent(), &hud) << notice;
+        EXPECT_GT(layerOf(notice), layerOf("next-card")) << notice;
+    }
     picture("hud-last-seconds");
 
     waitForSecond(181.2);
