@@ -49,9 +49,10 @@ void BattleWaitingOverlay::withdrawCancel() {
 void BattleWaitingOverlay::disappear() {
     if (std::exchange(disappearing_, true))
         return;
-    withdrawCancel();
-    if (cancelButton_)
+    if (cancelButton_) {
+        cancelButton_->setTouchable(false);
         tween(*cancelButton_, 0.5s, Ease::InBack).delay(0.1s).to(Prop::scale, 0);
+    }
     waitingText_->stopTweens();
     tween(*waitingText_, 0.4s, Ease::InBack).to(Prop::alpha, 0).to(Prop::y, waitingText_->y() - height() / 10);
     after(800ms, [this] { close(); });
