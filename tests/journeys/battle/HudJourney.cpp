@@ -2,6 +2,7 @@
 #include "client/controls/battle/BattleDeckCard.h"
 #include "client/controls/battle/BattleHUD.h"
 #include "client/controls/battle/StarCheck.h"
+#include "client/controls/items/battle/BattleOutcomeRewardItemRenderer.h"
 #include "client/controls/screens/BattleScreen.h"
 #include "client/controls/sliders/battle/ElixirBar.h"
 #include "client/managers/TimeManager.h"
@@ -311,6 +312,10 @@ TEST_P(PicturedHud, AWinWithoutAFreeSlotSaysSoEvenInASquatWindow) {
     topple(1 - field().side);
     waitFor(loc("battle_no_book"));
     advance(3s);
+    // The note runs on one line, wider than its tile, centred beneath its picture.
+    const Rect note = waitFor(loc("battle_no_book"))->boundsOnStage();
+    EXPECT_GT(note.width, BattleOutcomeRewardItemRenderer::SIZE);
+    EXPECT_NEAR(note.center().x, waitFor("reward--1")->boundsOnStage().center().x, 0.5);
     picture("hud-end-no-book");
     leaveBattle();
 }
