@@ -60,9 +60,8 @@ void BattleWaitingOverlay::disappear() {
 
 void BattleWaitingOverlay::addPoster() {
     const Point middle{stageWidth() / 2, stageHeight() / 2};
-    // Sky and ground reach far enough for a window of any shape.
-    add<Quad>(3 * width(), height(), SKY_COLOR)->setPosition(-width(), middle.y - height());
-    add<Quad>(3 * width(), height(), GROUND_COLOR)->setPosition(-width(), middle.y);
+    add<Quad>(stageWidth(), middle.y, SKY_COLOR);
+    add<Quad>(stageWidth(), middle.y, GROUND_COLOR)->setY(middle.y);
 
     const auto poster = add<Image>(getTexture("poster/center"));
     poster->alignPivot();
