@@ -2,6 +2,7 @@
 #include "client/controls/battle/BattleDeckCard.h"
 #include "client/controls/battle/BattleHUD.h"
 #include "client/controls/battle/StarCheck.h"
+#include "client/controls/headers/BattleHeader.h"
 #include "client/controls/items/battle/BattleOutcomeRewardItemRenderer.h"
 #include "client/controls/screens/BattleScreen.h"
 #include "client/controls/sliders/battle/ElixirBar.h"
@@ -347,6 +348,57 @@ TEST_F(Hud, OnlyTheTutorialsOpponentIsCalledTheTrainer) {
     advance(3s);
     EXPECT_TRUE(shows("end-overlay > Hazel"));
     EXPECT_FALSE(shows(loc("trainer_label")));
+}
+
+TEST_P(PicturedHud, LongNamesKeepToTheirRibbonsAndClearOfTheClock) {
+    // Twelve units are as long as a name may be, and these are about the widest.
+    const std::string wide = "WWWWWWWWWWWW";
+    std::string wider;
+    for (int letter = 0; letter < 12; ++letter)
+        wider += "\uFDFD";
+    start(account().veteran().admin());
+    join(account().veteran().name(wide)).ask(SFSCommands::BATTLE_START, FIRST_CHALLENGE);
+    const int roomId =
+        join(account().veteran().name(wider)).ask(SFSCommands::BATTLE_START, FIRST_CHALLENGE).getInt("roomId");
+    navigator().runBattle(roomId, {.cancelable = false, .spectatedUser = player().nickName});
+
+    const auto expectNamesOnRibbons = [&](std::string_view overlay) {
+        std::vector<const BattleHeader*> ribbons;
+        const std::function<void(const DisplayObject&)> collect = [&](const DisplayObject& object) {
+            if (const auto* ribbon = dynamic_cast<const BattleHeader*>(&object))
+                ribbons.push_back(ribbon);
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
+                for (const auto& child : sprite->children())
+                    collect(*child);
+        };
+        collect(*waitFor(overlay));
+        ASSERT_EQ(ribbons.size(), 2) << overlay;
+        for (const BattleHeader* ribbon : ribbons) {
+            const Rect name = ribbon->labelDisplay().boundsOnStage();
+            EXPECT_GE(name.x, ribbon->localToGlobal({0, 0}).x) << overlay;
+            EXPECT_LE(name.right(), ribbon->localToGlobal({ribbon->width(), 0}).x) << overlay;
+        }
+    };
+    waitFor("battle-start");
+    advance(1500ms);
+    expectNamesOnRibbons("battle-start");
+    picture("battle-start-long-names");
+
+    waitUntilGone("battle-start");
+    const auto top = waitFor(wider);
+    const auto* name = dynamic_cast<const Label*>(top.get());
+    if (!name)
+        name = dynamic_cast<const Label*>(dynamic_cast<const Sprite&>(*top).children().at(0).get());
+    ASSERT_TRUE(name);
+    EXPECT_LT(name->boundsOnStage().right(), waitFor("time-left")->parent()->boundsOnStage().x);
+    picture("hud-long-names");
+
+    topple(1);
+    waitFor("end-overlay");
+    advance(3s);
+    expectNamesOnRibbons("end-overlay");
+    picture("hud-end-long-names");
+    leaveBattle();
 }
 
 TEST_P(PicturedHud, ASpectatorSeesBothPlayersAndNoRewards) {
