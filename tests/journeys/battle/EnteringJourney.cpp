@@ -153,6 +153,15 @@ TEST_F(EnteringBattle, ThePosterGoesWithItsScreen) {
     reach("battleButton");
 }
 
+TEST_F(EnteringBattle, AScreenWithoutItsPosterLeavesAtOnce) {
+    start();
+    navigator().pushScreen(BATTLE_SCREEN);
+    advance(100ms);
+    EXPECT_FALSE(isInBattleScreen());
+    reach("battleButton");
+    EXPECT_THAT(local.requests(SFSCommands::BATTLE_START), testing::IsEmpty());
+}
+
 TEST_F(EnteringBattle, TheLastBattlesBookIsKeptThoughItHadNoTimeToLand) {
     start();
     tap("battleButton");
