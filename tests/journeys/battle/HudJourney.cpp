@@ -4,6 +4,7 @@
 #include "client/controls/battle/StarCheck.h"
 #include "client/controls/headers/BattleHeader.h"
 #include "client/controls/items/battle/BattleOutcomeRewardItemRenderer.h"
+#include "client/controls/overlays/tutorial/TutorialSwipeOverlay.h"
 #include "client/controls/screens/BattleScreen.h"
 #include "client/controls/sliders/battle/ElixirBar.h"
 #include "client/managers/TimeManager.h"
@@ -200,6 +201,24 @@ TEST_P(PicturedHud, AForcedHintPutsTheCardAtItsOwnPoint) {
     EXPECT_EQ(lastSummon(), std::tuple(type, 700, 760));
     EXPECT_EQ(waitFor("summon-preview")->position(), onField({700, 760}));
     EXPECT_TRUE(shows(loc("trainer_label")));
+}
+
+TEST_F(Hud, ARoundsHintComesBesideTheOneShowingAndATouchClosesBoth) {
+    start(account());
+    waitForHand();
+    advance(2500ms);
+    const auto hints = [] {
+        return std::ranges::count_if(navigator().children(), [](const auto& child) {
+            const auto* hint = dynamic_cast<const TutorialSwipeOverlay*>(child.get());
+            return hint && !hint->isClosing();
+        });
+    };
+    ASSERT_EQ(hints(), 1);
+    serverBattle().field().units.get(3 - field().side)->hit(BattleFieldView::FATAL_HIT);
+    advance(2s);
+    EXPECT_EQ(hints(), 2);
+    tapAt(onField({450, 300}));
+    EXPECT_EQ(hints(), 0);
 }
 
 TEST_P(PicturedHud, StickersGoBothWays) {
