@@ -64,6 +64,30 @@ TEST_F(EnteringBattle, NoBattleIsAskedForAfterACancel) {
     EXPECT_THAT(local.requests(SFSCommands::BATTLE_START), testing::IsEmpty());
 }
 
+TEST_F(EnteringBattle, ACancelAfterTheMatchLeavesTheBattleOn) {
+    start(account().veteran());
+    // A rival who waits already is matched at once, before the poster has been up for a second.
+    TestPlayer& rival = join(account().veteran());
+    rival.ask(SFSCommands::BATTLE_START, {{"index", 0}, {"friendlyMode", 0}});
+    navigator().runBattle(0);
+    waitUntil("the match", [&] { return !rival.received(SFSCommands::BATTLE_START).empty(); });
+    // The battle's files are slow to come, and the poster stays up meanwhile.
+    local.faults.latency = 600ms;
+    waitUntil("the record", [] { return latestBattle() != nullptr; });
+    ASSERT_FALSE(latestBattle() && field().state >= core::BattleField::STATE_2_STARTED);
+
+    // The server no longer answers it, and the battle goes on.
+    tap("cancel");
+    advance(1s);
+    EXPECT_EQ(local.requests(SFSCommands::BATTLE_CANCEL).size(), 1);
+    waitForHand();
+    EXPECT_TRUE(isInBattleScreen());
+    topple(1 - field().side);
+    leaveBattle();
+    advance(3s);
+    expectServerAgrees();
+}
+
 TEST_F(EnteringBattle, ARefusalLeadsBackToTheDashboard) {
     start(ticketHolder());
     navigator().runBattle(3);
@@ -127,6 +151,15 @@ TEST_F(EnteringBattle, ThePosterGoesWithItsScreen) {
     advance(2s);
     navigator().popToRootScreen();
     reach("battleButton");
+}
+
+TEST_F(EnteringBattle, AScreenWithoutItsPosterLeavesAtOnce) {
+    start();
+    navigator().pushScreen(BATTLE_SCREEN);
+    advance(100ms);
+    EXPECT_FALSE(isInBattleScreen());
+    reach("battleButton");
+    EXPECT_THAT(local.requests(SFSCommands::BATTLE_START), testing::IsEmpty());
 }
 
 TEST_F(EnteringBattle, TheLastBattlesBookIsKeptThoughItHadNoTimeToLand) {

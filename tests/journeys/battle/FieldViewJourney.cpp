@@ -54,7 +54,14 @@ protected:
 };
 
 TEST_F(FieldView, UnitsWearTheirSideAndFaceWhatTheyShootAt) {
+    const int shadows = view().shadowsContainer->numChildren();
     summon({record(6, 108, 0, 350, 740), record(7, 108, 1, 550, 740), record(8, 101, 1, 450, 400)});
+    // Each new shadow lies over all that the layer held before it.
+    const auto& layer = view().shadowsContainer->children();
+    for (const auto& [index, frames] : {std::pair{0, "108/0/m_000"}, {1, "108/0/m_180"}, {2, "101/0/m_180"}}) {
+        const auto& shadow = static_cast<Image&>(*layer.at(shadows + index));
+        EXPECT_EQ(std::ranges::count(getTextures(frames), shadow.texture()), 1) << frames;
+    }
     EXPECT_EQ(bodyOf(6).numChildren(), 1);
     EXPECT_TRUE(showsClip(bodyOf(6), 0, "108/0/m_000"));
     EXPECT_TRUE(showsClip(bodyOf(7), 0, "108/0/m_180"));

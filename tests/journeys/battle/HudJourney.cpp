@@ -1,6 +1,11 @@
 #include "client/controls/CardView.h"
 #include "client/controls/battle/BattleDeckCard.h"
+#include "client/controls/battle/BattleHUD.h"
 #include "client/controls/battle/StarCheck.h"
+#include "client/controls/headers/BattleHeader.h"
+#include "client/controls/items/battle/BattleOutcomeRewardItemRenderer.h"
+#include "client/controls/overlays/tutorial/TutorialSwipeOverlay.h"
+#include "client/controls/screens/BattleScreen.h"
 #include "client/controls/sliders/battle/ElixirBar.h"
 #include "client/managers/TimeManager.h"
 #include "client/models/AppModel.h"
@@ -168,6 +173,24 @@ TEST_P(PicturedHud, CardsThatCostTooMuchStayInTheHand) {
     EXPECT_THAT(summons(), ElementsAre());
 }
 
+TEST_F(Hud, TheElixirFillSpringsWithinItsBar) {
+    enterBattle();
+    waitForFullElixir();
+    const ElixirBar& bar = the<ElixirBar>("elixir");
+    const double start = bar.localToGlobal({0, 0}).x, end = bar.localToGlobal({bar.width(), 0}).x;
+    for (const int elixir : {0, 10, 3}) {
+        local.push(player().id, SFSCommands::BATTLE_ELIXIR_UPDATE, {{std::to_string(field().side), elixir}});
+        for (int frame = 0; frame < 40; ++frame) {
+            advance(25ms);
+            // An empty fill is not drawn at all.
+            if (const auto fill = find("elixir-fill")) {
+                ASSERT_GE(fill->boundsOnStage().x, start - 0.01) << elixir;
+                ASSERT_LE(fill->boundsOnStage().right(), end + 0.01) << elixir;
+            }
+        }
+    }
+}
+
 TEST_P(PicturedHud, AForcedHintPutsTheCardAtItsOwnPoint) {
     start(account());
     waitForHand();
@@ -178,6 +201,24 @@ TEST_P(PicturedHud, AForcedHintPutsTheCardAtItsOwnPoint) {
     EXPECT_EQ(lastSummon(), std::tuple(type, 700, 760));
     EXPECT_EQ(waitFor("summon-preview")->position(), onField({700, 760}));
     EXPECT_TRUE(shows(loc("trainer_label")));
+}
+
+TEST_F(Hud, ARoundsHintComesBesideTheOneShowingAndATouchClosesBoth) {
+    start(account());
+    waitForHand();
+    advance(2500ms);
+    const auto hints = [] {
+        return std::ranges::count_if(navigator().children(), [](const auto& child) {
+            const auto* hint = dynamic_cast<const TutorialSwipeOverlay*>(child.get());
+            return hint && !hint->isClosing();
+        });
+    };
+    ASSERT_EQ(hints(), 1);
+    serverBattle().field().units.get(3 - field().side)->hit(BattleFieldView::FATAL_HIT);
+    advance(2s);
+    EXPECT_EQ(hints(), 2);
+    tapAt(onField({450, 300}));
+    EXPECT_EQ(hints(), 0);
 }
 
 TEST_P(PicturedHud, StickersGoBothWays) {
@@ -220,6 +261,18 @@ TEST_P(PicturedHud, TheClockAnnouncesEachPeriodUpToADraw) {
     waitForSecond(177.6);
     EXPECT_EQ(the<Label>("last-seconds").text(), StrUtils::getNumber(3));
     EXPECT_TRUE(shows("double-elixir"));
+    // Both lie in the HUD itself, over the hand that came before them.
+    const BattleHUD& hud = *dynamic_cast<BattleScreen&>(*navigator().activeScreen()).hud;
+    const auto layerOf = [&](std::string_view name) {
+        const DisplayObject* object = waitFor(name).get();
+        while (object->parent() && object->parent() != &hud)
+            object = object->parent();
+        return object->parent() ? hud.getChildIndex(*object) : -1;
+    };
+    for (const std::string_view notice : {"last-seconds", "double-elixir"}) {
+        EXPECT_EQ(waitFor(notice)->parent(), &hud) << notice;
+        EXPECT_GT(layerOf(notice), layerOf("next-card")) << notice;
+    }
     picture("hud-last-seconds");
 
     waitForSecond(181.2);
@@ -263,6 +316,14 @@ TEST_P(PicturedHud, StarsAreAnnouncedAndAWinShowsItsRewards) {
     EXPECT_EQ(litStars(), 2);
     EXPECT_EQ(the<Label>("own-score").text(), StrUtils::getNumber(2));
     EXPECT_EQ(the<Label>("enemy-score").text(), StrUtils::getNumber(1));
+    // Each score in its own panel: the own one 195 below the board's middle, the opponent's 185 above it.
+    for (const auto& [name, offset] : {std::pair{"own-score", 195.0}, {"enemy-score", -185.0}}) {
+        const Label& label = the<Label>(name);
+        const auto& board = dynamic_cast<const Control&>(*label.parent());
+        const Point middle = label.boundsInParent().center();
+        EXPECT_NEAR(middle.x, board.width() / 2 - 8, 0.01) << name;
+        EXPECT_NEAR(middle.y, board.height() / 2 + offset, 0.01) << name;
+    }
     picture("hud-round-won");
 
     topple(enemy);
@@ -289,6 +350,10 @@ TEST_P(PicturedHud, AWinWithoutAFreeSlotSaysSoEvenInASquatWindow) {
     topple(1 - field().side);
     waitFor(loc("battle_no_book"));
     advance(3s);
+    // The note runs on one line, wider than its tile, centred beneath its picture.
+    const Rect note = waitFor(loc("battle_no_book"))->boundsOnStage();
+    EXPECT_GT(note.width, BattleOutcomeRewardItemRenderer::SIZE);
+    EXPECT_NEAR(note.center().x, waitFor("reward--1")->boundsOnStage().center().x, 0.5);
     picture("hud-end-no-book");
     leaveBattle();
 }
@@ -320,6 +385,57 @@ TEST_F(Hud, OnlyTheTutorialsOpponentIsCalledTheTrainer) {
     advance(3s);
     EXPECT_TRUE(shows("end-overlay > Hazel"));
     EXPECT_FALSE(shows(loc("trainer_label")));
+}
+
+TEST_P(PicturedHud, LongNamesKeepToTheirRibbonsAndClearOfTheClock) {
+    // Twelve units are as long as a name may be, and these are about the widest.
+    const std::string wide = "WWWWWWWWWWWW";
+    std::string wider;
+    for (int letter = 0; letter < 12; ++letter)
+        wider += "\uFDFD";
+    start(account().veteran().admin());
+    join(account().veteran().name(wide)).ask(SFSCommands::BATTLE_START, FIRST_CHALLENGE);
+    const int roomId =
+        join(account().veteran().name(wider)).ask(SFSCommands::BATTLE_START, FIRST_CHALLENGE).getInt("roomId");
+    navigator().runBattle(roomId, {.cancelable = false, .spectatedUser = player().nickName});
+
+    const auto expectNamesOnRibbons = [&](std::string_view overlay) {
+        std::vector<const BattleHeader*> ribbons;
+        const std::function<void(const DisplayObject&)> collect = [&](const DisplayObject& object) {
+            if (const auto* ribbon = dynamic_cast<const BattleHeader*>(&object))
+                ribbons.push_back(ribbon);
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
+                for (const auto& child : sprite->children())
+                    collect(*child);
+        };
+        collect(*waitFor(overlay));
+        ASSERT_EQ(ribbons.size(), 2) << overlay;
+        for (const BattleHeader* ribbon : ribbons) {
+            const Rect name = ribbon->labelDisplay().boundsOnStage();
+            EXPECT_GE(name.x, ribbon->localToGlobal({0, 0}).x) << overlay;
+            EXPECT_LE(name.right(), ribbon->localToGlobal({ribbon->width(), 0}).x) << overlay;
+        }
+    };
+    waitFor("battle-start");
+    advance(1500ms);
+    expectNamesOnRibbons("battle-start");
+    picture("battle-start-long-names");
+
+    waitUntilGone("battle-start");
+    const auto top = waitFor(wider);
+    const auto* name = dynamic_cast<const Label*>(top.get());
+    if (!name)
+        name = dynamic_cast<const Label*>(dynamic_cast<const Sprite&>(*top).children().at(0).get());
+    ASSERT_TRUE(name);
+    EXPECT_LT(name->boundsOnStage().right(), waitFor("time-left")->parent()->boundsOnStage().x);
+    picture("hud-long-names");
+
+    topple(1);
+    waitFor("end-overlay");
+    advance(3s);
+    expectNamesOnRibbons("end-overlay");
+    picture("hud-end-long-names");
+    leaveBattle();
 }
 
 TEST_P(PicturedHud, ASpectatorSeesBothPlayersAndNoRewards) {

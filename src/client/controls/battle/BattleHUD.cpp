@@ -64,8 +64,6 @@ void BattleHUD::setUp() {
         bubble->on(Event::COMPLETE, this, [this] { setStickerButtonVisible(true); });
 
     scoreBoard_ = add<BattleScoreBoard>(Anchor{.right = -PADDING, .centerY = -BattleFooter::HEIGHT / 5.0});
-    notices_ = add<Sprite>();
-    notices_->setTouchable(false);
     updateScores({.allise = battleData_->allise.score, .axis = battleData_->axis.score});
 }
 
@@ -104,6 +102,7 @@ void BattleHUD::stopTimers() {
 }
 
 void BattleHUD::end(const Ref<EndOverlay>& overlay) {
+    ended_ = true;
     stopTimers();
     const Children present = children();
     for (auto child = present.rbegin(); child != present.rend(); ++child)
@@ -112,6 +111,15 @@ void BattleHUD::end(const Ref<EndOverlay>& overlay) {
     deck_ = nullptr;
     addChildAt(overlay, 0);
     addChildAt(scoreBoard_, 0);
+}
+
+void BattleHUD::keepBadge(const Ref<Control>& badge, Point stagePoint) {
+    if (ended_ || !stage())
+        return;
+    badge->setIncludeInLayout(false);
+    badge->setPosition(globalToLocal(stagePoint));
+    addChild(badge);
+    tween(*badge, 0.8s, Ease::InOutBack).moveTo({860, 150}).to(Prop::scale, 0.6);
 }
 
 void BattleHUD::timeManager_changeHandler() {
@@ -137,7 +145,7 @@ void BattleHUD::announce(int second) {
     if (second == field.getTime(DOUBLE_ELIXIR)) {
         timerSlider_->enableStars(DOUBLE_ELIXIR_COLOR);
         addShadow(DOUBLE_ELIXIR_COLOR);
-        navigator().addPopup(make<BattleExtraTimeToast>(BattleExtraTimeToast::MODE_ELIXIR_2X, notices_));
+        navigator().addPopup(make<BattleExtraTimeToast>(BattleExtraTimeToast::MODE_ELIXIR_2X));
     }
     if (second == field.getTime(REGULAR_END) && battleData_->allise.score == battleData_->axis.score) {
         navigator().addPopup(make<BattleExtraTimeToast>(BattleExtraTimeToast::MODE_EXTRA_TIME));
@@ -146,7 +154,7 @@ void BattleHUD::announce(int second) {
     }
     if (const int end = second + LastSecondsToast::SECONDS;
         end == field.getTime(REGULAR_END) || end == field.getTime(EXTRA_END))
-        notices_->add<LastSecondsToast>()->setPosition(appModel().battleFieldView->position() + Point{0, 20});
+        add<LastSecondsToast>()->setPosition(appModel().battleFieldView->position() + Point{0, 20});
 }
 
 void BattleHUD::addShadow(Color color) {

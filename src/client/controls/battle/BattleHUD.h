@@ -31,6 +31,9 @@ public:
     void stopTimers();
     /// Gives way to the overlay; only the score board and the bubbles stay.
     void end(const Ref<EndOverlay>& overlay);
+    /// Takes in a period toast's "2x", which stands at `stagePoint`, and moves it to the corner, unless the HUD has
+    /// already given way to the end overlay.
+    void keepBadge(const Ref<Control>& badge, Point stagePoint);
 
 protected:
     void setUp() override;
@@ -55,9 +58,8 @@ private:
     Ref<StickerBubble> bubbleAllise_;
     Ref<StickerBubble> bubbleAxis_;
     Ref<StickerPicker> stickerPicker_;
-    /// Holds the last seconds and the badge of double elixir.
-    Ref<Sprite> notices_;
     Handle tick_;
+    bool ended_ = false;
 };
 
 } // namespace client

@@ -9,19 +9,19 @@ namespace client {
 void BattleScoreBoard::setUp() {
     IBattleBoard::setUp();
     setSize(80, 500);
-    alliseLabel_ = addScore("own-score", 0x017FDA, 1);
-    axisLabel_ = addScore("enemy-score", 0xFF3333, -1);
+    alliseLabel_ = addScore("own-score", 0x017FDA, 1, 195);
+    axisLabel_ = addScore("enemy-score", 0xFF3333, -1, 185);
     update(0, 0);
 }
 
-Ref<ShadowLabel> BattleScoreBoard::addScore(std::string name, Color color, int direction) {
+Ref<ShadowLabel> BattleScoreBoard::addScore(std::string name, Color color, int direction, double labelOffset) {
     add<ImageLoader>({.source = MainTheme::roundMediumInnerSkin(),
                       .scale9Grid = MainTheme::ROUND_MEDIUM_SCALE9_GRID,
                       .color = 0,
                       .alpha = 0.7},
                      Anchor{.left = 0, .right = 0, .centerY = 180 * direction, .height = 140});
     add<ImageLoader>(getTexture("res-17"), Anchor{.centerX = -10, .centerY = 115 * direction, .height = 70});
-    const auto label = add<ShadowLabel>({.color = color, .fontSize = 1.2}, Anchor::center(-8, 195 * direction));
+    const auto label = add<ShadowLabel>({.color = color, .fontSize = 1.2}, Anchor::center(-8, labelOffset * direction));
     label->setName(std::move(name));
     return label;
 }

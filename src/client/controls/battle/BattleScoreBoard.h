@@ -15,8 +15,9 @@ protected:
     void setUp() override;
 
 private:
-    /// `direction` is 1 for the lower end and -1 for the upper.
-    Ref<ShadowLabel> addScore(std::string name, Color color, int direction);
+    /// `direction` is 1 for the lower end and -1 for the upper; the label stands `labelOffset` from the middle, the
+    /// lower one a little further than the upper.
+    Ref<ShadowLabel> addScore(std::string name, Color color, int direction, double labelOffset);
 
     Ref<ShadowLabel> alliseLabel_;
     Ref<ShadowLabel> axisLabel_;

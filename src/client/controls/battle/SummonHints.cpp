@@ -47,21 +47,12 @@ void SummonHints::showSummonTutorial(std::string_view phase, int progress) {
     const Point target{hint[1].toNumber(), hint[2].toNumber()};
     forcedPoint_ = hint[4].isTrue() ? std::optional(target) : std::nullopt;
 
-    hide();
+    // Any hint still showing stays until the player's next touch, which closes them all.
     const Point card = hand_[static_cast<std::size_t>(slot)]->boundsOnStage().center();
-    overlay_ = navigator().add<TutorialSwipeOverlay>(
+    navigator().add<TutorialSwipeOverlay>(
         TutorialTask{.type = TutorialTask::TYPE_SWIPE,
                      .points = {card, appModel().battleFieldView->fieldToStage(target)},
                      .startAfter = Seconds(hint[3].toNumber() / 1000)});
-}
-
-void SummonHints::hide() {
-    if (const auto overlay = overlay_.lock(); overlay && !overlay->isDisposed() && !overlay->isClosing())
-        overlay->close();
-}
-
-void SummonHints::onDispose() {
-    hide();
 }
 
 } // namespace client

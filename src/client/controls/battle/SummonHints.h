@@ -11,7 +11,6 @@ class BattleField;
 namespace client {
 
 class BattleDeckCard;
-class TutorialSwipeOverlay;
 
 /// The finger that shows a new player which card to drag where, and the pauses that wait for it, both as the rule
 /// script has them. After the tutorial battles it does nothing.
@@ -27,12 +26,8 @@ public:
     /// Where the pending hint puts the next card whatever the player does, if it insists. Forgets the hint.
     std::optional<Point> takeForcedPoint() { return std::exchange(forcedPoint_, std::nullopt); }
 
-protected:
-    void onDispose() override;
-
 private:
     void showSummonTutorial(std::string_view phase, int progress);
-    void hide();
 
     Ref<core::BattleField> field_;
     std::vector<Ref<BattleDeckCard>> hand_;
@@ -43,7 +38,6 @@ private:
     int numCovers_;
     int numRounds_;
     std::optional<Point> forcedPoint_;
-    Weak<TutorialSwipeOverlay> overlay_;
 };
 
 } // namespace client

@@ -49,9 +49,10 @@ void BattleWaitingOverlay::withdrawCancel() {
 void BattleWaitingOverlay::disappear() {
     if (std::exchange(disappearing_, true))
         return;
-    withdrawCancel();
-    if (cancelButton_)
+    if (cancelButton_) {
+        cancelButton_->setTouchable(false);
         tween(*cancelButton_, 0.5s, Ease::InBack).delay(0.1s).to(Prop::scale, 0);
+    }
     waitingText_->stopTweens();
     tween(*waitingText_, 0.4s, Ease::InBack).to(Prop::alpha, 0).to(Prop::y, waitingText_->y() - height() / 10);
     after(800ms, [this] { close(); });
@@ -59,9 +60,8 @@ void BattleWaitingOverlay::disappear() {
 
 void BattleWaitingOverlay::addPoster() {
     const Point middle{stageWidth() / 2, stageHeight() / 2};
-    // Sky and ground reach far enough for a window of any shape.
-    add<Quad>(3 * width(), height(), SKY_COLOR)->setPosition(-width(), middle.y - height());
-    add<Quad>(3 * width(), height(), GROUND_COLOR)->setPosition(-width(), middle.y);
+    add<Quad>(stageWidth(), middle.y, SKY_COLOR);
+    add<Quad>(stageWidth(), middle.y, GROUND_COLOR)->setY(middle.y);
 
     const auto poster = add<Image>(getTexture("poster/center"));
     poster->alignPivot();

@@ -22,7 +22,7 @@ public:
     explicit BattleWaitingOverlay(const Options& options);
 
     bool isCancelled() const { return cancelled_; }
-    /// An opponent is found: it is too late to cancel, even for a request that is on its way.
+    /// Its battle screen is gone: nothing is left to cancel, not even by a request that is on its way.
     void withdrawCancel();
     /// Takes the texts away and then closes.
     void disappear();

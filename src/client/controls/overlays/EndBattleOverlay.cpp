@@ -73,15 +73,10 @@ void EndBattleOverlay::addRibbons() {
 }
 
 void EndBattleOverlay::addRewards(std::vector<RewardRow> rows) {
-    // Four tiles or more fit only when they move closer, and then just as close as they must.
-    const auto tiles = static_cast<double>(rows.size());
-    const double spare =
-        tiles < 2 ? REWARD_GAP : (stageWidth() - tiles * BattleOutcomeRewardItemRenderer::SIZE) / (tiles - 1);
     const auto list = content_->add<List>(Anchor{.top = 26 * UNIT, .left = 0, .right = 0, .height = 280});
     list->setBackgroundSkin(make<Quad>(1, 1, 0));
     list->backgroundSkin()->setAlpha(0.6);
-    list->setLayout<HorizontalLayout>(
-        {.gap = std::clamp(spare, 0.0, REWARD_GAP), .hAlign = HAlign::Center, .vAlign = VAlign::Middle});
+    list->setLayout<HorizontalLayout>({.gap = REWARD_GAP, .hAlign = HAlign::Center, .vAlign = VAlign::Middle});
     list->setVirtualLayout(false);
     list->setRenderer<BattleOutcomeRewardItemRenderer>();
     list->setItems(std::move(rows));

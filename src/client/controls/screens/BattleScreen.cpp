@@ -95,7 +95,6 @@ void BattleScreen::acceptStartReply(const ServerObject& reply) {
         return failToStart(reply);
     startReply_ = reply;
     repliedAt_ = deviceMillis();
-    waiting_->withdrawCancel();
     if (fieldView_->mapBuilder)
         buildRecord();
 }

@@ -1,5 +1,8 @@
 #include "client/controls/toasts/BattleExtraTimeToast.h"
 
+#include "client/controls/StackNavigator.h"
+#include "client/controls/battle/BattleHUD.h"
+#include "client/controls/screens/BattleScreen.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/controls/toasts/BattleBand.h"
 #include "platform/toolkit/ImageLoader.h"
@@ -35,11 +38,9 @@ Ref<LayoutGroup> BattleExtraTimeToast::addLine(double offsetY, Seconds delay) {
 }
 
 void BattleExtraTimeToast::onDispose() {
-    if (const auto host = badgeHost_.lock(); elixirLine_ && host && host->stage()) {
-        elixirLine_->setPosition(host->globalToLocal(localToGlobal(elixirLine_->position())));
-        host->addChild(elixirLine_);
-        host->tween(*elixirLine_, 0.8s, Ease::InOutBack).moveTo({860, 150}).to(Prop::scale, 0.6);
-    }
+    if (const auto* battle = dynamic_cast<const BattleScreen*>(navigator().activeScreen().get());
+        elixirLine_ && battle && battle->hud)
+        battle->hud->keepBadge(elixirLine_, localToGlobal(elixirLine_->position()));
     BaseToast::onDispose();
 }
 

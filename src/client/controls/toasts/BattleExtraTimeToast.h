@@ -9,9 +9,8 @@ class BattleExtraTimeToast : public BaseToast {
 public:
     enum Mode { MODE_ELIXIR_2X, MODE_EXTRA_TIME };
 
-    /// When the toast goes, its "2x" stays behind as a badge in `badgeHost`, if that is still on the stage.
-    explicit BattleExtraTimeToast(Mode mode, Weak<Sprite> badgeHost = {})
-        : mode_(mode), badgeHost_(std::move(badgeHost)) {}
+    /// When the toast goes while a battle is on screen, its "2x" stays behind as a badge in the battle's HUD.
+    explicit BattleExtraTimeToast(Mode mode) : mode_(mode) {}
 
 protected:
     void initialize() override;
@@ -22,7 +21,6 @@ private:
     Ref<LayoutGroup> addLine(double offsetY, Seconds delay);
 
     Mode mode_;
-    Weak<Sprite> badgeHost_;
     Ref<LayoutGroup> elixirLine_;
 };
 

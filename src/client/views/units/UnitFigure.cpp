@@ -20,15 +20,6 @@ std::string_view drawnDirection(std::string_view dir) {
     return dir == "-45" ? "045" : dir == "-90" ? "090" : dir == "-35" ? "135" : dir;
 }
 
-/// Shadows look the same in any order, and those that lie together and share an atlas are drawn at once.
-void addShadow(Sprite& layer, const Ref<UnitMC>& shadow) {
-    const auto twin = std::ranges::find_if(layer.children(), [&](const auto& child) {
-        const auto* other = dynamic_cast<const UnitMC*>(child.get());
-        return other && other->texture().page() == shadow->texture().page();
-    });
-    layer.addChildAt(shadow, static_cast<int>(twin - layer.children().begin()));
-}
-
 } // namespace
 
 UnitFigure::UnitFigure(BattleFieldView& fieldView, core::Unit& unit) {
@@ -41,7 +32,7 @@ UnitFigure::UnitFigure(BattleFieldView& fieldView, core::Unit& unit) {
     bodyScale_ = body_->scaleX();
 
     shadow_ = make<UnitMC>(UnitMC::baseName(type, 0), UnitMC::firstDirection(colorIndex), UnitMC::SHADOW_FPS);
-    addShadow(*fieldView.shadowsContainer, shadow_);
+    fieldView.shadowsContainer->addChild(shadow_);
     FieldArt::stand(*shadow_, extraY);
     shadow_->setColor(0);
     shadow_->setAlpha(SHADOW_ALPHA);

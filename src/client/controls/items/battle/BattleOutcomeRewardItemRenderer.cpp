@@ -34,13 +34,7 @@ void BattleOutcomeRewardItemRenderer::showBook(int type) {
 void BattleOutcomeRewardItemRenderer::showResource(const RewardRow& row) {
     add<ImageLoader>(getTexture(fmt::format("res-{}", row.type)), Anchor::center(0, -0.15 * SIZE));
     if (row.isNote())
-        add<RTLLabel>({.text = row.note,
-                       .align = TextAlign::Center,
-                       .wordWrap = true,
-                       .lastAlign = TextAlign::Center,
-                       .fontSize = 0.5},
-                      Anchor{.left = 0, .right = 0, .centerY = 80})
-            ->setAlpha(0.7);
+        add<RTLLabel>({.text = StrUtils::getNumber(row.note), .fontSize = 0.5}, Anchor::center(0, 80))->setAlpha(0.7);
     else
         add<RTLLabel>({.text = StrUtils::getNumber(row.count), .direction = TextDirection::Ltr}, Anchor::center(0, 60));
 }

@@ -35,6 +35,7 @@ void ElixirBar::initialize() {
         *fill = fills->add<Image>(getTexture("theme/slider-fill-danger-skin"), MainTheme::SLIDER_SCALE9_GRID);
         (*fill)->setSize(0, HEIGHT);
     }
+    fill_->setName("elixir-fill");
     realtimeFill_->setAlpha(0.4);
     separators_ = add<Sprite>();
 
@@ -70,6 +71,7 @@ void ElixirBar::showValue() {
     drop_->stopTweens();
     tween(*drop_, SPRING_TIME, Ease::OutElastic).to(Prop::x, end);
     fill_->stopTweens();
+    // The spring overshoots, and a fill past either end would lie over the next card or off the screen.
     tween(*fill_, SPRING_TIME, Ease::OutElastic).value(fill_->width(), end, [this](double length) {
         fill_->setWidth(std::clamp(length, 0.0, width()));
     });
