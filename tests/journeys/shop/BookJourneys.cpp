@@ -117,6 +117,8 @@ TEST_F(Books, ASlotThatFinishesOpeningInvitesTheNextBook) {
     waitFor("slot-111 > 1");
     waitFor("slot-112 > " + loc("tap_label"), 20s);
     EXPECT_TRUE(shows("slot-111 > " + loc("open_label")));
+    // Before it first bobs, the ribbon stands across the tile's top edge, its middle 4 above it.
+    EXPECT_NEAR(find("slot-112 > ribbon")->boundsOnStage().center().y - find("slot-112")->boundsOnStage().y, -4, 1);
 }
 
 TEST_F(Books, TheFirstBookCannotBePutOff) {

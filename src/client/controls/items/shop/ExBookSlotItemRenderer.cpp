@@ -113,10 +113,11 @@ void ExBookSlotItemRenderer::addRibbon() {
     ribbon->setPosition(width() / 2, -4);
     const Size size{width() - 8, 60};
     const auto band = ribbon->add<LayoutGroup>();
+    band->setName("ribbon");
     band->setBackgroundSkin(makeSkin(getTexture("home/open-ribbon"), {24, 0, 3, 0}));
     band->setSize(size.width, size.height);
-    band->setPosition(-size.width / 2, -size.height / 2 + 10);
-    band->add<ShadowLabel>({.text = loc("tap_label"), .fontSize = 0.6}, Anchor::center(0, -5));
+    band->setPosition(-size.width / 2, -size.height / 2);
+    band->add<ShadowLabel>({.text = loc("tap_label"), .fontSize = 0.7}, Anchor::center(0, -5));
     bob(*ribbon);
 }
 

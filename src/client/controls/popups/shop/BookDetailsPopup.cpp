@@ -74,8 +74,8 @@ void BookDetailsPopup::addContents() {
                       .scale9Grid = MainTheme::ROUND_SMALL_SCALE9_GRID,
                       .color = 0x142C66},
                      Anchor{.top = 16, .left = 16, .right = 16, .height = BAND_HEIGHT - 16});
-    add<ShadowLabel>({.text = ExDefaultItemRenderer::titleFormatter(book_, league), .color = 0x9CD2FF, .fontSize = 0.8},
-                     Anchor{.top = 52, .centerX = TITLE_OFFSET});
+    add<ShadowLabel>({.text = ExDefaultItemRenderer::titleFormatter(book_, league), .color = 0x9CD2FF},
+                     Anchor{.top = 40, .centerX = TITLE_OFFSET});
     titleDisplay_->setAnchor({.top = 112, .centerX = TITLE_OFFSET});
 
     const double coef = player().splitTestCoef;
@@ -174,8 +174,7 @@ void BookDetailsPopup::offerStart() {
                             .color = 0xB8102C,
                             .align = TextAlign::Center,
                             .wordWrap = true,
-                            .lastAlign = TextAlign::Center,
-                            .fontSize = 0.8},
+                            .lastAlign = TextAlign::Center},
                            Anchor{.left = 32, .right = 440, .centerY = 0});
 }
 

@@ -137,7 +137,7 @@ void BundleDetailsPopup::initialize() {
     gold->setBackgroundSkin(makeSkin(getTexture("shop/gradient-gold-bg"), {1, 1, 6, 5}));
     gold->add<Devider>(0, 0.5, Anchor{.top = 0, .left = 0, .right = 0, .height = 110});
     gold->add<OfferCountdown>(exchange_->expiredAt, Anchor{.top = 12, .centerX = 0, .width = 320});
-    add<ShadowLabel>({.text = loc("exchange_title_30"), .fontSize = 1.2}, Anchor{.top = 16, .centerX = 0});
+    add<ShadowLabel>({.text = loc("exchange_title_30")}, Anchor{.top = 16, .centerX = 0});
 
     constexpr double plus = 72;
     constexpr double gap = 20;
