@@ -73,7 +73,7 @@ TEST_F(Texts, RightToLeftTextsHavePersianDigitsButLinksDoNot) {
     use("fa_IR");
     expectAll({{loc("score"), "۱۲\u066B۲۰؟"},
                {getNumber("3/7"), "۳\u066B۷"},
-               {loc("named", {isolate("Ali 77?")}), "\u200F\u2068Ali ۷۷؟\u2069 برد"},
+               {loc("named", {"Ali 77?"}), "Ali ۷۷؟ برد"},
                {toTimeFormat(HOUR + 5 * 60), "1h 5m"},
                {toTimeFormat(2 * DAY), "2d"},
                {getNumber(1234.5), "۱۲۳۴.۵"},

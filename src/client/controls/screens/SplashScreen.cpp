@@ -41,7 +41,7 @@ LoadingManager& loadingManager() {
 
 std::string messageOf(const Event& event) {
     if (event.type() == LOGIN_USER_EXISTS)
-        return loc("popup_reload_authenticated_label", {StrUtils::isolate(event.data<ServerObject>().getText("name"))});
+        return loc("popup_reload_authenticated_label", {event.data<ServerObject>().getText("name")});
     if (const int* code = event.dataIf<int>(); code && (*code == 2 || *code == 3 || *code == 6))
         return loc(fmt::format("popup_loginError_{}_message", *code));
     return loc(fmt::format("popup_{}_message", event.type()));
