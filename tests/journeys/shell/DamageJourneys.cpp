@@ -72,7 +72,8 @@ TEST_F(Damage, AFailureBeforeTheScreensExistWaitsForThem) {
     device.worker.stopHolding();
     advance(3s);
     ASSERT_EQ(appModel().loadingManager->state, LoadingManager::STATE_DISCONNECTED);
-    ASSERT_FALSE(appModel().navigator);
+    ASSERT_TRUE(appModel().navigator);
+    ASSERT_FALSE(shows("accept"));
     device.worker.letGo();
     expectQuestion("popup_networkError_message");
 }

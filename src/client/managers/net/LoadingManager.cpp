@@ -15,7 +15,6 @@
 #include "client/models/AppModel.h"
 #include "client/models/Shared.h"
 #include "client/models/vo/UserData.h"
-#include "client/utils/Preloader.h"
 #include "client/utils/StrUtils.h"
 #include "client/utils/SyncUtil.h"
 #include "client/utils/Utils.h"
@@ -183,7 +182,6 @@ void LoadingManager::sfsConnection_connectionLostHandler() {
 
 void LoadingManager::syncInitialAssets() {
     const AssetManifest initial = appModel().syncData.select(&AssetEntry::initial);
-    Preloader::remember(initial);
     sync_ = base::make<SyncUtil>();
     sync_->on(Event::COMPLETE, attempt_.get(), [this] {
         assetsAreSynced_ = true;
