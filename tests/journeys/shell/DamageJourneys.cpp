@@ -127,9 +127,15 @@ TEST_F(Damage, ADownloadHasThreeAttemptsAndIsCheckedBeforeItIsKept) {
     expectQuestion("popup_connectionLost_message");
     EXPECT_THAT(fetches("script-data"), ElementsAre(HasSubstr("?r="), Not(HasSubstr("?")), Not(HasSubstr("?"))));
     EXPECT_FALSE(fileExists(device.storage / "assets/script-data.lua"));
+    EXPECT_TRUE(*SyncUtil::SYNCYING);
 
+    // The abandoned synchronisation leaves the flag to the next one, which completes.
     local.faults.corruptDownloads["script-data.lua"] = 2;
-    reloadWith("accept");
+    const std::int64_t failedLoad = appModel().loadingManager->loadStartAt;
+    tap("accept");
+    waitUntil("the next load", [&] { return appModel().loadingManager->loadStartAt != failedLoad; });
+    EXPECT_TRUE(*SyncUtil::SYNCYING);
+    waitUntilLoaded();
     EXPECT_FALSE(*SyncUtil::SYNCYING);
 }
 
