@@ -67,6 +67,19 @@ TEST_F(Texts, DurationsAndCountsInEnglish) {
                {getCurrencyFormat(1'000'000), "1000000"}});
 }
 
+TEST_F(Texts, AChangeOfLocaleGivesUpTheReadOfAnEarlierOne) {
+    ASSERT_TRUE(writeFile(device.storage / "assets/en_US.json", R"({"word": "yes"})"));
+    ASSERT_TRUE(writeFile(device.storage / "assets/fa_IR.json", R"({"word": "بله"})"));
+    std::vector<std::string> changes;
+    Localizations& localizations = Localizations::instance();
+    localizations.on(Event::CHANGE, &listener, [&](Event& event) { changes.push_back(event.data<std::string>()); });
+    localizations.changeLocale("en_US");
+    localizations.changeLocale("fa_IR");
+    settle();
+    EXPECT_THAT(changes, ElementsAre("fa_IR"));
+    EXPECT_EQ(localizations.get("word"), "بله");
+}
+
 TEST_F(Texts, RightToLeftTextsHavePersianDigitsButLinksDoNot) {
     ASSERT_TRUE(writeFile(device.storage / "assets/fa_IR.json",
                           R"({"score": "12/20?", "named": "# برد", "sec_label": "# ثانیه"})"));
