@@ -245,12 +245,15 @@ TEST_F(Load, AnAccountOnTrialReplacesTheStoredOneOnlyOnceItIsLetIn) {
 }
 
 TEST_F(Load, OtherSystemsLogInAsThisInstallationAndSpeakPersian) {
-    device.systemName = "Windows 10";
+    device.systemName = "Windows 10 Pro for Workstations, build 19045";
     const Credentials known = local.create(account().veteran().device(installationId(device.storage)));
     launch();
     reloadWith("accept");
     EXPECT_EQ(player().id, known.id);
     EXPECT_EQ(Localizations::instance().locale(), "fa_IR");
+    // The system names the device, whole.
+    EXPECT_EQ(local.logins().back().getText("device"), device.systemName);
+    EXPECT_EQ(local.logins().back().getText("imei"), "");
 
     const auto fetched = local.fetched();
     restart();
