@@ -13,7 +13,7 @@
 #include "client/models/Shared.h"
 #include "client/utils/AssetPaths.h"
 #include "client/utils/Localizations.h"
-#include "client/utils/Preloader.h"
+#include "client/utils/MD5Check.h"
 #include "client/utils/SyncUtil.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Application.h"
@@ -22,11 +22,11 @@ namespace client {
 
 using base::Event;
 using platform::Application;
+using namespace std::chrono_literals;
 
 Main::Main(platform::Services services, Settings settings) : run_(std::move(services), std::move(settings)) {
     appModel();
-    loadOwnContent();
-    Preloader::start(*this);
+    storeOwnContent();
     OutsideServices::startAnalytics();
 
     Application& application = Application::current();
@@ -48,22 +48,15 @@ Main::~Main() {
         root_->dispose();
 }
 
-void Main::loadOwnContent() {
+void Main::storeOwnContent() {
     const std::string locale = Localizations::getLocaleByTimezone(NativeAbilities::instance().getTimezone());
-    const std::vector<std::string> files{"gui-0.atf", "gui-0.xml", locale + ".json"};
-    AssetsManager& assets = *appModel().assets;
-    for (const std::string& name : files) {
+    ownContent_ = {"gui-0.atf", "gui-0.xml", locale + ".json"};
+    for (const std::string& name : ownContent_) {
         AssetPaths::ensureStored(name);
-        assets.enqueue(AssetPaths::address(name));
+        appModel().assets->enqueue(AssetPaths::address(name));
     }
-    assets.loadQueue(*this, [this, &assets, files](const AssetsManager::Errors& errors) {
-        if (errors.empty())
-            return contentLoaded();
-        // A stored copy is damaged or could not be made; the shipped files serve until a download replaces it.
-        for (const std::string& name : files)
-            assets.enqueue(AssetPaths::shipped(name).string());
-        assets.loadQueue(*this, [this](const auto&) { contentLoaded(); });
-    });
+    // The first synchronisation then has to digest only the files that change meanwhile.
+    MD5Check::prepare(*this, AssetPaths::stored(""));
 
     // A failed load is reported before the player's own locale is known, so the device's gives the direction too.
     appModel().applyDirection(Localizations::getDir(locale));
@@ -77,19 +70,43 @@ void Main::loadOwnContent() {
     localizations.changeLocale(locale);
 }
 
-void Main::contentLoaded() {
-    --contentsToLoad_;
-    startWhenReady();
+void Main::startWhenReady() {
+    if (rootStarting_ || !splash_->transitionInCompleted())
+        return;
+    rootStarting_ = true;
+    // The display makes its root in a turn of its own, once the splash has started the load.
+    after(0s, [this] { createRoot(); });
 }
 
-void Main::startWhenReady() {
-    if (root_ || contentsToLoad_ > 0 || !splash_->transitionInCompleted())
-        return;
+void Main::createRoot() {
     Application& application = Application::current();
     root_ = application.stage().add<Game>();
     root_->initializeNow();
+    loadOwnContent();
     application.on(Application::DEACTIVATE, this, &Main::application_deactivateHandler);
-    splash_->rootCreated();
+    popupsMayShow();
+}
+
+void Main::loadOwnContent() {
+    AssetsManager& assets = *appModel().assets;
+    assets.loadQueue(*this, [this, &assets](const AssetsManager::Errors& errors) {
+        if (errors.empty())
+            return contentLoaded();
+        // A stored copy is damaged or could not be made; the shipped files serve until a download replaces it.
+        for (const std::string& name : ownContent_)
+            assets.enqueue(AssetPaths::shipped(name).string());
+        assets.loadQueue(*this, [this](const auto&) { contentLoaded(); });
+    });
+}
+
+void Main::contentLoaded() {
+    --contentsToLoad_;
+    popupsMayShow();
+}
+
+void Main::popupsMayShow() {
+    if (root_ && contentsToLoad_ == 0)
+        splash_->rootReady();
 }
 
 void Main::application_deactivateHandler() {

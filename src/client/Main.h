@@ -20,10 +20,16 @@ public:
     static inline ClassWide<std::int64_t> t;
 
 private:
+    /// Copies the interface atlas and the device's locale file into storage and queues them.
+    void storeOwnContent();
+    /// Puts the root on the stage once the splash has played in.
+    void startWhenReady();
+    void createRoot();
+    /// Loads what `storeOwnContent` queued.
     void loadOwnContent();
     void contentLoaded();
-    /// Puts the root on the stage once the splash has played in and the app's own content is loaded.
-    void startWhenReady();
+    /// The load's popups need the navigator, the atlas and the texts.
+    void popupsMayShow();
 
     void application_deactivateHandler();
     void application_activateHandler();
@@ -34,8 +40,11 @@ private:
     base::UncaughtErrorHandler previousErrorHandler_;
     base::Ref<SplashScreen> splash_;
     base::Ref<Game> root_;
-    /// The interface atlas and the texts.
+    /// The files of the interface atlas and of the texts.
+    std::vector<std::string> ownContent_;
+    /// The atlas and the texts.
     int contentsToLoad_ = 2;
+    bool rootStarting_ = false;
 };
 
 } // namespace client

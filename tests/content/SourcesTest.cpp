@@ -52,11 +52,12 @@ TEST_F(Sources, ABadSvgFailsWithItsFileAndTheReason) {
     }
 }
 
-TEST_F(Sources, TheAreasOfALocaleAreMergedBehindAByteOrderMark) {
-    source("locales/fa_IR/shop.json", R"({"b": "# سکه"})");
+TEST_F(Sources, TheAreasOfALocaleAreMergedBehindAByteOrderMarkWithAnEmptyPairBetweenThem) {
+    source("locales/fa_IR/shop.json", R"({"c": "# سکه", "b": "ب"})");
     source("locales/fa_IR/home.json", R"({"a": "x\ny"})");
     EXPECT_THAT(run(localeJobs(content())).errors, IsEmpty());
-    EXPECT_EQ(output("app/assets/fa_IR.json"), "\xEF\xBB\xBF{\n\"a\": \"x\\ny\",\n\"b\": \"# سکه\"\n}\n");
+    EXPECT_EQ(output("app/assets/fa_IR.json"),
+              "\xEF\xBB\xBF{\n\"a\": \"x\\ny\",\n\"\": \"\",\n\"b\": \"ب\",\n\"c\": \"# سکه\"\n}\n");
 }
 
 TEST_F(Sources, LocalesMustAgree) {

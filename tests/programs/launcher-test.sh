@@ -44,7 +44,8 @@ eventually server_has_ended
 
 "$play" --profile three >"$work/three.log" 2>&1 &
 game=$!
-eventually test -e "$XDG_DATA_HOME/qorin/profiles/three/preload.txt"
+# The issued account is stored as soon as the reply brings it, before the first download.
+eventually test -e "$XDG_DATA_HOME/qorin/profiles/three/stores/local-user-data.json"
 kill -KILL "$game"
 wait "$game" 2>/dev/null || true
 issued=$(grep -o 'player [0-9]*' "$XDG_DATA_HOME/qorin/server/server.log" | tail -n 1)

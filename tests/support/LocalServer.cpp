@@ -94,6 +94,7 @@ std::vector<ServerObject> LocalServer::requests(std::string_view command) const 
 
 void LocalServer::forget() {
     requests_ = {};
+    logins_ = {};
     fetched_ = {};
 }
 
@@ -127,6 +128,8 @@ std::optional<base::Seconds> LocalServer::routeUp(std::string_view bytes, Pipe& 
     const Frame frame = peek(bytes);
     if (frame.kind == FrameKind::Request)
         requests_.push_back(frame.body);
+    if (frame.kind == FrameKind::Login)
+        logins_.push_back(frame.body.getObject("params"));
     if (frame.kind == FrameKind::Login && faults.loginError) {
         serverEnd.send(
             Frame{FrameKind::LoginError, {{"code", *faults.loginError}, {"params", ServerArray{"refused"}}}}.encode());

@@ -37,9 +37,11 @@ public:
 
     /// The parameters of the requests under this name that clients have sent over the socket, oldest first.
     std::vector<platform::ServerObject> requests(std::string_view command) const;
+    /// The parameters of every login that clients have sent, oldest first.
+    const std::vector<platform::ServerObject>& logins() const { return logins_; }
     /// Every address that was fetched, in order.
     const std::vector<std::string>& fetched() const { return fetched_; }
-    /// Empties both lists.
+    /// Empties the three lists.
     void forget();
 
     base::Ref<platform::Link> dial(const std::string& host, int port) override;
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<server::WebService> web_;
     std::vector<base::Weak<Pipe>> pipes_;
     std::vector<platform::ServerObject> requests_;
+    std::vector<platform::ServerObject> logins_;
     std::vector<std::string> fetched_;
     base::Object timers_;
 };

@@ -14,6 +14,7 @@ namespace {
 using core::Quest;
 using core::MessageTypes::RESPONSE_SUCCEED;
 
+/// Made anew after a reload, since it hears the replies on the connection of its load.
 ClassWide<Ref<RewardCollector>> current{nullptr, Until::NextLoad};
 
 /// A refusal is reported to the player.

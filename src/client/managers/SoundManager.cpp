@@ -34,12 +34,15 @@ void SoundManager::addAndPlayRandom(const std::vector<std::string>& ids, Categor
 
 void SoundManager::addSound(const std::string& id, base::Ref<platform::Sound> sound, std::function<void()> callback,
                             Category category) {
-    if (loading_.contains(id) || isDisposed())
+    if (isDisposed())
         return;
-    if (sound)
-        sounds_.try_emplace(id, Registered{std::move(sound), category});
     if (sounds_.contains(id))
         return callback ? callback() : void();
+    if (loading_.contains(id))
+        return;
+    // A sound handed over is only registered: the request that brings it plays nothing.
+    if (sound)
+        return void(sounds_.emplace(id, Registered{std::move(sound), category}));
 
     loading_.insert(id);
     const bool mustExist = appModel().isLoaded();

@@ -16,11 +16,6 @@ constexpr int MINUTE = 60;
 constexpr int HOUR = 60 * MINUTE;
 constexpr int DAY = 24 * HOUR;
 
-// Unicode's brackets for a stretch with a direction of its own. The three that open one come just before the end.
-constexpr char32_t LEFT_TO_RIGHT_ISOLATE = U'\u2066';
-constexpr char32_t FIRST_STRONG_ISOLATE = U'\u2068';
-constexpr char32_t END_OF_ISOLATE = U'\u2069';
-
 char32_t toPersian(char32_t character) {
     if (character >= '0' && character <= '9')
         return U'\u06F0' + (character - '0');
@@ -54,18 +49,6 @@ std::string loc(std::string_view key, const TextArgs& parameters) {
 
 std::string getNumber(const TextArg& value) {
     return AppModel::instance().isLTR ? value.text : toPersian(value.text);
-}
-
-std::string isolate(std::string_view name) {
-    // The unseen mark is a first letter in the locale's direction, for a sentence that opens with the name.
-    std::string result = AppModel::instance().isLTR ? "\u200E" : "\u200F";
-    base::appendCodePoint(result, FIRST_STRONG_ISOLATE);
-    for (std::size_t position = 0; position < name.size();)
-        if (const char32_t character = base::nextCodePoint(name, position);
-            character < LEFT_TO_RIGHT_ISOLATE || character > END_OF_ISOLATE)
-            base::appendCodePoint(result, character);
-    base::appendCodePoint(result, END_OF_ISOLATE);
-    return result;
 }
 
 std::string getCurrencyFormat(int count) {

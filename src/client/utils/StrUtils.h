@@ -12,9 +12,6 @@ std::string loc(std::string_view key, const TextArgs& parameters = {});
 /// While the direction is right-to-left, the value with Persian digits, "٫" for "/" and "؟" for "?"; otherwise as it
 /// is.
 std::string getNumber(const TextArg& value);
-/// A player's or a clan's name, ready to go into a text of the locale: it keeps its own order, and has no say in the
-/// direction of the words round it.
-std::string isolate(std::string_view name);
 /// `getNumber` with a thousands separator, which only counts below a million get.
 std::string getCurrencyFormat(int count);
 

@@ -27,13 +27,8 @@ void reportProgress(double progress) {
 
 } // namespace
 
-SyncUtil::~SyncUtil() {
-    if (running_)
-        *SYNCYING = false;
-}
-
 void SyncUtil::sync(AssetManifest assets) {
-    *SYNCYING = running_ = true;
+    *SYNCYING = true;
     assets_ = std::move(assets);
     const AssetManifest pending = assets_.select([](const AssetEntry& entry) { return !entry.exists; });
     // Another synchronisation may have placed the files and not yet loaded them.
@@ -101,7 +96,7 @@ void SyncUtil::loadQueue() {
 }
 
 void SyncUtil::complete() {
-    *SYNCYING = running_ = loadingQueue_ = false;
+    *SYNCYING = loadingQueue_ = false;
     dispatch(base::Event::COMPLETE);
 }
 

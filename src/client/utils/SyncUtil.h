@@ -16,9 +16,9 @@ namespace client {
 /// A file that cannot be had in three attempts is reported as a lost connection, and "complete" never comes.
 class SyncUtil final : public base::EventDispatcher {
 public:
+    /// Set by every synchronisation and cleared by every completion; one that is dropped or fails for good leaves it
+    /// set until another completes.
     static inline ClassWide<bool> SYNCYING;
-
-    ~SyncUtil() override;
 
     /// Completes before it returns when all is in place already.
     void sync(AssetManifest assets);
@@ -38,7 +38,6 @@ private:
     void complete();
 
     AssetManifest assets_;
-    bool running_ = false;
     bool loadingQueue_ = false;
 };
 

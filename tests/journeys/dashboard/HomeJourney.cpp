@@ -101,6 +101,7 @@ TEST_P(HomeInBoth, TheHandLeadsToANewChallengeAndThenToTheBattleButton) {
 
     tap("challenge-0");
     EXPECT_EQ(navigator().activeScreenId(), CHALLENGES_SCREEN);
+    waitFor("!!!");
     tap("challenge-1");
     waitFor("battleButton > hand");
     EXPECT_EQ(local.playerOf(player().id).getTutorStep(), T_211_CHALLENGES_SELECTED + 1);

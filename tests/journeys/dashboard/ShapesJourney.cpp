@@ -10,7 +10,8 @@ struct Shape {
     int height;
 };
 
-constexpr Shape SHAPES[] = {{"3x4", 675, 900}, {"9x20", 540, 1200}, {"9x16", 540, 960}};
+/// A 3:4 window is held to a 3:5 stage between black bars, and its pictures are named after the stage.
+constexpr Shape SHAPES[] = {{"3x5", 675, 900}, {"9x20", 540, 1200}, {"9x16", 540, 960}};
 
 class Shapes : public Bilingual<BattleJourney> {
 protected:

@@ -72,7 +72,8 @@ TEST_F(Damage, AFailureBeforeTheScreensExistWaitsForThem) {
     device.worker.stopHolding();
     advance(3s);
     ASSERT_EQ(appModel().loadingManager->state, LoadingManager::STATE_DISCONNECTED);
-    ASSERT_FALSE(appModel().navigator);
+    ASSERT_TRUE(appModel().navigator);
+    ASSERT_FALSE(shows("accept"));
     device.worker.letGo();
     expectQuestion("popup_networkError_message");
 }
@@ -126,9 +127,15 @@ TEST_F(Damage, ADownloadHasThreeAttemptsAndIsCheckedBeforeItIsKept) {
     expectQuestion("popup_connectionLost_message");
     EXPECT_THAT(fetches("script-data"), ElementsAre(HasSubstr("?r="), Not(HasSubstr("?")), Not(HasSubstr("?"))));
     EXPECT_FALSE(fileExists(device.storage / "assets/script-data.lua"));
+    EXPECT_TRUE(*SyncUtil::SYNCYING);
 
+    // The abandoned synchronisation leaves the flag to the next one, which completes.
     local.faults.corruptDownloads["script-data.lua"] = 2;
-    reloadWith("accept");
+    const std::int64_t failedLoad = appModel().loadingManager->loadStartAt;
+    tap("accept");
+    waitUntil("the next load", [&] { return appModel().loadingManager->loadStartAt != failedLoad; });
+    EXPECT_TRUE(*SyncUtil::SYNCYING);
+    waitUntilLoaded();
     EXPECT_FALSE(*SyncUtil::SYNCYING);
 }
 

@@ -1,4 +1,5 @@
 #include "base/Text.h"
+#include "client/Main.h"
 #include "client/models/vo/UserData.h"
 #include "client/utils/Localizations.h"
 #include "journeys/shell/ShellJourney.h"
@@ -16,15 +17,20 @@ constexpr int NEWER_VERSION = 99'000'000;
 
 TEST_P(Start, AFirstStartGetsAnAccountAndTheAssets) {
     launch();
+    advance(500ms);
+    EXPECT_TRUE(showsSplash());
+    picture("splash");
+    // The clip's "clear" makes the loading manager and starts the load.
+    EXPECT_FALSE(appModel().loadingManager);
+    waitUntil("the start of the load", [] { return appModel().loadingManager != nullptr; });
+    // From its first frame to the 22nd, at 40 frames a second.
+    EXPECT_EQ(clock.millis() - *Main::t, 525);
     std::vector<double> progress;
     appModel().loadingManager->on(LoadingEvent::PROGRESS, &listener, [&](Event& event) {
         // The first battle fetches its own assets.
         if (!appModel().isLoaded())
             progress.push_back(event.data<double>());
     });
-    advance(525ms);
-    EXPECT_TRUE(showsSplash());
-    picture("splash");
     waitUntil("the load", [] { return appModel().isLoaded(); });
 
     EXPECT_EQ(UserData::instance().id, player().id);
@@ -204,7 +210,9 @@ TEST_F(Load, ACoreThatCannotBeBuiltIsTriedAgainOrGivenUp) {
 TEST_F(Load, ALoginThatIsNeverAnsweredIsANetworkError) {
     local.faults.latency = 200ms;
     launchVeteran();
-    const auto loggingIn = [] { return appModel().loadingManager->state == LoadingManager::STATE_LOGIN; };
+    const auto loggingIn = [] {
+        return appModel().loadingManager && appModel().loadingManager->state == LoadingManager::STATE_LOGIN;
+    };
     waitUntil("the login", loggingIn);
     local.dropConnections();
     expectQuestion("popup_networkError_message");
@@ -237,12 +245,15 @@ TEST_F(Load, AnAccountOnTrialReplacesTheStoredOneOnlyOnceItIsLetIn) {
 }
 
 TEST_F(Load, OtherSystemsLogInAsThisInstallationAndSpeakPersian) {
-    device.systemName = "Windows 10";
+    device.systemName = "Windows 10 Pro for Workstations, build 19045";
     const Credentials known = local.create(account().veteran().device(installationId(device.storage)));
     launch();
     reloadWith("accept");
     EXPECT_EQ(player().id, known.id);
     EXPECT_EQ(Localizations::instance().locale(), "fa_IR");
+    // The system names the device, whole.
+    EXPECT_EQ(local.logins().back().getText("device"), device.systemName);
+    EXPECT_EQ(local.logins().back().getText("imei"), "");
 
     const auto fetched = local.fetched();
     restart();

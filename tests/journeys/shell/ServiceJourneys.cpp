@@ -6,8 +6,11 @@
 #include "client/managers/UserPrefs.h"
 #include "client/managers/VideoAdsManager.h"
 #include "client/managers/oauth/OAuthManager.h"
+#include "client/models/AssetsManager.h"
 #include "client/models/vo/UserData.h"
+#include "client/utils/AssetPaths.h"
 #include "journeys/shell/ShellJourney.h"
+#include "platform/audio/Sound.h"
 
 namespace tests {
 namespace {
@@ -61,6 +64,21 @@ TEST_F(DeviceServices, SoundsFollowThePreferencesAndTheirModes) {
     EXPECT_DOUBLE_EQ(sounds().getSoundTransform("upgrade").volume, 0.8);
     sounds().stopAll(SoundManager::CATE_THEME);
     EXPECT_TRUE(sounds().isPlaying("upgrade"));
+}
+
+TEST_F(DeviceServices, ASoundHandedOverIsRegisteredAndPlaysOnTheNextRequest) {
+    start();
+    base::Ref<platform::Sound> handed;
+    appModel().assets->loadSound(listener, AssetPaths::address("upgrade.mp3"),
+                                 [&](base::Ref<platform::Sound> sound) { handed = std::move(sound); });
+    advance(25ms);
+    ASSERT_TRUE(handed);
+    device.playedSounds.clear();
+    sounds().addAndPlay("handed", {.sound = handed});
+    advance(25ms);
+    EXPECT_THAT(device.playedSounds, IsEmpty());
+    sounds().addAndPlay("handed");
+    EXPECT_THAT(device.playedSounds, ElementsAre("upgrade"));
 }
 
 TEST_F(DeviceServices, ASoundAskedForBeforeItsDownloadPlaysLater) {

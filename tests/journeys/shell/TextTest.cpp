@@ -67,13 +67,26 @@ TEST_F(Texts, DurationsAndCountsInEnglish) {
                {getCurrencyFormat(1'000'000), "1000000"}});
 }
 
+TEST_F(Texts, AChangeOfLocaleGivesUpTheReadOfAnEarlierOne) {
+    ASSERT_TRUE(writeFile(device.storage / "assets/en_US.json", R"({"word": "yes"})"));
+    ASSERT_TRUE(writeFile(device.storage / "assets/fa_IR.json", R"({"word": "بله"})"));
+    std::vector<std::string> changes;
+    Localizations& localizations = Localizations::instance();
+    localizations.on(Event::CHANGE, &listener, [&](Event& event) { changes.push_back(event.data<std::string>()); });
+    localizations.changeLocale("en_US");
+    localizations.changeLocale("fa_IR");
+    settle();
+    EXPECT_THAT(changes, ElementsAre("fa_IR"));
+    EXPECT_EQ(localizations.get("word"), "بله");
+}
+
 TEST_F(Texts, RightToLeftTextsHavePersianDigitsButLinksDoNot) {
     ASSERT_TRUE(writeFile(device.storage / "assets/fa_IR.json",
                           R"({"score": "12/20?", "named": "# برد", "sec_label": "# ثانیه"})"));
     use("fa_IR");
     expectAll({{loc("score"), "۱۲\u066B۲۰؟"},
                {getNumber("3/7"), "۳\u066B۷"},
-               {loc("named", {isolate("Ali 77?")}), "\u200F\u2068Ali ۷۷؟\u2069 برد"},
+               {loc("named", {"Ali 77?"}), "Ali ۷۷؟ برد"},
                {toTimeFormat(HOUR + 5 * 60), "1h 5m"},
                {toTimeFormat(2 * DAY), "2d"},
                {getNumber(1234.5), "۱۲۳۴.۵"},

@@ -5,9 +5,9 @@ namespace {
 
 class SocialShapes : public Bilingual<ClanJourney> {
 protected:
-    /// A 3:4 window leaves the stage 3:5, between black bars.
+    /// A 3:4 window leaves the stage 3:5, between black bars, and its pictures are named after the stage.
     void pictureInEveryShape(std::string_view name, std::string_view target) {
-        for (const auto& [shape, high] : {std::pair{"3x4", 900}, {"9x20", 1200}, {"9x16", 960}}) {
+        for (const auto& [shape, high] : {std::pair{"3x5", 900}, {"9x20", 1200}, {"9x16", 960}}) {
             stage.setViewSize(540, high);
             advance(1s);
             reach(target);

@@ -51,13 +51,23 @@ void checkAgainst(const Locale& locale, const std::string& otherName, const Loca
     }
 }
 
+/// One area after another, each with its keys in order, and the empty key with an empty text between two areas.
 std::string format(const Locale& locale) {
-    constexpr const char* byteOrderMark = "\xEF\xBB\xBF";
-    Json texts = Json::object();
+    std::map<fs::path, std::vector<std::string>> areas;
     for (const auto& [key, text] : locale) {
-        texts[key] = text.value;
+        areas[text.file].push_back(Json(key).dump() + ": " + Json(text.value).dump());
     }
-    return byteOrderMark + texts.dump(0) + '\n';
+    std::string pairs;
+    for (const auto& [file, lines] : areas) {
+        if (!pairs.empty()) {
+            pairs += ",\n\"\": \"\"";
+        }
+        for (const std::string& line : lines) {
+            pairs += (pairs.empty() ? "" : ",\n") + line;
+        }
+    }
+    constexpr const char* byteOrderMark = "\xEF\xBB\xBF";
+    return std::string(byteOrderMark) + "{\n" + pairs + "\n}\n";
 }
 
 void bakeLocales(const fs::path& folder, JobContext& job) {

@@ -24,7 +24,7 @@ void lobbyManager_friendlyBattleHandler(const Event& event) {
     if (DashboardScreen::active() && *DashboardScreen::TAB_INDEX == core::SegmentType::S3_SOCIALS &&
         *SocialSegment::TAB_INDEX == SocialSegment::BUDDIES_TAB)
         return;
-    const auto toast = make<SimpleToast>(loc("lobby_battle_request", {StrUtils::isolate(event.data<std::string>())}));
+    const auto toast = make<SimpleToast>(loc("lobby_battle_request", {event.data<std::string>()}));
     toast->once(Event::SELECT, toast.get(), [] { navigator().gotoBuddies(); });
     navigator().addToast(toast);
 }
@@ -65,7 +65,7 @@ void FriendlyBattleFlow::showRequest(const ServerObject& record) {
     const std::string cancel = loc("popup_cancel_label");
     const auto toast = record.getInt("s") == player().id
                            ? make<ConfirmToast>(loc("lobby_battle_me"), std::nullopt, cancel)
-                           : make<ConfirmToast>(loc("buddy_battle_request", {StrUtils::isolate(record.getText("sn"))}),
+                           : make<ConfirmToast>(loc("buddy_battle_request", {record.getText("sn")}),
                                                 loc("lobby_battle_accept"), cancel);
     toast->acceptStyle = "danger";
     toast->declineStyle = "neutral";

@@ -18,7 +18,7 @@ namespace {
 constexpr int FIRST_OPEN_STEP = 47;
 
 /// The bar of the home page that was built last. A change of language builds a new one while the settings are open.
-ClassWide<Weak<Profile>> shownBar{Weak<Profile>(), Until::NextLoad};
+ClassWide<Weak<Profile>> shownBar;
 
 } // namespace
 

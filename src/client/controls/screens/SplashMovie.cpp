@@ -17,6 +17,7 @@ namespace {
 
 constexpr Color BLACK = 0x000000;
 constexpr double FRAMES_PER_SECOND = 40;
+constexpr double FIRST_FRAME = 1;
 constexpr double CLEAR_FRAME = 22;
 constexpr double CANCEL_FRAME = 38;
 
@@ -72,7 +73,7 @@ void SplashMovie::setPicturesAside() {
 }
 
 void SplashMovie::replay() {
-    frame_ = 0;
+    frame_ = FIRST_FRAME;
     play();
     showFrame();
 }
@@ -97,7 +98,7 @@ void SplashMovie::showFrame() {
     };
     const double leaving = between(CLEAR_FRAME, CANCEL_FRAME, Ease::In);
     rays_->setScale(RAYS_SCALE * between(2, 18, Ease::Out));
-    crest_->setScale(between(0, 12, Ease::OutBack) + 0.3 * leaving);
+    crest_->setScale(between(FIRST_FRAME, 12, Ease::OutBack) + 0.3 * leaving);
     logo_->setY(LOGO.y - LOGO_DROP * (1 - between(8, 20, Ease::OutBack)));
     logo_->setAlpha(between(8, 13));
     setAlpha(1 - leaving);

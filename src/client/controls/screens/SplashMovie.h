@@ -33,8 +33,8 @@ private:
 
     base::Ref<platform::Quad> backdrop_;
     base::Ref<platform::Image> sky_, rays_, crest_, logo_;
-    /// Counted from 0, and between two frames while the clip plays.
-    double frame_ = 0;
+    /// Counted from 1, and between two frames while the clip plays.
+    double frame_ = 1;
     bool playing_ = true;
 };
 

@@ -41,7 +41,7 @@ LoadingManager& loadingManager() {
 
 std::string messageOf(const Event& event) {
     if (event.type() == LOGIN_USER_EXISTS)
-        return loc("popup_reload_authenticated_label", {StrUtils::isolate(event.data<ServerObject>().getText("name"))});
+        return loc("popup_reload_authenticated_label", {event.data<ServerObject>().getText("name")});
     if (const int* code = event.dataIf<int>(); code && (*code == 2 || *code == 3 || *code == 6))
         return loc(fmt::format("popup_loginError_{}_message", *code));
     return loc(fmt::format("popup_{}_message", event.type()));
@@ -58,10 +58,6 @@ void quit() {
 } // namespace
 
 void SplashScreen::setUp() {
-    // Made ahead of the root, so that the navigator and the first screen can listen to it.
-    appModel().loadingManager = make<LoadingManager>();
-    loadingManager().on(PROGRESS, this, [this](Event& event) { progressBar_->setScaleX(event.data<double>()); });
-
     movie_ = make<SplashMovie>();
     movie_->on(SplashMovie::CLEAR, this, &SplashScreen::movie_clearHandler);
     movie_->on(Event::CANCEL, this, &SplashScreen::hide);
@@ -120,6 +116,10 @@ void SplashScreen::listenFor(std::initializer_list<std::string_view> types) {
 void SplashScreen::movie_clearHandler() {
     transitionInCompleted_ = true;
     dispatch(TRANSITION_IN_COMPLETE);
+    if (!appModel().loadingManager) {
+        appModel().loadingManager = make<LoadingManager>();
+        loadingManager().on(PROGRESS, this, [this](Event& event) { progressBar_->setScaleX(event.data<double>()); });
+    }
     listenFor(OUTCOMES);
     listenFor(INTERRUPTIONS);
     loadingManager().load();
@@ -132,7 +132,7 @@ void SplashScreen::loadingManager_eventsHandler(Event& event) {
         loadingManager_loadedHandler();
     else if (event.type() == FORCE_RELOAD)
         reload();
-    else if (appModel().navigator)
+    else if (rootReady_)
         showFailure(event);
     else
         earlyFailures_.push_back(event);
@@ -144,7 +144,8 @@ void SplashScreen::loadingManager_loadedHandler() {
     movie_->play();
 }
 
-void SplashScreen::rootCreated() {
+void SplashScreen::rootReady() {
+    rootReady_ = true;
     for (Event& event : std::exchange(earlyFailures_, {}))
         showFailure(event);
 }

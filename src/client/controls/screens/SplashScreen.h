@@ -17,8 +17,8 @@ public:
 
     /// Whether the clip has ever played in.
     bool transitionInCompleted() const { return transitionInCompleted_; }
-    /// Says that the navigator exists; failures that came earlier are shown now.
-    void rootCreated();
+    /// Says that the navigator exists and the atlas and the texts are loaded; failures that came earlier are shown now.
+    void rootReady();
 
 private:
     using Action = std::function<void()>;
@@ -51,6 +51,7 @@ private:
     Ref<SplashMovie> movie_;
     Ref<Quad> progressBar_;
     bool transitionInCompleted_ = false;
+    bool rootReady_ = false;
     std::vector<Event> earlyFailures_;
 };
 

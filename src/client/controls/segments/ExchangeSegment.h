@@ -15,7 +15,7 @@ class ExchangeSegment : public Segment {
 public:
     enum Line { LINE_TOP = 0, LINE_TICKETS = 2, LINE_GEMS = 3, LINE_COINS = 4 };
     /// The `Line` that the shop scrolls to when it next comes into view.
-    static inline ClassWide<int> SELECTED_CATEGORY{LINE_TOP, Until::NextLoad};
+    static inline ClassWide<int> SELECTED_CATEGORY{LINE_TOP};
 
     void init() override;
     void updateData() override;

@@ -15,7 +15,6 @@
 #include "client/models/AppModel.h"
 #include "client/models/Shared.h"
 #include "client/models/vo/UserData.h"
-#include "client/utils/Preloader.h"
 #include "client/utils/StrUtils.h"
 #include "client/utils/SyncUtil.h"
 #include "client/utils/Utils.h"
@@ -42,11 +41,14 @@ constexpr double PROGRESS_LOGIN_ANSWERED = 0.4;
 ServerObject loginRequest(int id) {
     const auto device = NativeAbilities::instance().deviceInfo();
     const Descriptor& app = appModel().descriptor;
-    const std::string deviceName = device ? device->manufacturer + "-" + device->model : services().systemName;
+    // Elsewhere the runtime describes the machine by the system's name alone.
+    const std::string deviceName =
+        device ? StrUtils::truncateText(device->manufacturer + "-" + device->model, DEVICE_NAME_LENGTH, "")
+               : services().systemName;
     return {{"id", id},
             {"imei", device ? device->imei : ""},
             {"udid", Utils::getDeviceId()},
-            {"device", StrUtils::truncateText(deviceName, DEVICE_NAME_LENGTH, "")},
+            {"device", deviceName},
             {"market", app.market},
             {"appver", app.versionCode}};
 }
@@ -183,7 +185,6 @@ void LoadingManager::sfsConnection_connectionLostHandler() {
 
 void LoadingManager::syncInitialAssets() {
     const AssetManifest initial = appModel().syncData.select(&AssetEntry::initial);
-    Preloader::remember(initial);
     sync_ = base::make<SyncUtil>();
     sync_->on(Event::COMPLETE, attempt_.get(), [this] {
         assetsAreSynced_ = true;

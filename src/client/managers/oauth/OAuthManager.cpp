@@ -102,8 +102,7 @@ void OAuthManager::oauth_responseHandler(const ServerObject& reply) {
 
 void OAuthManager::offerAccount(const ServerObject& reply) {
     const UserData::Account account{reply.getInt("playerId"), reply.getText("playerPassword")};
-    const auto popup =
-        make<ConfirmPopup>(loc("popup_reload_authenticated_label", {StrUtils::isolate(reply.getText("playerName"))}));
+    const auto popup = make<ConfirmPopup>(loc("popup_reload_authenticated_label", {reply.getText("playerName")}));
     popup->closeOnOverlay = false;
     popup->once(Event::SELECT, this, [account] {
         UserData::instance().adopt(account);

@@ -20,7 +20,7 @@ InboxThread InboxThread::from(const platform::ServerObject& record) {
 std::string InboxThread::summary() const {
     // Every break that would give the row a second line.
     const std::string line = core::ChatText::joinLines(text, ". ");
-    return line.starts_with("__") ? StrUtils::loc(line.substr(2), {StrUtils::isolate(owner)}) : line;
+    return line.starts_with("__") ? StrUtils::loc(line.substr(2), {owner}) : line;
 }
 
 } // namespace client

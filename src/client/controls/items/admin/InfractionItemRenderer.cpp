@@ -53,8 +53,8 @@ void InfractionItemRenderer::commitData() {
                                                 : MainTheme::itemRendererBulgyUpSkinTexture());
     messageDisplay_->setText(base::replaceAll(infraction.content, "\n", " "));
     dateDisplay_->setText(StrUtils::toElapsed(timeManager().now() - infraction.offendAt / 1000) + "   -   " +
-                          StrUtils::isolate(infraction.lobby));
-    offenderButton_->setLabel(fmt::format("{}   {}", StrUtils::isolate(infraction.name), infraction.offender));
+                          infraction.lobby);
+    offenderButton_->setLabel(fmt::format("{}   {}", infraction.name, infraction.offender));
     reporterButton_->setLabel(std::to_string(infraction.reporter));
 }
 

@@ -23,8 +23,7 @@ void SearchChatItemRenderer::initialize() {
 void SearchChatItemRenderer::commitData() {
     const ChatHit& hit = item<ChatHit>();
     senderDisplay_->setText(hit.sender);
-    dateDisplay_->setText(StrUtils::toElapsed(std::int64_t{timeManager().now()} - hit.time) + "  -  " +
-                          StrUtils::isolate(hit.lobby));
+    dateDisplay_->setText(StrUtils::toElapsed(std::int64_t{timeManager().now()} - hit.time) + "  -  " + hit.lobby);
     messageDisplay_->setText(hit.text);
 }
 

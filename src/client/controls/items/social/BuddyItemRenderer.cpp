@@ -47,7 +47,7 @@ void BuddyItemRenderer::commitData() {
 
     statusDisplay_->setSource(lampOf(buddy.state));
     // Positions and points keep plain digits in every locale.
-    nameDisplay_->setText(fmt::format("{}.  {}", index() + 1, StrUtils::isolate(buddy.nickName)));
+    nameDisplay_->setText(fmt::format("{}.  {}", index() + 1, buddy.nickName));
     nameDisplay_->setFontSize(RTLLabel::resolveSize(buddy.kind == BuddyData::Kind::Me ? 1 : 0.85));
     pointDisplay_->setText(buddy.point == 0 ? "" : std::to_string(buddy.point));
     leagueDisplay_->setSource(LeagueButton::iconOf(game().leagueOf(buddy.point)));

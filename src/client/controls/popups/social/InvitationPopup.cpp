@@ -19,8 +19,8 @@ constexpr int NEW_FRIENDSHIP = 120;
 std::string messageOf(const ServerObject& reply) {
     const int code = reply.getInt("response");
     const bool namesInviter = code == RESPONSE_SUCCEED || code == BUDDIES_ALREADY;
-    std::string message = loc(fmt::format("popup_invitation_{}", code),
-                              namesInviter ? TextArgs{StrUtils::isolate(reply.getText("inviter"))} : TextArgs{});
+    std::string message =
+        loc(fmt::format("popup_invitation_{}", code), namesInviter ? TextArgs{reply.getText("inviter")} : TextArgs{});
     if (reply.containsKey("rewardType")) {
         const std::string resource = resourceTitle(reply.getInt("rewardType"));
         message += "\n" + loc("popup_invitation_reward", {reply.getInt("rewardCount"), resource});

@@ -171,7 +171,7 @@ void LobbyDetailsPopup::join() {
     if (const auto key = obstacle())
         return navigator().addLog(loc(*key));
     if (myClan().lobby && !player().admin)
-        return navigator().addLog(loc("lobby_join_error_joined", {StrUtils::isolate(myClan().lobby->name)}));
+        return navigator().addLog(loc("lobby_join_error_joined", {myClan().lobby->name}));
 
     // A second tap asks again, and whichever reply comes first is the answer.
     joining_.cancel();

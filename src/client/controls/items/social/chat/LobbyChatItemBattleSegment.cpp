@@ -14,8 +14,8 @@ struct BattleTexts {
 };
 
 BattleTexts textsOf(const ChatMessage& battle, bool itsMe) {
-    const std::string sender = StrUtils::isolate(battle.sender);
-    const std::string other = StrUtils::isolate(battle.other);
+    const std::string& sender = battle.sender;
+    const std::string& other = battle.other;
     switch (battle.battleState) {
     case ChatMessage::REQUESTED:
         return {loc(itsMe ? "lobby_battle_me" : "lobby_battle_request", {sender}),

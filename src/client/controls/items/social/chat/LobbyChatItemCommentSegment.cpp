@@ -11,8 +11,8 @@ namespace client {
 namespace {
 
 std::string textOf(const ChatMessage& comment) {
-    const std::string sender = StrUtils::isolate(comment.sender);
-    const std::string other = StrUtils::isolate(comment.other);
+    const std::string& sender = comment.sender;
+    const std::string& other = comment.other;
     using namespace core::MessageTypes;
     const auto changeOfRole = [&](std::string_view key) {
         return loc(key, {other, sender, loc(fmt::format("lobby_role_{}", comment.role))});

@@ -33,7 +33,7 @@ void LobbyChatItemConfirmSegment::init() {
 
 void LobbyChatItemConfirmSegment::commitData(const ChatMessage& message) {
     LobbyChatItemSegment::commitData(message);
-    messageDisplay_->setText(loc("lobby_join_request", {StrUtils::isolate(message.other)}));
+    messageDisplay_->setText(loc("lobby_join_request", {message.other}));
 }
 
 } // namespace client
