@@ -12,6 +12,7 @@ namespace server {
 using platform::ServerArray;
 using platform::ServerObject;
 using platform::ServerValue;
+using platform::AdminCommands;
 using platform::SFSCommands;
 
 /// A map as the client reads one: an array of {"key", "value"} records.

@@ -300,7 +300,7 @@ TEST_F(Battles, AFriendlyBattleIsFreeEvenAndOnlyCounted) {
 
 TEST_F(Battles, AnAdministratorWatchesFromTheListUntilLeaving) {
     TestPlayer& admin = join(account().veteran().admin());
-    admin.ask(SFSCommands::SPECTATE_BATTLES, {{"t", "spectate battles"}});
+    admin.ask(AdminCommands::SPECTATE_BATTLES, {{"t", "spectate battles"}});
     const auto listed = [&] { return admin.getRoomByName("spectate battles")->variables.getArray("rooms"); };
     auto [first, second] = duel();
     ASSERT_EQ(listed().size(), 1);

@@ -41,8 +41,6 @@ struct SFSCommands {
     static constexpr std::string_view INFRACTIONS_GET = "infractionsGet";
     static constexpr std::string_view INFRACTIONS_DELETE = "infractionsDelete";
     static constexpr std::string_view SEARCH_IN_CHATS = "searchInChats";
-    static constexpr std::string_view PLAYERS_GET = "playersGet";
-    static constexpr std::string_view SPECTATE_BATTLES = "spectateBattles";
 
     static constexpr std::string_view LOBBY_CREATE = "lobbyCreate";
     static constexpr std::string_view LOBBY_DATA = "lobbyData";
@@ -80,6 +78,12 @@ struct SFSCommands {
 
     /// The command whose pending deadline this one clears too.
     static std::optional<std::string_view> getCanceled(std::string_view command);
+};
+
+/// Two commands that the administration tools send outside the table above, with the usual deadline.
+struct AdminCommands {
+    static constexpr std::string_view PLAYERS_GET = "playersGet";
+    static constexpr std::string_view SPECTATE_BATTLES = "spectateBattles";
 };
 
 } // namespace platform

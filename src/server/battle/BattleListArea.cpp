@@ -12,7 +12,7 @@ constexpr int MAX_ROOM_NAME_LENGTH = 64;
 } // namespace
 
 BattleListArea::BattleListArea(Server& server) : Area(server) {
-    handle(SFSCommands::SPECTATE_BATTLES, &BattleListArea::follow, Access::Admin);
+    handle(AdminCommands::SPECTATE_BATTLES, &BattleListArea::follow, Access::Admin);
 }
 
 ServerObject BattleListArea::follow(const Request& request) {

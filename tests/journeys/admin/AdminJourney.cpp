@@ -140,7 +140,7 @@ TEST_P(AdminLook, AProfileLeadsToThePlayersOffencesReportsAndBans) {
     search("#zz");
     search("Ann");
     search(fmt::format("!{}", bob.id));
-    EXPECT_THAT(local.requests(SFSCommands::PLAYERS_GET),
+    EXPECT_THAT(local.requests(AdminCommands::PLAYERS_GET),
                 ElementsAre(ServerObject{{"tag", "zz"}}, ServerObject{{"name", "Ann"}}, ServerObject{{"id", bob.id}}));
     advance(3s);
     picture("admin-players");

@@ -33,7 +33,7 @@ ModerationArea::ModerationArea(Server& server) : Area(server), chat_(server.area
             proceed INTEGER NOT NULL DEFAULT 0,
             UNIQUE (reporter, message_id, content)))");
     handle(SFSCommands::LOBBY_REPORT, &ModerationArea::report);
-    handle(SFSCommands::PLAYERS_GET, &ModerationArea::players, Access::Admin);
+    handle(AdminCommands::PLAYERS_GET, &ModerationArea::players, Access::Admin);
     handle(SFSCommands::SEARCH_IN_CHATS, &ModerationArea::searchChats, Access::Admin);
     handle(SFSCommands::INFRACTIONS_GET, &ModerationArea::infractions, Access::Admin);
     handle(SFSCommands::INFRACTIONS_DELETE, &ModerationArea::deleteInfraction, Access::Admin);

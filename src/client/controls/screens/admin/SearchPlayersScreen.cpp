@@ -30,7 +30,7 @@ void SearchPlayersScreen::initialize() {
 }
 
 void SearchPlayersScreen::search(const std::string& pattern) {
-    ask(SFSCommands::PLAYERS_GET, queryOf(pattern),
+    ask(AdminCommands::PLAYERS_GET, queryOf(pattern),
         [this](const ServerObject& reply) { list_->setItems(recordsOf<PlayerHit>(reply.getArray("players"))); });
 }
 

@@ -26,7 +26,7 @@ void SpectateScreen::initialize() {
         if (event.room->name == cmd && event.params.containsKey("rooms"))
             refill();
     });
-    connection().onResponse(*this, SFSCommands::SPECTATE_BATTLES, [this](const ServerObject&) { refill(); });
+    connection().onResponse(*this, AdminCommands::SPECTATE_BATTLES, [this](const ServerObject&) { refill(); });
     // The list then stays as it was: a new connection would not place this screen in the room again.
     SFSConnection& lost = connection();
     lost.on(ServerEvent::CONNECTION_LOST, this, [this, &lost] {
@@ -34,7 +34,7 @@ void SpectateScreen::initialize() {
              {ServerEvent::CONNECTION_LOST, ServerEvent::EXTENSION_RESPONSE, ServerEvent::ROOM_VARIABLES_UPDATE})
             lost.off(type, this);
     });
-    connection().sendExtensionRequest(SFSCommands::SPECTATE_BATTLES, {{"t", cmd}});
+    connection().sendExtensionRequest(AdminCommands::SPECTATE_BATTLES, {{"t", cmd}});
 }
 
 void SpectateScreen::refill() {

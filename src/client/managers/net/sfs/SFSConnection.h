@@ -13,6 +13,7 @@ namespace client {
 using platform::ServerArray;
 using platform::ServerEvent;
 using platform::ServerObject;
+using platform::AdminCommands;
 using platform::SFSCommands;
 
 class LoadAndSaver;
