@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +14,8 @@ namespace {
 
 /// What one client may be given in one turn, so that a fast reader of a large file does not hold up the others.
 constexpr std::size_t SHARE_OF_A_TURN = 1 << 20;
+/// Of the writer's thread, above the rest of the process.
+constexpr int NICENESS = 10;
 
 bool wouldBlock() {
     return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
@@ -40,9 +43,13 @@ AnswerWriter::~AnswerWriter() {
 
 void AnswerWriter::add(Answer answer) {
     fcntl(answer.socket, F_SETFL, fcntl(answer.socket, F_GETFL) | O_NONBLOCK);
+    Writing writing{.answer = std::move(answer), .lastTaken = Clock::now()};
+    // An answer without a file nearly always fits in the socket at once, and then goes without the writer.
+    if (writing.answer.file < 0 && writeSome(writing) != Step::Waiting)
+        return end(writing);
     {
         const std::lock_guard lock(mutex_);
-        incoming_.push_back({.answer = std::move(answer), .lastTaken = Clock::now()});
+        incoming_.push_back(std::move(writing));
     }
     wake();
 }
@@ -92,6 +99,8 @@ void AnswerWriter::end(const Writing& writing) {
 }
 
 void AnswerWriter::run() {
+    // Downloads yield the processor to the game.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), NICENESS);
     std::vector<Writing> writing;
     std::vector<pollfd> watched;
     for (;;) {

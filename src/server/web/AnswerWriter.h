@@ -13,7 +13,8 @@ namespace server {
 
 /// Writes HTTP answers on one thread of its own, each as fast as its client takes it, so that a client that reads
 /// slowly keeps no thread that answers requests. A file goes from the system's cache to the socket a part at a time,
-/// and is never read whole into memory. An answer of which the client takes nothing for `stall` is closed.
+/// and is never read whole into memory. An answer of which the client takes nothing for `stall` is closed. The thread
+/// runs at a lower priority than the rest of the process, so that downloads yield the processor to the game.
 class AnswerWriter {
 public:
     using Clock = std::chrono::steady_clock;
@@ -34,7 +35,7 @@ public:
     /// Closes the answers that are still being written.
     ~AnswerWriter();
 
-    /// Takes over the socket and the file.
+    /// Takes over the socket and the file. What the socket takes at once goes on the caller's thread.
     void add(Answer answer);
 
 private:
