@@ -8,13 +8,13 @@
 
 #include <condition_variable>
 #include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <optional>
 #include <thread>
 #include <utility>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
