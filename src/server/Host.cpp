@@ -11,7 +11,8 @@ Host::Host(const Settings& settings, Database& database, const AssetCatalog& ass
              .connectionsPerAddress = settings.httpConnectionsPerAddress}) {
     server_.settings().httpPort = http_.port();
     server_.settings().port = sockets_.listen(
-        settings.address, settings.port, [this](base::Ref<platform::Link> link) { server_.accept(std::move(link)); });
+        settings.address, settings.port, [this](base::Ref<platform::Link> link) { server_.accept(std::move(link)); },
+        settings.connectionsPerAddress);
 }
 
 void runUntil(const std::function<bool()>& done) {

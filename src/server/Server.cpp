@@ -120,10 +120,12 @@ void Server::receiveLogin(Session& session, const ServerObject& body) {
     } catch (const Refusal& refusal) {
         base::trace("{} may not log in: {}", session.label(), refusal.what());
         login.refuse(refusal.code());
+        closeUnlessLoggedIn(session, settings_.refusedLoginDeadline);
     } catch (...) {
         base::reportUncaught(std::current_exception());
         login.refuse(platform::LoginErrors::FAILED);
         logout(session);
+        closeUnlessLoggedIn(session, settings_.refusedLoginDeadline);
     }
 }
 

@@ -23,11 +23,17 @@ struct Settings {
     /// 1 takes a new player straight into the tutorial battles.
     int tutorialMode = 1;
 
-    /// A connection that has not asked to log in by the first is closed, and so is one that was not let in (for
-    /// maintenance, a ban or an old version, whose notice the player may still be reading), or has logged out, by the
-    /// second.
+    /// A connection that has not asked to log in by the first is closed, and so is one that was answered but not let in
+    /// (for maintenance, a ban or an old version, whose notice the player may still be reading), or has logged out, by
+    /// the second.
     std::chrono::seconds loginDeadline{30};
     std::chrono::seconds notLetInDeadline{600};
+    /// One whose login was refused (a wrong password, an unknown account) is closed by then: the client shows a
+    /// refusal the same with its connection gone, and this leaves the refusal time to reach it through a tunnel.
+    std::chrono::seconds refusedLoginDeadline{5};
+    /// Beyond this, one address's further connections to the game port are closed at once, before anything is read from
+    /// them, so that it cannot use up the connections that the process may have open.
+    int connectionsPerAddress = 64;
     /// An HTTP request whose head and body have not all arrived by then is dropped.
     std::chrono::milliseconds httpRequestDeadline{10'000};
     /// Beyond this, one address's further HTTP connections are turned away at once, so that it cannot use up the

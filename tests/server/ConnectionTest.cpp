@@ -127,16 +127,25 @@ TEST_F(Connection, AConnectionMustLogInAndEndItsFramesInTime) {
     EXPECT_TRUE(player.isConnected());
     EXPECT_EQ(player.code(SFSCommands::PREFS, MUSIC_OFF), 0);
 
-    // One that was refused may still show its notice for a while, but not for ever, and so may one that logged out.
+    // A refused login is told why and closed soon after, since the client shows a refusal without its connection. One
+    // that was answered but not let in (here for its old version) may still show its notice for a while, but not for
+    // ever, and so may one that logged out.
     TestPlayer& refused = connect();
     refused.login({player.id, "not the password"});
+    EXPECT_EQ(refused.loginError, LoginErrors::WRONG_PASSWORD);
+    TestPlayer& outdated = connect();
+    EXPECT_FALSE(outdated.login({-1}, {{"appver", 1}}).empty());
     TestPlayer& leaving = join();
     leaving.sendLogout();
-    advance(5min);
+    advance(4s);
     EXPECT_TRUE(refused.isConnected());
+    advance(2s);
+    EXPECT_FALSE(refused.isConnected());
+    advance(5min);
+    EXPECT_TRUE(outdated.isConnected());
     EXPECT_TRUE(leaving.isConnected());
     advance(6min);
-    EXPECT_FALSE(refused.isConnected());
+    EXPECT_FALSE(outdated.isConnected());
     EXPECT_FALSE(leaving.isConnected());
     EXPECT_THAT(log, HasSubstr("not let in in time"));
 }

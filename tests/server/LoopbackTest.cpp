@@ -1,14 +1,18 @@
 #include "platform/net/CurlHttpClient.h"
 #include "server/Host.h"
+#include "server/web/AssetCatalog.h"
 #include "support/ServerTest.h"
 
 #include <atomic>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tests {
@@ -110,11 +114,72 @@ TEST_F(Loopback, APeerThatStopsReadingIsDropped) {
     waitFor([&] { return host.server().sessions().count() == 0; });
 }
 
+std::string contentsOf(const fs::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return std::move(bytes).str();
+}
+
 TEST_F(Loopback, OnlyListedAssetsAreServed) {
     EXPECT_THAT(get("/assets/script-data.lua?r=0.5").body, testing::Not(testing::IsEmpty()));
+    // The event thread only finds the file, which the listener then sends a part at a time.
+    const server::WebResponse found = server::WebService(host.server()).handle({"/assets/gui-0.atf"});
+    EXPECT_TRUE(found.body.empty());
+    EXPECT_EQ(get("/assets/gui-0.atf").body, contentsOf(found.file));
     for (const char* path : {"/assets/", "/assets/%2e%2e%2fapp%2ficon.png", "/assets//etc/passwd",
                              "/assets/initial/script-data.lua", "/tunnel"})
         EXPECT_EQ(get(path).status, 404) << path;
+}
+
+/// A connection from a loopback address that has sent `request`. With a receive buffer given, it is made as small
+/// as it may be.
+class RawClient {
+public:
+    RawClient(const std::string& from, int port, std::string_view request, int receiveBuffer = 0)
+        : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+        bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        if (receiveBuffer > 0)
+            setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        isSent_ = connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                  send(socket_, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
+    }
+    ~RawClient() { close(socket_); }
+    RawClient(RawClient&& other) noexcept : socket_(std::exchange(other.socket_, -1)), isSent_(other.isSent_) {}
+
+    bool isSent() const { return isSent_; }
+
+    /// The first bytes of the answer, or nothing when none came within a few seconds.
+    std::string answer() const {
+        const timeval wait{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        char bytes[64] = {};
+        const ssize_t got = recv(socket_, bytes, sizeof bytes, 0);
+        return std::string(bytes, static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    }
+
+private:
+    int socket_;
+    bool isSent_ = false;
+};
+
+TEST_F(Loopback, SlowReadersLeaveTheServiceToOthers) {
+    // As many readers as one address may have, each asking for the largest file and then taking none of it.
+    std::vector<RawClient> readers;
+    for (int i = 0; i < settings.httpConnectionsPerAddress; ++i) {
+        readers.emplace_back("127.0.0.2", settings.httpPort, "GET /assets/gui-0.atf HTTP/1.1\r\n\r\n", 1);
+        ASSERT_TRUE(readers.back().isSent());
+    }
+
+    // Another client is answered at once, from the event thread and from a file.
+    EXPECT_EQ(fetchConfig().port, settings.port);
+    EXPECT_EQ(get("/assets/script-data.lua").body, contentsOf(LocalServer::assets().file("script-data.lua")));
+    // Meanwhile every slow reader still holds its connection, so that the address has no more.
+    EXPECT_THAT(RawClient("127.0.0.2", settings.httpPort, "GET /configs/config.php HTTP/1.1\r\n\r\n").answer(),
+                testing::StartsWith("HTTP/1.1 503"));
 }
 
 /// Connections from a loopback address that each send a request line and then a byte at a time, opened again as soon
@@ -221,6 +286,100 @@ TEST_F(Loopback, AnAddressHoldsOnlyItsShareOfConnections) {
     waitFor([&] { return trickler.turnedAway >= 16 || trickler.finished; });
     EXPECT_FALSE(trickler.finished);
     EXPECT_EQ(get("/configs/config.php").status, 200);
+}
+
+/// While it lives, this process may open only `free` descriptors more than it has now.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(int free) {
+        getrlimit(RLIMIT_NOFILE, &previous_);
+        // A new descriptor takes the lowest number that is free, and the listing holds one open itself.
+        const auto open = std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()) - 1;
+        const rlimit lowered{.rlim_cur = static_cast<rlim_t>(open + free), .rlim_max = previous_.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &previous_); }
+    DescriptorLimit(const DescriptorLimit&) = delete;
+    DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+
+private:
+    rlimit previous_{};
+};
+
+/// Another process, which opens connections from a loopback address until it has `count` or one fails, and holds
+/// them while it lives. It only makes system calls, as a child of a process with threads must.
+class Flood {
+public:
+    Flood(const char* from, int port, int count) {
+        int ready[2];
+        int hold[2];
+        if (pipe(ready) != 0 || pipe(hold) != 0)
+            return;
+        child_ = fork();
+        if (child_ == 0) {
+            close(ready[0]);
+            close(hold[1]);
+            rlimit all{};
+            getrlimit(RLIMIT_NOFILE, &all);
+            all.rlim_cur = all.rlim_max;
+            setrlimit(RLIMIT_NOFILE, &all);
+            int made = 0;
+            while (made < count && connectFrom(from, port))
+                ++made;
+            [[maybe_unused]] const ssize_t told = write(ready[1], &made, sizeof made);
+            char until = 0;
+            [[maybe_unused]] const ssize_t held = read(hold[0], &until, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(hold[0]);
+        hold_ = hold[1];
+        if (read(ready[0], &made, sizeof made) != sizeof made)
+            made = 0;
+        close(ready[0]);
+    }
+    ~Flood() {
+        close(hold_);
+        if (child_ > 0)
+            waitpid(child_, nullptr, 0);
+    }
+    Flood(const Flood&) = delete;
+    Flood& operator=(const Flood&) = delete;
+
+    int made = 0;
+
+private:
+    static bool connectFrom(const char* from, int port) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int yes = 1;
+        const timeval patience{.tv_sec = 1, .tv_usec = 0};
+        setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, from, &address.sin_addr);
+        bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        return socket >= 0 && connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+
+    pid_t child_ = -1;
+    int hold_ = -1;
+};
+
+TEST_F(Loopback, AnAddressHoldsOnlyItsShareOfTheGamePort) {
+    // Another process opens more connections than this one has descriptors left.
+    constexpr int FREE = 256;
+    const DescriptorLimit limit(FREE);
+    const int share = settings.connectionsPerAddress;
+    const Flood flood("127.0.0.2", settings.port, FREE + share);
+    ASSERT_EQ(flood.made, FREE + share);
+
+    ServerConfig config = fetchConfig();
+    config.useBlueBox = false;
+    ASSERT_TRUE(player.open(config));
+    EXPECT_FALSE(player.login({-1}).getText("password").empty());
+    EXPECT_EQ(host.server().sessions().count(), share + 1);
 }
 
 TEST_F(Loopback, APortInUseGivesAClearMessage) {

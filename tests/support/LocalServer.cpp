@@ -6,6 +6,9 @@
 #include "server/web/AssetCatalog.h"
 #include "support/Pipe.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace tests {
 
 using namespace platform;
@@ -176,6 +179,12 @@ HttpResponse LocalServer::answer(const HttpRequest& request) {
         return {.error = "connection refused"};
 
     server::WebResponse response = web_->handle({path, request.body});
+    // The real listener sends a file from off the event thread.
+    if (!response.file.empty()) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(response.file, std::ios::binary).rdbuf();
+        response.body = std::move(bytes).str();
+    }
     if (takeOne(faults.corruptDownloads, name))
         response.body.resize(response.body.size() / 2);
     return {.status = response.status, .body = std::move(response.body)};

@@ -1,5 +1,7 @@
 #include "platform/wire/Sockets.h"
 
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include <asio/connect.hpp>
@@ -29,6 +31,35 @@ struct Context {
 
 class Stream;
 
+/// How many connections each address holds. A connection holds its place in a `Place`, which gives it up when it goes.
+class Holdings : public std::enable_shared_from_this<Holdings> {
+public:
+    explicit Holdings(int perAddress) : perAddress_(perAddress) {}
+
+    using Place = std::shared_ptr<void>;
+
+    /// None when the address already holds its share.
+    Place take(const std::string& address) {
+        const std::lock_guard lock(mutex_);
+        int& held = held_[address];
+        if (perAddress_ > 0 && held >= perAddress_)
+            return nullptr;
+        ++held;
+        return Place(this, [holdings = shared_from_this(), address](void*) { holdings->giveUp(address); });
+    }
+
+private:
+    void giveUp(const std::string& address) {
+        const std::lock_guard lock(mutex_);
+        if (--held_[address] <= 0)
+            held_.erase(address);
+    }
+
+    int perAddress_;
+    std::mutex mutex_;
+    std::map<std::string, int> held_;
+};
+
 /// The event thread's side of a connection.
 class SocketLink final : public Link {
 public:
@@ -53,6 +84,8 @@ public:
         : context_(context), socket_(std::move(socket)), resolver_(context.io) {}
 
     Weak<SocketLink> link;
+    /// An accepted connection's place among its address's.
+    Holdings::Place place;
 
     void connect(const std::string& host, int port) {
         resolver_.async_resolve(host, std::to_string(port), onSuccess([this](const tcp::resolver::results_type& found) {
@@ -82,6 +115,7 @@ public:
         resolver_.cancel();
         socket_.close(ignored);
         closed_ = true;
+        place.reset();
         context_.open.erase(this);
     }
 
@@ -165,10 +199,12 @@ void SocketLink::onDispose() {
 }
 
 /// Runs on the event thread. `begin` is the stream's first step on the socket thread.
-Ref<Link> openLink(const Ref<Context>& context, tcp::socket socket, std::function<void(Stream&)> begin) {
+Ref<Link> openLink(const Ref<Context>& context, tcp::socket socket, std::function<void(Stream&)> begin,
+                   Holdings::Place place = {}) {
     auto stream = std::make_shared<Stream>(*context, std::move(socket));
     const auto link = base::make<SocketLink>(context, stream);
     stream->link = link;
+    stream->place = std::move(place);
     asio::post(context->io, [&open = context->open, stream = std::move(stream), begin = std::move(begin)] {
         open[stream.get()] = stream;
         begin(*stream);
@@ -176,12 +212,15 @@ Ref<Link> openLink(const Ref<Context>& context, tcp::socket socket, std::functio
     return link;
 }
 
-/// Accepts connections, one at a time, for as long as the context lives.
+/// Accepts connections, one at a time, for as long as the context lives. One from an address that holds its share is
+/// closed here, on the socket thread, so that a flood of them costs the event thread nothing.
 class Listener {
 public:
-    Listener(const Ref<Context>& context, const tcp::endpoint& endpoint, std::function<void(Ref<Link>)> accept)
+    Listener(const Ref<Context>& context, const tcp::endpoint& endpoint, std::function<void(Ref<Link>)> accept,
+             int connectionsPerAddress)
         : context_(context), scheduler_(context->scheduler), acceptor_(context->io, endpoint), pause_(context->io),
-          accepted_(context->io), accept_(std::move(accept)) {}
+          accepted_(context->io), accept_(std::move(accept)),
+          holdings_(std::make_shared<Holdings>(connectionsPerAddress)) {}
 
     int port() const { return acceptor_.local_endpoint().port(); }
 
@@ -189,6 +228,13 @@ public:
         acceptor_.async_accept(accepted_, [this](const asio::error_code& error) {
             if (error)
                 return retryLater();
+            asio::error_code gone;
+            const tcp::endpoint peer = accepted_.remote_endpoint(gone);
+            place_ = gone ? nullptr : holdings_->take(peer.address().to_string());
+            if (!place_) {
+                accepted_.close(gone);
+                return wait();
+            }
             scheduler_.post([this, context = context_] {
                 if (const auto alive = context.lock())
                     handOver(alive);
@@ -205,7 +251,7 @@ private:
 
     /// Runs on the event thread, while the socket thread leaves the listener alone.
     void handOver(const Ref<Context>& context) {
-        Ref<Link> link = openLink(context, std::move(accepted_), &Stream::start);
+        Ref<Link> link = openLink(context, std::move(accepted_), &Stream::start, std::move(place_));
         asio::post(context->io, [this] { wait(); });
         accept_(std::move(link));
     }
@@ -216,6 +262,8 @@ private:
     asio::steady_timer pause_;
     tcp::socket accepted_;
     std::function<void(Ref<Link>)> accept_;
+    Ref<Holdings> holdings_;
+    Holdings::Place place_;
 };
 
 } // namespace
@@ -242,11 +290,12 @@ Ref<Link> Sockets::dial(const std::string& host, int port) {
     return openLink(context, tcp::socket(context->io), [host, port](Stream& stream) { stream.connect(host, port); });
 }
 
-int Sockets::listen(const std::string& address, int port, std::function<void(Ref<Link>)> accept) {
+int Sockets::listen(const std::string& address, int port, std::function<void(Ref<Link>)> accept,
+                    int connectionsPerAddress) {
     const Ref<Context>& context = engine_->context;
     try {
         const tcp::endpoint endpoint(asio::ip::make_address(address), static_cast<std::uint16_t>(port));
-        auto listener = std::make_shared<Listener>(context, endpoint, std::move(accept));
+        auto listener = std::make_shared<Listener>(context, endpoint, std::move(accept), connectionsPerAddress);
         const int boundPort = listener->port();
         asio::post(context->io, [&open = context->open, listener = std::move(listener)] {
             open[listener.get()] = listener;

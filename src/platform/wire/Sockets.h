@@ -15,8 +15,10 @@ public:
     base::Ref<Link> dial(const std::string& host, int port) override;
 
     /// Hands every incoming connection to `accept` and returns the port, which the system chooses if `port` is 0.
-    /// Throws `std::runtime_error` when the address cannot be had.
-    int listen(const std::string& address, int port, std::function<void(base::Ref<Link>)> accept);
+    /// With `connectionsPerAddress` above 0, a further connection from an address that holds that many is closed at
+    /// once, and `accept` never hears of it. Throws `std::runtime_error` when the address cannot be had.
+    int listen(const std::string& address, int port, std::function<void(base::Ref<Link>)> accept,
+               int connectionsPerAddress = 0);
 
 private:
     struct Engine;

@@ -31,10 +31,14 @@ AssetCatalog::AssetCatalog(const std::filesystem::path& folder) {
 }
 
 std::string AssetCatalog::read(std::string_view name) const {
+    return readFile(file(name));
+}
+
+const std::filesystem::path& AssetCatalog::file(std::string_view name) const {
     const auto found = entries_.find(name);
     if (found == entries_.end())
         throw std::runtime_error(fmt::format("The baked assets lack \"{}\"", name));
-    return readFile(found->second.file);
+    return found->second.file;
 }
 
 ServerObject AssetCatalog::manifest(const Settings& settings) const {

@@ -19,6 +19,8 @@ public:
     bool contains(std::string_view name) const { return entries_.contains(name); }
     /// Throws when the name is not listed or its file has gone.
     std::string read(std::string_view name) const;
+    /// Where the file of a listed name lies; throws when the name is not listed.
+    const std::filesystem::path& file(std::string_view name) const;
     /// The "assets" of the login reply.
     ServerObject manifest(const Settings& settings) const;
 

@@ -3,6 +3,7 @@
 #include "base/Scheduler.h"
 #include "base/Trace.h"
 #include "platform/wire/Frame.h"
+#include "server/web/AnswerWriter.h"
 #include "server/web/RequestGatherer.h"
 
 #include <condition_variable>
@@ -13,10 +14,12 @@
 #include <utility>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <httplib.h>
@@ -26,9 +29,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// How long one write may wait for a peer that does not read; a download as a whole may take longer.
+/// How long an answer may wait for a peer that takes none of it; a download as a whole may take longer.
 constexpr std::chrono::milliseconds WRITE_STALL{5000};
-/// Taking a connection in is quick; answering may wait for the event thread.
+/// Taking a connection in is quick; answering may wait for the event thread, but never for the client.
 constexpr std::size_t TAKING_THREADS = 2;
 constexpr std::size_t ANSWERING_THREADS = 16;
 
@@ -68,15 +71,19 @@ bool waitFor(int socket, short events, Clock::time_point until) {
     }
 }
 
+/// The file that the answer being made on this thread sends after its head, or -1.
+thread_local int answeringFile = -1;
+thread_local std::size_t answeringFileSize = 0;
+
 /// One connection, which first gives what was gathered of it, and whose every further read must come before the
-/// request's deadline, however the bytes trickle in.
+/// request's deadline, however the bytes trickle in. What is written to it is kept for the writer of answers.
 class DeadlineStream final : public httplib::Stream {
 public:
     DeadlineStream(int socket, Clock::time_point deadline, std::string gathered = {})
         : socket_(socket), deadline_(deadline), gathered_(std::move(gathered)) {}
 
     bool is_readable() const override { return readFrom_ < gathered_.size() || waitFor(socket_, POLLIN, deadline_); }
-    bool is_writable() const override { return waitFor(socket_, POLLOUT, Clock::now() + WRITE_STALL); }
+    bool is_writable() const override { return true; }
 
     ssize_t read(char* bytes, size_t size) override {
         if (readFrom_ < gathered_.size()) {
@@ -90,10 +97,11 @@ public:
     }
 
     ssize_t write(const char* bytes, size_t size) override {
-        if (!is_writable())
-            return -1;
-        return send(socket_, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+        written_.append(bytes, size);
+        return static_cast<ssize_t>(size);
     }
+
+    std::string takeWritten() { return std::move(written_); }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
         sockaddr_storage address{};
@@ -116,24 +124,28 @@ private:
     Clock::time_point deadline_;
     std::string gathered_;
     std::size_t readFrom_ = 0;
+    std::string written_;
 };
 
-/// The library's server with our own reading of each connection: one request each, under the limits. The library's
-/// threads only take connections in; the gatherer waits for their requests, and our own threads answer them.
+/// The library's server with our own reading and writing of each connection: one request each, under the limits. The
+/// library's threads only take connections in; the gatherer waits for their requests, our own threads make the
+/// answers, and the writer waits for their clients to take them.
 class BoundedServer final : public httplib::Server {
 public:
     explicit BoundedServer(HttpListener::Limits limits) : limits_(limits) {
         new_task_queue = [] { return new httplib::ThreadPool(TAKING_THREADS); };
-        gatherer_.emplace([this](RequestGatherer::Request request) { answer(std::move(request)); },
-                          [this](const std::string& peer) { release(peer); });
+        const auto release = [this](const std::string& peer) { this->release(peer); };
+        writer_.emplace(WRITE_STALL, release);
+        gatherer_.emplace([this](RequestGatherer::Request request) { answer(std::move(request)); }, release);
     }
     ~BoundedServer() override { stopAnswering(); }
 
-    /// Once the library has stopped taking connections in. Requests still on their way are closed.
+    /// Once the library has stopped taking connections in. Requests and answers still on their way are closed.
     void stopAnswering() {
         gatherer_.reset();
         if (!std::exchange(answerersStopped_, true))
             answerers_.shutdown();
+        writer_.reset();
     }
 
     /// The library listens with a queue of five, which a burst of connections overflows, so that the next client
@@ -164,9 +176,11 @@ private:
             DeadlineStream stream(request.socket, request.deadline, std::move(request.bytes));
             bool closed = false;
             process_request(stream, true, closed, nullptr);
-            shutdown(request.socket, SHUT_RDWR);
-            close(request.socket);
-            release(request.peer);
+            writer_->add({.socket = request.socket,
+                          .peer = std::move(request.peer),
+                          .bytes = stream.takeWritten(),
+                          .file = std::exchange(answeringFile, -1),
+                          .fileSize = answeringFileSize});
         });
     }
 
@@ -205,8 +219,28 @@ private:
     std::map<std::string, int> connections_;
     httplib::ThreadPool answerers_{ANSWERING_THREADS};
     bool answerersStopped_ = false;
+    std::optional<AnswerWriter> writer_;
     std::optional<RequestGatherer> gatherer_;
 };
+
+/// Opens the file for the writer of answers, and says how long it is. A HEAD request is given the length alone.
+bool attachFile(const std::filesystem::path& path, const httplib::Request& in, httplib::Response& out) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat found {};
+    if (file < 0 || fstat(file, &found) != 0 || !S_ISREG(found.st_mode)) {
+        if (file >= 0)
+            close(file);
+        return false;
+    }
+    out.set_header("Content-Length", std::to_string(found.st_size));
+    if (in.method == "HEAD") {
+        close(file);
+        return true;
+    }
+    answeringFile = file;
+    answeringFileSize = static_cast<std::size_t>(found.st_size);
+    return true;
+}
 
 } // namespace
 
@@ -222,8 +256,8 @@ struct HttpListener::Engine : std::enable_shared_from_this<Engine> {
     std::condition_variable answered;
     bool stopping = false;
 
-    /// Runs on one of the library's threads, which waits here for the event thread.
-    void serve(WebRequest request, httplib::Response& out) {
+    /// Runs on one of the answering threads, which waits here for the event thread. A file is opened here, off it.
+    void serve(WebRequest request, const httplib::Request& in, httplib::Response& out) {
         const auto answer = std::make_shared<std::optional<WebResponse>>();
         scheduler.post([engine = weak_from_this(), request = std::move(request), answer] {
             if (const auto alive = engine.lock())
@@ -233,6 +267,9 @@ struct HttpListener::Engine : std::enable_shared_from_this<Engine> {
         std::unique_lock lock(mutex);
         answered.wait(lock, [&] { return *answer || stopping; });
         WebResponse response = std::move(*answer).value_or(WebResponse{.status = 503});
+        lock.unlock();
+        if (!response.file.empty() && !attachFile(response.file, in, out))
+            response = {.status = 500};
         out.status = response.status;
         out.set_header("Content-Type", response.contentType);
         out.body = std::move(response.body);
@@ -258,7 +295,7 @@ HttpListener::HttpListener(const std::string& address, int port, WebService& ser
     http.set_payload_max_length(platform::Frame::MAX_CLIENT_BYTES);
 
     Engine* engine = engine_.get();
-    http.Get(".*", [engine](const httplib::Request& in, httplib::Response& out) { engine->serve({in.path}, out); });
+    http.Get(".*", [engine](const httplib::Request& in, httplib::Response& out) { engine->serve({in.path}, in, out); });
     // Reading the body here bounds one that comes in chunks too, and keeps it from being parsed as a form.
     http.Post(".*", [engine](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
         std::string body;
@@ -266,7 +303,7 @@ HttpListener::HttpListener(const std::string& address, int port, WebService& ser
             return body.append(data, size).size() <= platform::Frame::MAX_CLIENT_BYTES;
         };
         if (!in.is_multipart_form_data() && read(append))
-            engine->serve({in.path, std::move(body)}, out);
+            engine->serve({in.path, std::move(body)}, in, out);
         else
             out.status = 400;
     });

@@ -48,7 +48,7 @@ WebResponse WebService::handle(const WebRequest& request) {
     if (request.path == "/configs/config.php")
         return {.body = configuration(), .contentType = "application/xml"};
     if (const auto name = nameAfter("/assets/", request.path); name && server_.assets().contains(*name))
-        return {.body = server_.assets().read(*name)};
+        return {.file = server_.assets().file(*name)};
     return NOT_FOUND;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Object.h"
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ struct WebResponse {
     int status = 200;
     std::string body;
     std::string contentType = "application/octet-stream";
+    /// When given, the body is this file, which the listener reads and sends off the event thread.
+    std::filesystem::path file;
 };
 
 /// What the server offers over HTTP: the configuration, the assets and the tunnel. Runs on the event thread.
