@@ -9,10 +9,10 @@ class IntIntMap;
 
 namespace server {
 
+using platform::AdminCommands;
 using platform::ServerArray;
 using platform::ServerObject;
 using platform::ServerValue;
-using platform::AdminCommands;
 using platform::SFSCommands;
 
 /// A map as the client reads one: an array of {"key", "value"} records.

@@ -13,9 +13,9 @@ namespace tests {
 
 using namespace std::chrono_literals;
 namespace MessageTypes = core::MessageTypes;
+using platform::AdminCommands;
 using platform::ServerArray;
 using platform::ServerObject;
-using platform::AdminCommands;
 using platform::SFSCommands;
 
 /// A `LocalServer` on a manual clock, with a seeded generator. An uncaught error fails the test.

@@ -10,10 +10,10 @@ class IntList;
 
 namespace client {
 
+using platform::AdminCommands;
 using platform::ServerArray;
 using platform::ServerEvent;
 using platform::ServerObject;
-using platform::AdminCommands;
 using platform::SFSCommands;
 
 class LoadAndSaver;
