@@ -8,8 +8,6 @@
 #include "core/Player.h"
 #include "journeys/fixture/Finder.h"
 #include "journeys/social/ClanJourney.h"
-#include "platform/text/TextLayout.h"
-#include "platform/toolkit/Label.h"
 #include "platform/toolkit/TextInput.h"
 
 namespace tests {
@@ -240,10 +238,7 @@ TEST_P(AdminLook, SupportIsAnsweredAndABroadcastArrives) {
     openMenu();
     tap("Track Issues");
     reach("Bob");
-    // A player's English question keeps its question mark at its end in Persian too.
-    const auto question = std::dynamic_pointer_cast<Label>(find("Where are my gems?"));
-    ASSERT_TRUE(question);
-    EXPECT_EQ(TextLayout(question->text(), question->format()).directionAt(0), TextDirection::Ltr);
+    expectTheLocalesDirection("Where are my gems?");
     picture("admin-issues");
     tap("Where are my gems?");
     EXPECT_EQ(lastRequest(SFSCommands::INBOX_GET_RELATIONS), (ServerObject{{"id", bob.id}, {"me", SUPPORT}}));

@@ -5,6 +5,7 @@
 #include "journeys/social/ClanJourney.h"
 #include "platform/text/TextLayout.h"
 #include "platform/toolkit/Label.h"
+#include "platform/toolkit/TextInput.h"
 #include "server/Server.h"
 
 namespace tests {
@@ -44,6 +45,8 @@ TEST_P(ChatInBothLanguages, CarriesTextsEmotesRepliesAndReports) {
     write("سلام به همه 👋");
     write("Glad to be here");
     expectInsideItsBalloon("سلام به همه 👋\nGlad to be here");
+    for (const std::string& words : {greeting, std::string("سلام به همه 👋\nGlad to be here")})
+        expectTheLocalesDirection(words);
     pressBack();
 
     tap("emotes");
@@ -59,7 +62,11 @@ TEST_P(ChatInBothLanguages, CarriesTextsEmotesRepliesAndReports) {
     advance(0.5s);
     picture("chat-menu");
     tapText("lobby_reply");
-    waitFor("chat-input");
+    // Typed text too runs the locale's way, from the first letter on.
+    const auto input = std::dynamic_pointer_cast<TextInput>(waitFor("chat-input"));
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->format().direction, isRightToLeft() ? TextDirection::Rtl : TextDirection::Ltr);
+    EXPECT_FALSE(input->format().autoDirection);
     write("Thanks!");
     EXPECT_EQ(ann.last(MESSAGE).getText("t"), "@Ann: Welcome to the clan,... :\nThanks!");
     picture("chat-clan");
@@ -112,9 +119,7 @@ TEST_P(ChatInBothLanguages, ANameDoesNotTurnTheSentence) {
 TEST_P(ChatInBothLanguages, ShowsABanInPlaceOfBothChats) {
     startAsMember(mia().banned(2));
     EXPECT_TRUE(shows("page-10 > Mind your words."));
-    // The moderator's English keeps its full stop at its end in right-to-left pages too.
-    const auto message = std::dynamic_pointer_cast<Label>(waitFor("Mind your words."));
-    EXPECT_EQ(TextLayout(message->text(), message->format()).directionAt(0), TextDirection::Ltr);
+    expectTheLocalesDirection("Mind your words.");
     EXPECT_FALSE(shows("chat"));
     picture("chat-banned");
     openTab(3, "page-14 > Mind your words.");

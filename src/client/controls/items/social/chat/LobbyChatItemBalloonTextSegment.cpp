@@ -14,7 +14,6 @@ TextFormat LobbyChatItemBalloonTextSegment::textFormat(bool itsMe) {
             .color = itsMe ? MainTheme::DARK_TEXT_COLOR : MainTheme::PRIMARY_TEXT_COLOR,
             .align = appModel().align,
             .direction = appModel().direction,
-            .autoDirection = true,
             .wordWrap = true,
             .leading = onPhone ? -12.0 : 0.0};
 }
