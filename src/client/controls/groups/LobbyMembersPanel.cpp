@@ -81,8 +81,9 @@ void LobbyMembersPanel::membersList_focusInHandler(const Event& event) {
     const auto& row = *event.data<LobbyMemberItemRenderer*>();
     const LobbyMember member = row.item<LobbyMember>();
     const std::vector<std::string> options = optionsFor(myPermission(), member.permission);
+    // With nothing but the profile to offer, it opens at once, for the member's record as it stands.
     if (options.size() == 1)
-        return choose(options.front(), member);
+        return navigator().addPopup(make<ProfilePopup>(ProfilePopup::User{.id = member.id, .name = member.name}));
     showRowMenu(row, options, {0, 0, stageWidth(), stageHeight()})
         ->on(Event::SELECT, this, [this, member](const Event& choice) { choose(choice.data<std::string>(), member); });
 }
