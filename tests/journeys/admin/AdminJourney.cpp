@@ -73,7 +73,7 @@ protected:
 using AdminLook = Bilingual<Admin>;
 
 TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
-    offend(bob, ann, "You are all\nrotten turnips");
+    offend(bob, ann, "You are all\r\nrotten turnips");
     offend(ann, bob, "خودت شلغمی!");
     offend(bob, ann, "Turnips, every one of you");
     startInMenu();
@@ -88,7 +88,7 @@ TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
     local.faults.latency = 0s;
     EXPECT_FALSE(shows("خودت شلغمی!"));
     EXPECT_EQ(local.requests(SFSCommands::SEARCH_IN_CHATS).size(), 2u);
-    EXPECT_LT(reach("Turnips, every one of you").y, reach("You are all\nrotten turnips").y);
+    EXPECT_LT(reach("Turnips, every one of you").y, reach("You are all\r\nrotten turnips").y);
     picture("admin-search-chat");
     tap("back");
 
