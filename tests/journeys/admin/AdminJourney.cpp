@@ -120,10 +120,12 @@ TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
     EXPECT_FALSE(wears("خودت شلغمی!", banned));
 
     playAs(bobsAccount);
-    openSocial("page-10");
+    // His clan's room was there before its page: that chat opens; the public one shows why he may not write.
+    openSocial("page-10 > chat");
+    openTab(3, "page-14");
     advance(1s);
     EXPECT_THAT(text(), HasSubstr("rotten turnips"));
-    EXPECT_FALSE(shows("chat"));
+    EXPECT_FALSE(shows("page-14 > chat"));
 }
 
 TEST_P(AdminLook, AProfileLeadsToThePlayersOffencesReportsAndBans) {

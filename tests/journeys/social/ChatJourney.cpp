@@ -117,9 +117,10 @@ TEST_P(ChatInBothLanguages, ANameDoesNotTurnTheSentence) {
     picture("chat-names");
 }
 
-TEST_P(ChatInBothLanguages, ShowsABanInPlaceOfBothChats) {
+TEST_P(ChatInBothLanguages, ShowsABanInPlaceOfTheChatsThatWaitForTheirRoom) {
+    local.faults.lateReplies["lobbyInfo"] = 2s;
     startAsMember(mia().banned(2));
-    EXPECT_TRUE(shows("page-10 > Mind your words."));
+    waitFor("page-10 > Mind your words.");
     expectTheLocalesDirection("Mind your words.");
     EXPECT_FALSE(shows("chat"));
     picture("chat-banned");
@@ -289,6 +290,12 @@ TEST_F(Chat, WhatComesWhileTheClanChatIsOpenIsRead) {
     say(bob, {{"t", "Hi"}});
     advance(1s);
     EXPECT_FALSE(shows("dash-tab-3 > badge"));
+}
+
+TEST_F(Chat, ABannedPlayersClanChatOpensWhenItsRoomWasThereAlready) {
+    startAsMember(mia().banned(2));
+    EXPECT_TRUE(shows("page-10 > chat"));
+    openTab(3, "page-14 > Mind your words.");
 }
 
 TEST_F(Chat, ABanSinceTheLoginShowsInThePublicChat) {
