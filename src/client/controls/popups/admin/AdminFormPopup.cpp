@@ -11,7 +11,6 @@ AdminFormPopup::AdminFormPopup(std::string message, std::string acceptLabel, dou
 }
 
 Ref<CustomTextInput> AdminFormPopup::addInput(LayoutGroup& group, CustomTextInput::Options options, double height) {
-    options.fontSize = options.multiline ? 0.65 : 0.85;
     return group.add<CustomTextInput>(options, Anchor{.height = height});
 }
 
