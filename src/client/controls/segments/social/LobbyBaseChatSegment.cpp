@@ -112,8 +112,7 @@ bool LobbyBaseChatSegment::isBan() {
     const auto notice = add<LayoutGroup>(Anchor{.left = 64, .right = 64, .centerY = 0});
     notice->setLayout<VerticalLayout>({.gap = 32, .hAlign = HAlign::Justify});
     notice->add<ShadowLabel>({.text = describeBan(ban), .align = TextAlign::Center, .wordWrap = true});
-    notice->add<RTLLabel>(
-        {.text = ban.getText("message"), .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.75});
+    notice->add<RTLLabel>({.text = ban.getText("message"), .align = TextAlign::Center, .wordWrap = true});
     return true;
 }
 
