@@ -136,6 +136,7 @@ void LobbyBaseChatSegment::showElements() {
 
 void LobbyBaseChatSegment::enabledChatting(bool value) {
     ChatSegment::enabledChatting(value);
+    // The input runs across the footer, under this button.
     emotesButton_->setVisible(!value);
 }
 
