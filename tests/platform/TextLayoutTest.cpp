@@ -64,6 +64,23 @@ TEST_F(TextLayoutTest, EachParagraphMayFollowItsFirstLetter) {
     }
 }
 
+TEST_F(TextLayoutTest, AnOverrideLeftOpenTurnsNothingPastItsLine) {
+    // A quoted line that opens an override or an isolate and never closes it, then the replier's own words.
+    for (const std::string opener : {"\u202E", "\u2066\u202E", "\u200F\u202E"}) {
+        const std::string text = "@Ann: " + opener + "gnp.exe... :\nThanks";
+        for (const TextFormat& format : {latin, persian}) {
+            const TextLayout layout(text, format);
+            EXPECT_GT(boxOf(layout, text, "g").x, boxOf(layout, text, "x").x) << "the override holds on its line";
+            double previous = -1;
+            for (const char* piece : {"T", "h", "a", "k", "s"}) {
+                const double x = boxOf(layout, text, piece).x;
+                EXPECT_GT(x, previous) << piece;
+                previous = x;
+            }
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, WrappedPersianStartsOnTheTopLineAndKeepsRight) {
     const std::string text = "اول دوم سوم چهارم پنجم ششم هفتم آخر";
     TextFormat format = persian;

@@ -20,10 +20,11 @@ void InboxService::requestThreads(std::optional<int> id) {
             connection().onResponse(*this, SFSCommands::INBOX_GET_THREADS, [this](const ServerObject& reply) {
                 auto received = recordsOf<InboxThread>(reply.getArray("data"));
                 std::ranges::stable_sort(received, std::greater(), &InboxThread::timestamp);
-                if (!reply.containsKey("id") && reply.containsKey("data"))
-                    threads->assign(received);
-                else
+                // Only the issues screen asks with an id. A refusal names no request, and empties no list.
+                if (reply.containsKey("id"))
                     dispatch(Event::UPDATE, std::move(received));
+                else if (reply.containsKey("data"))
+                    threads->assign(received);
             });
     connection().sendExtensionRequest(SFSCommands::INBOX_GET_THREADS, std::move(params));
 }

@@ -8,8 +8,6 @@
 #include "core/Player.h"
 #include "journeys/fixture/Finder.h"
 #include "journeys/social/ClanJourney.h"
-#include "platform/text/TextLayout.h"
-#include "platform/toolkit/Label.h"
 #include "platform/toolkit/TextInput.h"
 
 namespace tests {
@@ -75,7 +73,7 @@ protected:
 using AdminLook = Bilingual<Admin>;
 
 TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
-    offend(bob, ann, "You are all\nrotten turnips");
+    offend(bob, ann, "You are all\r\nrotten turnips");
     offend(ann, bob, "خودت شلغمی!");
     offend(bob, ann, "Turnips, every one of you");
     startInMenu();
@@ -90,7 +88,7 @@ TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
     local.faults.latency = 0s;
     EXPECT_FALSE(shows("خودت شلغمی!"));
     EXPECT_EQ(local.requests(SFSCommands::SEARCH_IN_CHATS).size(), 2u);
-    EXPECT_LT(reach("Turnips, every one of you").y, reach("You are all\nrotten turnips").y);
+    EXPECT_LT(reach("Turnips, every one of you").y, reach("You are all\r\nrotten turnips").y);
     picture("admin-search-chat");
     tap("back");
 
@@ -122,10 +120,12 @@ TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
     EXPECT_FALSE(wears("خودت شلغمی!", banned));
 
     playAs(bobsAccount);
-    openSocial("page-10");
+    // His clan's room was there before its page: that chat opens; the public one shows why he may not write.
+    openSocial("page-10 > chat");
+    openTab(3, "page-14");
     advance(1s);
     EXPECT_THAT(text(), HasSubstr("rotten turnips"));
-    EXPECT_FALSE(shows("chat"));
+    EXPECT_FALSE(shows("page-14 > chat"));
 }
 
 TEST_P(AdminLook, AProfileLeadsToThePlayersOffencesReportsAndBans) {
@@ -240,10 +240,7 @@ TEST_P(AdminLook, SupportIsAnsweredAndABroadcastArrives) {
     openMenu();
     tap("Track Issues");
     reach("Bob");
-    // A player's English question keeps its question mark at its end in Persian too.
-    const auto question = std::dynamic_pointer_cast<Label>(find("Where are my gems?"));
-    ASSERT_TRUE(question);
-    EXPECT_EQ(TextLayout(question->text(), question->format()).directionAt(0), TextDirection::Ltr);
+    expectTheLocalesDirection("Where are my gems?");
     picture("admin-issues");
     tap("Where are my gems?");
     EXPECT_EQ(lastRequest(SFSCommands::INBOX_GET_RELATIONS), (ServerObject{{"id", bob.id}, {"me", SUPPORT}}));

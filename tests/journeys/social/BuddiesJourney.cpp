@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "journeys/fixture/Finder.h"
 #include "journeys/social/ClanJourney.h"
+#include "platform/toolkit/List.h"
 
 namespace tests {
 namespace {
@@ -99,6 +100,20 @@ TEST_P(BuddiesLook, TheListFollowsWhoComesGoesAndFights) {
     choose(bob.id, "buddy_spectate$");
     reach("leave", 20s);
     EXPECT_TRUE(latestBattle()->isSpectator());
+}
+
+TEST_F(Buddies, TabsThatAreMadeAgainAreFreedOfTheLockOfAPageTheyDropped) {
+    startAsMember();
+    befriend(ann);
+    openTab(2, "page-13");
+    choose(ann.id, "buddy_battle");
+    reach("decline");
+    const auto tabs = std::dynamic_pointer_cast<List>(find("social-tabs"));
+    EXPECT_FALSE(tabs->isEnabled());
+    // Put out of the clan, the player gets the tabs of one without a clan, and no page of them waits for the answer.
+    ann.ask(SFSCommands::LOBBY_MODERATION, {{"id", me.id}, {"name", "Mia"}, {"pr", 12}}, ann.roomOf("lobbies"));
+    waitFor("social-tabs > " + loc("tab-12"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<List>(find("social-tabs"))->isEnabled());
 }
 
 TEST_P(BuddiesLook, ARequestLocksThePageUntilItIsAnswered) {

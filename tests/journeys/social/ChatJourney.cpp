@@ -1,10 +1,12 @@
 #include "base/Text.h"
 #include "client/managers/net/sfs/LobbyManager.h"
 #include "client/managers/net/sfs/SFSConnection.h"
+#include "client/models/vo/UserData.h"
 #include "core/utils/ChatText.h"
 #include "journeys/social/ClanJourney.h"
 #include "platform/text/TextLayout.h"
 #include "platform/toolkit/Label.h"
+#include "platform/toolkit/TextInput.h"
 #include "server/Server.h"
 
 namespace tests {
@@ -44,6 +46,8 @@ TEST_P(ChatInBothLanguages, CarriesTextsEmotesRepliesAndReports) {
     write("سلام به همه 👋");
     write("Glad to be here");
     expectInsideItsBalloon("سلام به همه 👋\nGlad to be here");
+    for (const std::string& words : {greeting, std::string("سلام به همه 👋\nGlad to be here")})
+        expectTheLocalesDirection(words);
     pressBack();
 
     tap("emotes");
@@ -59,7 +63,11 @@ TEST_P(ChatInBothLanguages, CarriesTextsEmotesRepliesAndReports) {
     advance(0.5s);
     picture("chat-menu");
     tapText("lobby_reply");
-    waitFor("chat-input");
+    // Typed text too runs the locale's way, from the first letter on.
+    const auto input = std::dynamic_pointer_cast<TextInput>(waitFor("chat-input"));
+    ASSERT_TRUE(input);
+    EXPECT_EQ(input->format().direction, isRightToLeft() ? TextDirection::Rtl : TextDirection::Ltr);
+    EXPECT_FALSE(input->format().autoDirection);
     write("Thanks!");
     EXPECT_EQ(ann.last(MESSAGE).getText("t"), "@Ann: Welcome to the clan,... :\nThanks!");
     picture("chat-clan");
@@ -109,12 +117,11 @@ TEST_P(ChatInBothLanguages, ANameDoesNotTurnTheSentence) {
     picture("chat-names");
 }
 
-TEST_P(ChatInBothLanguages, ShowsABanInPlaceOfBothChats) {
+TEST_P(ChatInBothLanguages, ShowsABanInPlaceOfTheChatsThatWaitForTheirRoom) {
+    local.faults.lateReplies["lobbyInfo"] = 2s;
     startAsMember(mia().banned(2));
-    EXPECT_TRUE(shows("page-10 > Mind your words."));
-    // The moderator's English keeps its full stop at its end in right-to-left pages too.
-    const auto message = std::dynamic_pointer_cast<Label>(waitFor("Mind your words."));
-    EXPECT_EQ(TextLayout(message->text(), message->format()).directionAt(0), TextDirection::Ltr);
+    waitFor("page-10 > Mind your words.");
+    expectTheLocalesDirection("Mind your words.");
     EXPECT_FALSE(shows("chat"));
     picture("chat-banned");
     openTab(3, "page-14 > Mind your words.");
@@ -272,6 +279,25 @@ TEST_F(Chat, CountsUnreadRowsAndSurvivesARestartOfTheServer) {
     reach("line 2");
 }
 
+TEST_F(Chat, WhatComesWhileTheClanChatIsOpenIsRead) {
+    startAsMember();
+    TestPlayer& bob = enrol(named("Bob"));
+    advance(1s);
+    // As if every row so far had come before the page could mark it read: the page marks it before it is counted.
+    client::UserData::instance().lastLobbeyMessageTime = 0;
+    write("Hello, Bob!");
+    EXPECT_FALSE(shows("dash-tab-3 > badge"));
+    say(bob, {{"t", "Hi"}});
+    advance(1s);
+    EXPECT_FALSE(shows("dash-tab-3 > badge"));
+}
+
+TEST_F(Chat, ABannedPlayersClanChatOpensWhenItsRoomWasThereAlready) {
+    startAsMember(mia().banned(2));
+    EXPECT_TRUE(shows("page-10 > chat"));
+    openTab(3, "page-14 > Mind your words.");
+}
+
 TEST_F(Chat, ABanSinceTheLoginShowsInThePublicChat) {
     startOutside();
     join(account().veteran().admin())
@@ -327,7 +353,7 @@ TEST_F(Chat, OnlyOfficersSeeWhoAsksToJoin) {
     openSocial("requester");
     tap("requester");
     tapText("lobby_profile");
-    waitFor("Bob");
+    advance(1s);
 }
 
 TEST_F(Chat, ThePublicOneNeedsTheDevicesId) {

@@ -2,6 +2,9 @@
 
 #include "client/models/Shared.h"
 #include "journeys/BattleJourney.h"
+#include "platform/text/TextLayout.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/Placement.h"
 
 namespace tests {
 
@@ -66,6 +69,13 @@ protected:
     void tapText(std::string_view key) { tap(client::loc(key)); }
     void waitForText(std::string_view key, const client::TextArgs& parameters = {}) {
         waitFor(client::loc(key, parameters));
+    }
+    /// What a player wrote runs the locale's way, as every other text does, whatever letter it starts with.
+    void expectTheLocalesDirection(std::string_view words) {
+        const auto label = std::dynamic_pointer_cast<Label>(waitFor(words));
+        ASSERT_TRUE(label);
+        const TextDirection locale = isRightToLeft() ? TextDirection::Rtl : TextDirection::Ltr;
+        EXPECT_EQ(TextLayout(label->text(), label->format()).directionAt(0), locale) << words;
     }
     ServerObject lastRequest(std::string_view command) const {
         const std::vector<ServerObject> requests = local.requests(command);

@@ -14,6 +14,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 using Clans = ClanJourney;
@@ -79,6 +80,8 @@ TEST_P(ClansInBothLanguages, AreFoundJoinedAndLeft) {
     picture("clan-details");
     tap("members > Bob");
     waitUntil("his profile is asked for", [&] { return !local.requests(SFSCommands::PROFILE).empty(); });
+    // Opened at once with the member's record alone, which names no clan: the request carries "lp" 0.
+    EXPECT_TRUE(lastRequest(SFSCommands::PROFILE).containsKey("lp"));
     pressBack();
     tap("page-11 > Night Owls");
     tap("close");
@@ -228,6 +231,9 @@ TEST_F(Clans, ARebuildOfTheTabsSoundsForBothOfItsChangesOfTab) {
     tap("leave");
     device.playedSounds.clear();
     tap("accept");
+    // Both changes come with the new tabs, 100 ms after the old ones went.
+    advance(50ms);
+    EXPECT_THAT(device.playedSounds, Not(Contains("tab")));
     reach("social-tabs > " + loc("tab-12"));
     advance(1s);
     EXPECT_THAT(device.playedSounds, Contains("tab").Times(2));

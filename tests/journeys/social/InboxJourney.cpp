@@ -1,8 +1,6 @@
 #include "client/managers/InboxService.h"
 #include "journeys/fixture/Finder.h"
 #include "journeys/social/ClanJourney.h"
-#include "platform/text/TextLayout.h"
-#include "platform/toolkit/Label.h"
 
 namespace tests {
 namespace {
@@ -46,6 +44,8 @@ TEST_P(InboxLook, SupportIsWrittenToFromTheSettingsAndAnswers) {
          {"My book won't open.", "کتابم باز نمی‌شود 😢", "<b>Anybody</b> there?", "Hello?"})
         write(words);
     waitForText("lobby_message_limit");
+    for (const auto words : {"My book won't open.", "کتابم باز نمی‌شود 😢", "<b>Anybody</b> there?"})
+        expectTheLocalesDirection(words);
     EXPECT_FALSE(shows("back"));
     EXPECT_EQ(numTicks(), 3u);
     EXPECT_EQ(local.requests(SFSCommands::INBOX_BROADCAST).size(), 3u);
@@ -57,9 +57,7 @@ TEST_P(InboxLook, SupportIsWrittenToFromTheSettingsAndAnswers) {
     quit();
     startInInbox();
     EXPECT_LT(reach("Admin").y, reach("Good game!. Again. tonight?").y);
-    // What a player wrote runs its own way in either locale, so its question mark stays at its end.
-    const auto latest = std::dynamic_pointer_cast<Label>(waitFor("Good game!. Again. tonight?"));
-    EXPECT_EQ(TextLayout(latest->text(), latest->format()).directionAt(0), TextDirection::Ltr);
+    expectTheLocalesDirection("Good game!. Again. tonight?");
     EXPECT_EQ(InboxService::instance().numUnreads(), 2);
     picture("inbox-threads");
 

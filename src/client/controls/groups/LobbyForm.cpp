@@ -38,9 +38,7 @@ void LobbyForm::setUp() {
 }
 
 Ref<CustomTextInput> LobbyForm::addInput(const std::string& field, const std::string& text) {
-    auto input = add<CustomTextInput>(
-        {.prompt = loc("lobby_" + field), .name = field, .textColor = DEFAULT_TEXT_COLOR, .fontSize = 0.85},
-        Anchor{.height = 112});
+    auto input = add<CustomTextInput>({.prompt = loc("lobby_" + field), .name = field}, Anchor{.height = 112});
     input->setText(text);
     return input;
 }

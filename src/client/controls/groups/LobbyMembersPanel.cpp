@@ -81,13 +81,16 @@ void LobbyMembersPanel::membersList_focusInHandler(const Event& event) {
     const auto& row = *event.data<LobbyMemberItemRenderer*>();
     const LobbyMember member = row.item<LobbyMember>();
     const std::vector<std::string> options = optionsFor(myPermission(), member.permission);
+    // With nothing but the profile to offer, it opens at once, for the member's record as it stands.
     if (options.size() == 1)
-        return choose(options.front(), member);
+        return navigator().addPopup(make<ProfilePopup>(ProfilePopup::User{.id = member.id, .name = member.name}));
     showRowMenu(row, options, {0, 0, stageWidth(), stageHeight()})
-        ->on(Event::SELECT, this, [this, member](const Event& choice) { choose(choice.data<std::string>(), member); });
+        ->on(Event::SELECT, this, [this, member, index = row.index()](const Event& choice) {
+            choose(choice.data<std::string>(), member, index);
+        });
 }
 
-void LobbyMembersPanel::choose(const std::string& option, const LobbyMember& member) {
+void LobbyMembersPanel::choose(const std::string& option, const LobbyMember& member, int index) {
     if (option == "lobby_profile")
         return navigator().addPopup(make<ProfilePopup>(
             ProfilePopup::User{.id = member.id, .name = member.name, .clanName = clanName_, .clanEmblem = emblem_}));
@@ -95,15 +98,14 @@ void LobbyMembersPanel::choose(const std::string& option, const LobbyMember& mem
                        : option == "lobby_demote" ? M14_COMMENT_DEMOTE
                                                   : M12_COMMENT_KICK;
     const auto question = make<SurePopup>();
-    question->on(Event::SELECT, this, [this, member, action] { moderate(member, action); });
+    question->on(Event::SELECT, this, [this, member, action, index] { moderate(member, action, index); });
     navigator().addPopup(question);
 }
 
-void LobbyMembersPanel::moderate(const LobbyMember& member, int action) {
+void LobbyMembersPanel::moderate(const LobbyMember& member, int action, int index) {
     connection().sendExtensionRequest(SFSCommands::LOBBY_MODERATION,
                                       {{"id", member.id}, {"name", member.name}, {"pr", action}},
                                       connection().lobbyManager->lobby.get());
-    const int index = indexOf(member.id);
     if (action == M12_COMMENT_KICK)
         return membersCollection_->removeAt(index);
     membersCollection_->at(index).permission += action == M13_COMMENT_PROMOTE ? 1 : -1;

@@ -25,8 +25,9 @@ protected:
 private:
     int indexOf(int memberId) const;
     void membersList_focusInHandler(const Event& event);
-    void choose(const std::string& option, const LobbyMember& member);
-    void moderate(const LobbyMember& member, int action);
+    /// `index` is the member's row when it was tapped.
+    void choose(const std::string& option, const LobbyMember& member, int index);
+    void moderate(const LobbyMember& member, int action, int index);
 
     std::string clanName_;
     int emblem_;

@@ -46,8 +46,8 @@ void LobbyHeader::updateUsers() {
 void LobbyHeader::trigger() {
     SimpleLayoutButton::trigger();
     const LobbyManager& manager = *connection().lobbyManager;
-    // Without an id the clan's data has yet to come.
-    if (manager.id == 0)
+    // Just left: there is no room to name until the page is rebuilt.
+    if (!manager.lobby)
         return;
     const auto popup = make<LobbyDetailsPopup>(LobbyData{.id = manager.id,
                                                          .name = manager.lobby->name,

@@ -187,8 +187,11 @@ void DashboardScreen::exchangeManager_endInteractionHandler(const Event& event) 
 }
 
 void DashboardScreen::lobbyManager_updateHandler() {
-    tabs_->at(S3_SOCIALS).badgeNumber = connection().lobbyManager->numUnreads();
-    tabs_->updateAt(S3_SOCIALS);
+    // Counted once the clan chat, which heard of the change after this screen, has marked what it shows as read.
+    after(0ms, [this] {
+        tabs_->at(S3_SOCIALS).badgeNumber = connection().lobbyManager->numUnreads();
+        tabs_->updateAt(S3_SOCIALS);
+    });
 }
 
 void DashboardScreen::backButtonFunction() {

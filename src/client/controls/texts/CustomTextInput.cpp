@@ -14,16 +14,11 @@ void CustomTextInput::setUp() {
     setDigitsOnly(options_.digitsOnly);
     setMultiline(options_.multiline);
     setMaxChars(options_.maxChars);
-    // What is typed without any letter into a centred field is a number, a code or a list of them.
-    const bool rightToLeft = isRightToLeft() && options_.textAlign != TextAlign::Center;
     setFormat({.fontFamily = MainTheme::PLAIN_FONT_NAME,
                .size = options_.fontSize * MainTheme::gameFontSize,
-               .color = RTLLabel::resolveColor(options_.textColor),
+               .color = options_.textColor,
                .align = options_.textAlign,
-               .direction = rightToLeft ? TextDirection::Rtl : TextDirection::Ltr,
-               .autoDirection = true});
-    if (options_.multiline)
-        setPadding(Insets::all(20));
+               .direction = isRightToLeft() ? TextDirection::Rtl : TextDirection::Ltr});
 
     setPrompt(options_.prompt);
     setPromptFactory([color = options_.textColor] {

@@ -27,7 +27,6 @@ TextFormat RTLLabel::formatOf(const Options& options) {
             .align = options.align.value_or(start),
             .lastAlign = options.lastAlign.value_or(start),
             .direction = options.direction.value_or(isRightToLeft() ? TextDirection::Rtl : TextDirection::Ltr),
-            .autoDirection = options.ownDirection,
             .wordWrap = options.wordWrap,
             .truncate = options.truncate,
             .leading = options.leading,

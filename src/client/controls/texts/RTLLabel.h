@@ -28,8 +28,6 @@ public:
         bool truncate = false;
         /// Never for what a player wrote.
         bool markup = false;
-        /// For what a player wrote: each paragraph runs the way of its first letter instead.
-        bool ownDirection = false;
         bool touchable = true;
     };
 

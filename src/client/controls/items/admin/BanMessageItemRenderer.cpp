@@ -29,9 +29,9 @@ void BanMessageItemRenderer::initialize() {
     setSkin(make<ImageSkin>(MainTheme::itemRendererUpSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID));
     summaryDisplay_ = add<LTRLable>({.align = TextAlign::Left, .fontSize = 0.52}, Anchor{.top = 18, .left = 24});
     // Shadowed, since a light cyan alone would not read on the light row skins.
-    messageDisplay_ = add<ShadowLabel>(
-        {.color = 0xAADDDD, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.75, .ownDirection = true},
-        Anchor{.top = 72, .bottom = 18, .left = 24, .right = 24});
+    messageDisplay_ =
+        add<ShadowLabel>({.color = 0xAADDDD, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.75},
+                         Anchor{.top = 72, .bottom = 18, .left = 24, .right = 24});
 }
 
 void BanMessageItemRenderer::commitData() {

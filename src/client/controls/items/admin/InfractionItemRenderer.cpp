@@ -1,42 +1,31 @@
 #include "client/controls/items/admin/InfractionItemRenderer.h"
 
-#include "base/Text.h"
 #include "client/controls/buttons/IndicatorButton.h"
 #include "client/controls/texts/ShadowLabel.h"
 #include "client/managers/TimeManager.h"
 #include "client/models/vo/AdminRecords.h"
 #include "client/themes/MainTheme.h"
+#include "core/utils/ChatText.h"
 #include "platform/toolkit/ImageSkin.h"
 #include "platform/toolkit/List.h"
 
 namespace client {
-namespace {
-
-Ref<Image> makeIcon(std::string_view texture) {
-    const auto icon = make<Image>(getTexture(texture));
-    icon->setSize(56, 56);
-    return icon;
-}
-
-} // namespace
 
 void InfractionItemRenderer::initialize() {
     AbstractTouchableListItemRenderer::initialize();
     setHeight(height_);
     setSkin(make<ImageSkin>(MainTheme::itemRendererBulgyUpSkinTexture(), MainTheme::ITEM_RENDERER_BULGY_SCALE9_GRID));
-    messageDisplay_ = add<ShadowLabel>({.fontSize = 0.8, .truncate = true, .ownDirection = true},
-                                       Anchor{.top = 28, .left = 32, .right = 32});
+    messageDisplay_ = add<ShadowLabel>({.fontSize = 0.8, .truncate = true}, Anchor{.top = 28, .left = 32, .right = 32});
     dateDisplay_ = add<RTLLabel>({.fontSize = 0.65}, Anchor{.top = 104, .left = 32, .right = 32});
     dateDisplay_->setAlpha(0.8);
 
     offenderButton_ = addButton({.name = "offender"}, {.right = 28, .width = 470}, Event::READY);
     reporterButton_ = addButton({.name = "reporter"}, {.right = 514, .width = 220}, Event::OPEN);
+    // Neither carries a label: the danger colour bans, the highlight one deletes.
     addButton({.styleName = MainTheme::STYLE_BUTTON_SMALL_DANGER, .name = "ban"}, {.left = 28, .width = 100},
-              Event::SELECT)
-        ->setDefaultIcon(makeIcon("socials/icon-ban"));
+              Event::SELECT);
     addButton({.styleName = MainTheme::STYLE_BUTTON_SMALL_HILIGHT, .name = "delete"}, {.left = 144, .width = 100},
-              Event::CANCEL)
-        ->setDefaultIcon(makeIcon("theme/icon-cross"));
+              Event::CANCEL);
 }
 
 Ref<Button> InfractionItemRenderer::addButton(const Button::Options& options, Anchor anchor, std::string_view event) {
@@ -51,7 +40,7 @@ void InfractionItemRenderer::commitData() {
     const Infraction& infraction = item<Infraction>();
     skin_->setDefaultTexture(infraction.proceed ? MainTheme::itemRendererBulgyDangerSkinTexture()
                                                 : MainTheme::itemRendererBulgyUpSkinTexture());
-    messageDisplay_->setText(base::replaceAll(infraction.content, "\n", " "));
+    messageDisplay_->setText(core::ChatText::joinLines(infraction.content, " "));
     dateDisplay_->setText(StrUtils::toElapsed(timeManager().now() - infraction.offendAt / 1000) + "   -   " +
                           infraction.lobby);
     offenderButton_->setLabel(fmt::format("{}   {}", infraction.name, infraction.offender));

@@ -15,9 +15,8 @@ void SearchChatItemRenderer::initialize() {
     senderDisplay_ = add<RTLLabel>({.color = MainTheme::STYLE_BLUE, .fontSize = 0.75}, Anchor{.top = 10, .start = 24});
     dateDisplay_ = add<RTLLabel>({.color = 0, .fontSize = 0.6}, Anchor{.top = 16, .end = 24});
     dateDisplay_->setAlpha(0.8);
-    messageDisplay_ = add<RTLLabel>(
-        {.color = 0, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.65, .ownDirection = true},
-        Anchor{.top = 64, .bottom = 0, .left = 24, .right = 24});
+    messageDisplay_ = add<RTLLabel>({.color = 0, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.65},
+                                    Anchor{.top = 64, .bottom = 0, .left = 24, .right = 24});
 }
 
 void SearchChatItemRenderer::commitData() {

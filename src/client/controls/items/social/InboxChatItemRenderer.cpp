@@ -40,7 +40,7 @@ void InboxChatItemRenderer::commitData() {
     messageDisplay_->setFormat(format);
     messageDisplay_->setText(message.text);
     messageDisplay_->setAnchor({.top = 20, .left = left + INSET, .width = stageWidth() - NEAR - FAR - 2 * INSET});
-    setHeight(std::max(140.0, messageDisplay_->textSize().height + 94));
+    setHeight(messageDisplay_->textSize().height + 94);
 
     dateDisplay_->setColor(format.color);
     dateDisplay_->setText(StrUtils::toElapsed(timeManager().now() - message.timestamp / 1000));

@@ -25,9 +25,7 @@ void InboxThreadItemRenderer::initialize() {
     setSkin(make<ImageSkin>(skinOf(0), MainTheme::ITEM_RENDERER_BULGY_SCALE9_GRID));
     senderDisplay_ = add<ShadowLabel>({.fontSize = 0.85, .truncate = true}, Anchor{.top = 14, .start = 32, .end = 320});
     dateDisplay_ = add<RTLLabel>({.fontSize = 0.6}, Anchor{.top = 22, .end = 32});
-    // The last message is usually a player's words: it runs the way they were written, not the way of the locale.
-    messageDisplay_ = add<RTLLabel>({.fontSize = 0.7, .truncate = true, .ownDirection = true},
-                                    Anchor{.bottom = 28, .left = 32, .right = 32});
+    messageDisplay_ = add<RTLLabel>({.fontSize = 0.7, .truncate = true}, Anchor{.bottom = 28, .left = 32, .right = 32});
 }
 
 void InboxThreadItemRenderer::commitData() {

@@ -7,6 +7,7 @@
 #include "client/models/AppModel.h"
 #include "client/models/vo/AdminRecords.h"
 #include "core/constants/MessageTypes.h"
+#include "core/utils/ChatText.h"
 
 namespace client {
 namespace {
@@ -19,7 +20,7 @@ std::string proposedMessage(const std::vector<Infraction>& infractions) {
     std::string message = "\n\n";
     for (const Infraction& infraction : infractions)
         message += fmt::format("[{}]: {}\n", StrUtils::getDateString(infraction.offendAt / 1000, true),
-                               base::replaceAll(infraction.content, "\n", " "));
+                               core::ChatText::joinLines(infraction.content, " "));
     return message;
 }
 

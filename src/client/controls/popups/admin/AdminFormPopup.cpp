@@ -11,8 +11,6 @@ AdminFormPopup::AdminFormPopup(std::string message, std::string acceptLabel, dou
 }
 
 Ref<CustomTextInput> AdminFormPopup::addInput(LayoutGroup& group, CustomTextInput::Options options, double height) {
-    options.textColor = DEFAULT_TEXT_COLOR;
-    options.fontSize = options.multiline ? 0.65 : 0.85;
     return group.add<CustomTextInput>(options, Anchor{.height = height});
 }
 
@@ -23,9 +21,8 @@ Ref<LayoutGroup> AdminFormPopup::addLine() {
 }
 
 void AdminFormPopup::addErrorLine() {
-    // Its texts are English or Persian, and each reads in its own direction.
-    errorDisplay_ = container_->add<ShadowLabel>(
-        {.color = 0xFF8877, .align = TextAlign::Center, .fontSize = 0.75, .ownDirection = true}, Anchor{.height = 64});
+    errorDisplay_ = container_->add<ShadowLabel>({.color = 0xFF8877, .align = TextAlign::Center, .fontSize = 0.75},
+                                                 Anchor{.height = 64});
 }
 
 void AdminFormPopup::showError(const std::string& text) {

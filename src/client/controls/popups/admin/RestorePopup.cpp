@@ -23,8 +23,8 @@ void RestorePopup::acceptButton_triggeredHandler() {
         return showError("The id must be a number.");
 
     UserData::instance().candidate = {*id, passwordInput_->text()};
-    AdminFormPopup::acceptButton_triggeredHandler();
     appModel().loadingManager->dispatch(LoadingEvent::FORCE_RELOAD);
+    AdminFormPopup::acceptButton_triggeredHandler();
 }
 
 } // namespace client

@@ -70,11 +70,9 @@ void SelectNamePopup::initialize() {
 }
 
 void SelectNamePopup::addInput() {
-    textInput_ = container_->add<CustomTextInput>({.prompt = loc("popup_select_name_prompt"),
-                                                   .name = "name-input",
-                                                   .textColor = DEFAULT_TEXT_COLOR,
-                                                   .maxChars = game().loginData.nameMaxLen},
-                                                  Anchor{.height = 116});
+    textInput_ = container_->add<CustomTextInput>(
+        {.prompt = loc("popup_select_name_prompt"), .name = "name-input", .maxChars = game().loginData.nameMaxLen},
+        Anchor{.height = 116});
     if (!isGuest_)
         textInput_->setText(player().nickName);
     textInput_->on(Event::CHANGE, this, &SelectNamePopup::textInput_changeHandler);

@@ -106,9 +106,8 @@ void LobbyDetailsPopup::addSummary() {
                                Anchor{.top = 32, .start = 250, .end = nameEnd});
     const auto bio = content_->add<LayoutGroup>(Anchor{.top = 116, .start = 250, .end = padding_, .height = 170});
     bio->setClipContent(true);
-    bio->add<RTLLabel>(
-        {.text = roomData_.bio, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.62, .ownDirection = true},
-        Anchor{.top = 0, .left = 0, .right = 0});
+    bio->add<RTLLabel>({.text = roomData_.bio, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.62},
+                       Anchor{.top = 0, .left = 0, .right = 0});
 
     const auto facts = content_->add<List>(Anchor{.top = FACTS_TOP,
                                                   .start = padding_,

@@ -13,13 +13,14 @@ void SearchChatScreen::initialize() {
     SearchScreen::initialize();
     textInput_->setPrompt("insert word");
     list_->setRenderer<SearchChatItemRenderer>();
+    list_->setItems(result_);
 }
 
 void SearchChatScreen::search(const std::string& pattern) {
     ask(SFSCommands::SEARCH_IN_CHATS, {{"p", pattern}}, [this](const ServerObject& reply) {
         auto hits = recordsOf<ChatHit>(reply.getArray("result"));
         std::ranges::stable_sort(hits, std::greater(), &ChatHit::time);
-        list_->setItems(std::move(hits));
+        result_->assign(std::move(hits));
     });
 }
 

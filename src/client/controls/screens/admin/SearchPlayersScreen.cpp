@@ -27,11 +27,12 @@ void SearchPlayersScreen::initialize() {
     SearchScreen::initialize();
     textInput_->setPrompt("نام  |  آیدی(!)  |  تگ(#)");
     list_->setRenderer<PlayersItemRenderer>();
+    list_->setItems(result_);
 }
 
 void SearchPlayersScreen::search(const std::string& pattern) {
     ask(AdminCommands::PLAYERS_GET, queryOf(pattern),
-        [this](const ServerObject& reply) { list_->setItems(recordsOf<PlayerHit>(reply.getArray("players"))); });
+        [this](const ServerObject& reply) { result_->assign(recordsOf<PlayerHit>(reply.getArray("players"))); });
 }
 
 void SearchPlayersScreen::list_changeHandler() {

@@ -11,7 +11,7 @@ void SearchScreen::initialize() {
     constexpr double inputHeight = 120;
     showTileAnimationn = false;
     ListScreen::initialize();
-    textInput_ = add<CustomTextInput>({.name = "pattern", .textColor = DEFAULT_TEXT_COLOR, .maxChars = 16},
+    textInput_ = add<CustomTextInput>({.name = "pattern", .maxChars = 16},
                                       Anchor{.top = headerSize_, .left = 24, .right = 24, .height = inputHeight});
     textInput_->on(TextInput::ENTER, this, &SearchScreen::searchButton_triggeredHandler);
     list_->setAnchor({.top = headerSize_ + inputHeight + 12, .bottom = 0, .left = 0, .right = 0});

@@ -38,6 +38,15 @@ void shareInvitation() {
 
 } // namespace
 
+void BuddiesSegment::setUp() {
+    Segment::setUp();
+    for (const auto notice : {ServerEvent::BUDDY_ADD, ServerEvent::BUDDY_REMOVE, ServerEvent::BUDDY_VARIABLES_UPDATE,
+                              ServerEvent::BUDDY_ONLINE_STATE_UPDATE})
+        connection().on(notice, this, &BuddiesSegment::sfs_buddyChangeHandler);
+    connection().onResponse(*this, SFSCommands::BUDDY_BATTLE,
+                            [this](const ServerObject& record) { sfs_buddyBattleHandler(record); });
+}
+
 void BuddiesSegment::init() {
     if (initializeCompleted)
         return;
@@ -54,12 +63,7 @@ void BuddiesSegment::init() {
     list_->setRenderer<BuddyItemRenderer>();
     list_->setItems(rows_);
     list_->on(BuddyItemRenderer::FOCUS_IN, this, &BuddiesSegment::list_focusInHandler);
-
-    for (const auto notice : {ServerEvent::BUDDY_ADD, ServerEvent::BUDDY_REMOVE, ServerEvent::BUDDY_VARIABLES_UPDATE,
-                              ServerEvent::BUDDY_ONLINE_STATE_UPDATE})
-        connection().on(notice, this, &BuddiesSegment::sfs_buddyChangeHandler);
-    connection().onResponse(*this, SFSCommands::BUDDY_BATTLE,
-                            [this](const ServerObject& record) { sfs_buddyBattleHandler(record); });
+    list_->setEnabled(enabled_);
 
     initializeCompleted = true;
     showTutorial();
@@ -86,6 +90,9 @@ void BuddiesSegment::renumberFrom(int row) {
 }
 
 void BuddiesSegment::sfs_buddyChangeHandler(const ServerEvent& event) {
+    // The list, once built, starts from the buddy list as it then stands.
+    if (!rows_)
+        return;
     const BuddyData buddy = BuddyData::from(*event.buddy);
     if (const int row = rowOf(buddy.id); row < 0) {
         if (event.type() != ServerEvent::BUDDY_ADD)
@@ -103,10 +110,12 @@ void BuddiesSegment::sfs_buddyChangeHandler(const ServerEvent& event) {
 
 void BuddiesSegment::sfs_buddyBattleHandler(const ServerObject& record) {
     const bool waiting = record.getInt("bs") == FriendlyBattleFlow::ASKED;
-    if ((waiting && record.getInt("s") != player().id) || list_->isEnabled() == !waiting)
+    if ((waiting && record.getInt("s") != player().id) || enabled_ == !waiting)
         return;
-    list_->setEnabled(!waiting);
-    bubble(Event::READY, !waiting);
+    enabled_ = !waiting;
+    if (list_)
+        list_->setEnabled(enabled_);
+    bubble(Event::READY, enabled_);
 }
 
 void BuddiesSegment::list_focusInHandler(const Event& event) {

@@ -17,6 +17,10 @@ class BuddiesSegment : public Segment {
 public:
     void init() override;
 
+protected:
+    /// Listens from the page's creation, so that a battle asked before the page is built still locks it.
+    void setUp() override;
+
 private:
     void showTutorial();
     /// -1 for a player who is not listed as a buddy.
@@ -31,6 +35,7 @@ private:
 
     Ref<List> list_;
     Ref<ListCollection<BuddyData>> rows_;
+    bool enabled_ = true;
 };
 
 } // namespace client

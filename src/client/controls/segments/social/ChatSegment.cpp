@@ -38,11 +38,7 @@ void ChatSegment::showElements() {
     chatList_->once(Event::CREATION_COMPLETE, this, &ChatSegment::chatList_createCompleteHandler);
 
     chatTextInput_ =
-        add<CustomTextInput>({.name = "chat-input",
-                              .textColor = DEFAULT_TEXT_COLOR,
-                              .textAlign = appModel().align,
-                              .fontSize = 0.85,
-                              .maxChars = MAX_CHARS},
+        add<CustomTextInput>({.name = "chat-input", .textAlign = appModel().align, .maxChars = MAX_CHARS},
                              Anchor{.bottom = padding, .left = padding, .right = padding, .height = footerSize});
     chatTextInput_->setVisible(false);
     chatTextInput_->on(TextInput::ENTER, this, &ChatSegment::sendButton_triggeredHandler);

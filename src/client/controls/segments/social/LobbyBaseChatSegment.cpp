@@ -112,12 +112,7 @@ bool LobbyBaseChatSegment::isBan() {
     const auto notice = add<LayoutGroup>(Anchor{.left = 64, .right = 64, .centerY = 0});
     notice->setLayout<VerticalLayout>({.gap = 32, .hAlign = HAlign::Justify});
     notice->add<ShadowLabel>({.text = describeBan(ban), .align = TextAlign::Center, .wordWrap = true});
-    // A moderator wrote it, in whichever language: it runs its own way.
-    notice->add<RTLLabel>({.text = ban.getText("message"),
-                           .align = TextAlign::Center,
-                           .wordWrap = true,
-                           .fontSize = 0.75,
-                           .ownDirection = true});
+    notice->add<RTLLabel>({.text = ban.getText("message"), .align = TextAlign::Center, .wordWrap = true});
     return true;
 }
 
@@ -141,6 +136,7 @@ void LobbyBaseChatSegment::showElements() {
 
 void LobbyBaseChatSegment::enabledChatting(bool value) {
     ChatSegment::enabledChatting(value);
+    // The input runs across the footer, under this button.
     emotesButton_->setVisible(!value);
 }
 

@@ -23,9 +23,11 @@ LobbyManager& LobbyChatSegment::manager() const {
 }
 
 void LobbyChatSegment::loadData() {
-    if (manager().isReady)
-        manager_readyHandler();
-    else
+    // Data that is there already opens the chat as it stands; only data that comes later is put to the ban test.
+    if (manager().isReady) {
+        if (manager().lobby)
+            showElements();
+    } else
         manager().once(Event::READY, this, [this] { manager_readyHandler(); });
 }
 

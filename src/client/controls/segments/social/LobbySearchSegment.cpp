@@ -23,11 +23,7 @@ constexpr int MAX_PATTERN = 16;
 
 void LobbySearchSegment::initialize() {
     Segment::initialize();
-    textInput_ = add<CustomTextInput>({.prompt = loc("lobby_name"),
-                                       .name = "pattern",
-                                       .textColor = DEFAULT_TEXT_COLOR,
-                                       .fontSize = 0.85,
-                                       .maxChars = MAX_PATTERN},
+    textInput_ = add<CustomTextInput>({.prompt = loc("lobby_name"), .name = "pattern", .maxChars = MAX_PATTERN},
                                       Anchor{.top = 28, .start = 24, .end = 200, .height = 112});
     textInput_->on(TextInput::ENTER, this, &LobbySearchSegment::searchButton_triggeredHandler);
 

@@ -82,7 +82,7 @@ void SocialSegment::showLeagueNotice() {
     const std::string league = loc("arena_text") + " " + loc("num_2");
     notice_ = add<ShadowLabel>(
         {.text = loc("availableat_messeage", {loc("tab-3"), league}), .align = TextAlign::Center, .wordWrap = true},
-        Anchor{.left = paddingH, .right = paddingH, .centerY = 0});
+        Anchor{.left = 0, .right = 0, .centerY = 0});
 }
 
 void SocialSegment::refreshListData() {
@@ -112,15 +112,18 @@ void SocialSegment::showSavedTab() {
 }
 
 void SocialSegment::rebuildTabs() {
+    // The header's selection goes with its tabs, but the page takes it as cleared only when the new ones come.
+    emptying_ = true;
     pageList_->items()->clear();
     tabsList_->items()->clear();
+    emptying_ = false;
     // The page that held the lock is gone.
     if (!tabsList_->isEnabled())
         pageList_->bubble(Event::READY, true);
     rebuilding_.cancel();
     rebuilding_ = after(100ms, [this] {
+        tabsList_changeHandler();
         *TAB_INDEX = 0;
-        scrollTime_ = 0.01s;
         refreshListData();
     });
 }
@@ -132,7 +135,7 @@ void SocialSegment::followClan() {
 
 void SocialSegment::tabsList_changeHandler() {
     const int index = tabsList_->selectedIndex();
-    if (player().inTutorial() && index != 1)
+    if (emptying_ || (player().inTutorial() && index != 1))
         return;
     // A rebuild clears the selection first, with nothing to scroll to.
     *TAB_INDEX = index;
@@ -152,7 +155,6 @@ void SocialSegment::pageList_focusInHandler(const Event& event) {
 void SocialSegment::pageList_readyHandler(const Event& event) {
     const bool ready = event.data<bool>();
     tabsList_->setEnabled(ready);
-    tabsList_->setDesaturated(!ready);
     pageList_->setScrollEnabled(ready);
 }
 

@@ -38,6 +38,7 @@ private:
     /// The clan room for which the tabs were made.
     Ref<Room> room_;
     Handle rebuilding_;
+    bool emptying_ = false;
     Seconds scrollTime_ = 0.01s;
 };
 

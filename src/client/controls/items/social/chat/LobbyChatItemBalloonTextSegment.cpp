@@ -5,16 +5,22 @@
 #include "client/themes/MainTheme.h"
 
 namespace client {
+namespace {
+
+/// A phone's own face for text with emoji. The app carries no face by that name, so the text takes the app's own
+/// face, and its emoji the colour face that every family falls back to.
+constexpr const char* MESSAGE_FONT = "OpenEmoji";
+
+} // namespace
 
 TextFormat LobbyChatItemBalloonTextSegment::textFormat(bool itsMe) {
     const AppModel::Platform platform = appModel().platform;
     const bool onPhone = platform == AppModel::PLATFORM_ANDROID || platform == AppModel::PLATFORM_IOS;
-    return {.fontFamily = MainTheme::PLAIN_FONT_NAME,
+    return {.fontFamily = MESSAGE_FONT,
             .size = 44,
             .color = itsMe ? MainTheme::DARK_TEXT_COLOR : MainTheme::PRIMARY_TEXT_COLOR,
             .align = appModel().align,
             .direction = appModel().direction,
-            .autoDirection = true,
             .wordWrap = true,
             .leading = onPhone ? -12.0 : 0.0};
 }
