@@ -139,6 +139,9 @@ TEST_P(CardsInEachLanguage, EveryCardHasItsDetails) {
         openDetails(tile);
         if (tile == "card-153")
             picture("card-details-spell");
+        // The longest description in English.
+        if (shows(loc("card_title_101")))
+            picture("card-details-long");
         pressBack();
     }
 }
