@@ -146,6 +146,17 @@ TEST_P(CardsInEachLanguage, EveryCardHasItsDetails) {
     }
 }
 
+TEST_F(Cards, ATapBesideTheSelectPopupClosesItAndOpensTheTappedCard) {
+    openPage(account().veteran().card(109, 3).card(112, 3));
+    tap("card-109");
+    reach("details");
+    advance(0.2s);
+    tap("card-112");
+    tap("details");
+    waitFor(loc("card_title_112"));
+    EXPECT_FALSE(shows(loc("card_title_109")));
+}
+
 TEST_F(Cards, ATappedSlotTakesTheCardOnceAndATapElsewhereChangesNothing) {
     openPage(account().veteran().card(109, 3));
     pickUp("card-109");
