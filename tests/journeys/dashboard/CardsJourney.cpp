@@ -139,8 +139,22 @@ TEST_P(CardsInEachLanguage, EveryCardHasItsDetails) {
         openDetails(tile);
         if (tile == "card-153")
             picture("card-details-spell");
+        // The longest description in English.
+        if (shows(loc("card_title_101")))
+            picture("card-details-long");
         pressBack();
     }
+}
+
+TEST_F(Cards, ATapBesideTheSelectPopupClosesItAndOpensTheTappedCard) {
+    openPage(account().veteran().card(109, 3).card(112, 3));
+    tap("card-109");
+    reach("details");
+    advance(0.2s);
+    tap("card-112");
+    tap("details");
+    waitFor(loc("card_title_112"));
+    EXPECT_FALSE(shows(loc("card_title_109")));
 }
 
 TEST_F(Cards, ATappedSlotTakesTheCardOnceAndATapElsewhereChangesNothing) {

@@ -1,6 +1,8 @@
 #include "base/Text.h"
+#include "client/controls/popups/dashboard/LinkDevicePopup.h"
 #include "client/controls/screens/DashboardScreen.h"
 #include "client/managers/SoundManager.h"
+#include "client/managers/net/LoadingManager.h"
 #include "client/models/AppModel.h"
 #include "client/models/vo/UserData.h"
 #include "client/themes/MainTheme.h"
@@ -258,8 +260,16 @@ TEST_P(AccountInEachLanguage, AnAccountMovesToAnotherDevice) {
     openSettings();
     tap("settings-rows > 10");
     type("code-input", code);
+    LinkDevicePopup* popup = nullptr;
+    for (DisplayObject* part = find("redeem").get(); part && !popup; part = part->parent())
+        popup = dynamic_cast<LinkDevicePopup*>(part);
+    ASSERT_NE(popup, nullptr);
+    std::optional<bool> closingAtReload;
+    appModel().loadingManager->once(LoadingEvent::FORCE_RELOAD, popup,
+                                    [&closingAtReload, popup] { closingAtReload = popup->isClosing(); });
     tap("redeem");
     waitUntil("the account has moved", [&] { return appModel().isLoaded() && player().id == me.id; });
+    EXPECT_EQ(closingAtReload, false) << "the reload is asked for before the popup closes";
     EXPECT_THAT(log, Not(AnyOf(HasSubstr(code), HasSubstr(UserData::instance().password))));
     restart();
     EXPECT_EQ(player().get_hards(), 777);

@@ -61,7 +61,7 @@ void CollectableStarsButton::sliderFactory() {
 
 void CollectableStarsButton::titleFactory() {
     if (isReady())
-        add<ShadowLabel>({.text = loc("open_label"), .fontSize = 1.1}, Anchor::center(awayFromIcon(60), -6));
+        add<ShadowLabel>({.text = loc("open_label"), .fontSize = 1.1}, Anchor::center());
     else
         add<ShadowLabel>({.text = loc("nextin_label"), .fontSize = 0.6}, Anchor{.top = 4, .centerX = awayFromIcon(56)});
 }

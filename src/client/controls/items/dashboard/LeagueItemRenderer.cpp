@@ -69,8 +69,12 @@ void LeagueItemRenderer::commitData() {
 
     owner()->on(Event::SCROLL, this, &LeagueItemRenderer::list_scrollHandler);
     owner()->on(Event::OPEN, this, [this] {
-        if (!std::exchange(ready_, true))
-            after(isVisible() ? 0ms : 1200ms, [this] { createElements(); });
+        if (std::exchange(ready_, true))
+            return;
+        if (isVisible())
+            createElements();
+        else
+            after(1200ms, [this] { createElements(); });
     });
 }
 

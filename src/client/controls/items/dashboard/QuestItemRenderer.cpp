@@ -109,7 +109,6 @@ void QuestItemRenderer::hide() {
     background_->stopTweens();
     tween(*this, 0.8s, Ease::In).delay(0.5s).to(Prop::alpha, -0.5).to(Prop::height, 20).onComplete([this] {
         setTouchable(true);
-        setAlpha(1);
         owner()->dispatch(Event::UPDATE, this);
     });
 }

@@ -24,7 +24,7 @@ void RankItemRenderer::initialize() {
     pointDisplay_ = add<RowBadge>({.color = RowBadge::GREY, .icon = "res-2"}, POINT_BG_LAYOUT);
     leagueCircle_ = add<ImageLoader>(LEAGUE_BG_LAYOUT);
     leagueIcon_ = add<ImageLoader>(LEAGUE_IC_LAYOUT);
-    nameDisplay_ = add<ShadowLabel>({.fontSize = 0.8, .truncate = true}, NAME_LAYOUT);
+    nameDisplay_ = add<ShadowLabel>({.truncate = true}, NAME_LAYOUT);
 }
 
 void RankItemRenderer::commitData() {

@@ -63,7 +63,7 @@ void CardDetailsPopup::addDescription() {
     add<RTLLabel>({.text = loc(fmt::format("card_message_{}", cardType)),
                    .align = TextAlign::Justify,
                    .wordWrap = true,
-                   .fontSize = 0.7},
+                   .fontSize = 0.9},
                   Anchor{.top = BAND_TOP + 148, .start = TEXT_START, .end = PADDING});
 }
 

@@ -103,8 +103,10 @@ void LinkDevicePopup::adoptAccount(const ServerObject& reply) {
     if (account.id <= 0 || account.id == player().id || account.password.empty())
         return errorDisplay_->setText(loc("popup_link_new_invalid"));
     UserData::instance().adopt(account);
-    close();
+    // The reload may take the popup off the stage.
+    const auto alive = keepAlive();
     appModel().loadingManager->dispatch(LoadingEvent::FORCE_RELOAD);
+    close();
 }
 
 } // namespace client
