@@ -208,6 +208,30 @@ TEST_F(EnteringBattle, WhatHappensWhileTheBattleLoadsIsKept) {
     expectServerAgrees();
 }
 
+TEST_F(EnteringBattle, AnEndDuringTheZoomLetsItFinishButDealsNoHand) {
+    start(ticketHolder());
+    navigator().runBattle(0);
+    waitUntil("the zoom", [] {
+        const auto& view = appModel().battleFieldView;
+        return view && view->responseSender && view->scaleX() > 0.86;
+    });
+    const BattleFieldView& view = *appModel().battleFieldView;
+    topple(1);
+    const double atTheEnd = view.scaleX();
+    ASSERT_LT(atTheEnd, 0.99);
+
+    // The end's own zoom waits 0.7 s; until then the start's goes on.
+    advance(500ms);
+    EXPECT_GT(view.scaleX(), atTheEnd);
+    advance(1s);
+    EXPECT_FALSE(shows("hand-0"));
+    EXPECT_EQ(view.y(), view.center.y);
+    waitFor("ok");
+    advance(5s);
+    EXPECT_DOUBLE_EQ(view.scaleX(), 0.95);
+    leaveBattle();
+}
+
 TEST_F(EnteringBattle, APlayerComesBackAfterALostConnectionWithoutPayingAgain) {
     start(ticketHolder());
     navigator().runBattle(1);

@@ -160,7 +160,11 @@ void BattleScreen::waitingOverlay_closeHandler() {
         .delay(1s)
         .to(Prop::y, fieldView_->center.y)
         .to(Prop::scale, 1)
-        .onComplete([this] { showTutorials(); });
+        // A battle that has ended meanwhile keeps its end overlay clear of tutorials and the hand.
+        .onComplete([this] {
+            if (!endOverlay_)
+                showTutorials();
+        });
     if (!player().inTutorial())
         hud->addChildAt(make<BattleStartOverlay>(*battleData_), 0);
 }

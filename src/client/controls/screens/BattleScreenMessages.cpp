@@ -99,7 +99,6 @@ void BattleScreen::endBattle(const ServerArray& outcomes) {
     field.state = BattleField::STATE_4_ENDED;
     appModel().sounds->stopAll();
     hud->stopTimers();
-    fieldView_->stopTweens();
     tween(*fieldView_, 5s, Ease::Out).delay(0.7s).to(Prop::scale, 0.95);
     tutorials().removeAll();
 
