@@ -57,7 +57,8 @@ protected:
 
 TEST_F(BattleRules, ASidesGameKeepsItsPointsAsItsHighestToo) {
     const server::Contestant side{.id = 10001, .xp = 40, .point = 250, .wins = 9, .deck = {{CORK, 3}}};
-    const core::Player& player = *side.makeGame()->player;
+    const auto game = side.makeGame();
+    const core::Player& player = *game->player;
     EXPECT_EQ(player.resources.toString(), "1:40,2:250,5:2147483647,7:250,13:9");
     EXPECT_EQ(player.cards.at(CORK).level, 3);
 }

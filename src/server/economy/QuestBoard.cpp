@@ -1,5 +1,7 @@
 #include "server/economy/QuestBoard.h"
 
+#include "base/Numbers.h"
+
 #include <algorithm>
 
 namespace server {
@@ -69,7 +71,7 @@ Quest nextQuest(const Game& game) {
 
     Quest quest{.id = id, .type = typeInTurn(), .key = subjectOf(game, typeInTurn()), .nextStep = FIRST_STEP + round};
     quest.current = Quest::getCurrent(player, quest.type, quest.key);
-    quest.target = quest.current + distanceOf(game, quest.type, round);
+    quest.target = base::addWithinLimits(quest.current, distanceOf(game, quest.type, round));
     quest.rewards = Quest::getReward(quest.type, quest.nextStep);
     return quest;
 }
