@@ -27,7 +27,8 @@ void LobbySearchSegment::initialize() {
                                       Anchor{.top = 28, .start = 24, .end = 200});
     textInput_->on(TextInput::ENTER, this, &LobbySearchSegment::searchButton_triggeredHandler);
 
-    const auto button = add<QorinButton>({.name = "search"}, Anchor{.top = 28, .end = 24, .width = 160, .height = 112});
+    const auto button = add<QorinButton>({.name = "search"},
+                                         Anchor{.top = 28, .end = 24, .width = 160, .height = CustomTextInput::HEIGHT});
     button->setIconTexture(getTexture("search-icon"), QorinButton::DEFAULT_ICON_SIZE);
     button->on(Event::TRIGGERED, this, &LobbySearchSegment::searchButton_triggeredHandler);
 
