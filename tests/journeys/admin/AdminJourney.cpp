@@ -97,7 +97,7 @@ TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
     reach("You are all rotten turnips");
     tapAt(find("You are all rotten turnips")->parent()->find("ban")->boundsOnStage().center());
     EXPECT_EQ(typedIn("length"), "12");
-    for (const auto& [input, height] : {std::pair{"id", 128}, {"length", 128}, {"message", 420}})
+    for (const auto& [input, height] : {std::pair{"id", 128}, {"length", 128}, {"message", 300}})
         EXPECT_EQ(waitFor(input)->height(), height) << input;
     EXPECT_THAT(typedIn("message"), HasSubstr("]: You are all rotten turnips\n"));
     waitFor("سوابق: 0");
