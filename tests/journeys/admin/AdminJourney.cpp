@@ -80,6 +80,7 @@ TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
     picture("admin-menu");
 
     tap("Search Chat");
+    EXPECT_EQ(waitFor("pattern")->height(), 128);
     // A second search before the first is answered shares its listener, so only the first answer shows.
     local.faults.latency = 1s;
     search("urnips");
@@ -96,6 +97,8 @@ TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
     reach("You are all rotten turnips");
     tapAt(find("You are all rotten turnips")->parent()->find("ban")->boundsOnStage().center());
     EXPECT_EQ(typedIn("length"), "12");
+    for (const auto& [input, height] : {std::pair{"id", 128}, {"length", 128}, {"message", 300}})
+        EXPECT_EQ(waitFor(input)->height(), height) << input;
     EXPECT_THAT(typedIn("message"), HasSubstr("]: You are all rotten turnips\n"));
     waitFor("سوابق: 0");
     // What is no number goes as 0, and the server judges it.
@@ -216,6 +219,8 @@ TEST_P(AdminLook, SupportIsAnsweredAndABroadcastArrives) {
             {{"senderId", bob.id}, {"receiverIds", ServerArray{SUPPORT}}, {"type", 0}, {"text", "Where are my gems?"}});
     startInMenu();
     tap("Push Message");
+    for (const auto& [input, height] : {std::pair{"message", 200}, {"data", 100}, {"receivers", 300}})
+        EXPECT_EQ(waitFor(input)->height(), height) << input;
     tap("accept");
     waitFor("Message can not be emrty.");
     type("message", "A new season has begun!");
@@ -288,6 +293,8 @@ TEST_P(AdminLook, ARestoreReplacesTheStoredAccountOnlyOnceItHasLoggedIn) {
     tap("decline");
     waitUntilGone("account");
     tap("Restore");
+    for (const auto input : {"account", "password"})
+        EXPECT_EQ(waitFor(input)->height(), 128) << input;
     type("account", "99999999999");
     tap("accept");
     waitForText("popup_select_inputs_size");

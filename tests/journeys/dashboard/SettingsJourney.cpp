@@ -158,6 +158,7 @@ TEST_P(AccountInEachLanguage, AGuestMustChooseAnAllowedName) {
     local.create(account().veteran().name("Robin"));
     start(account().wins(3).tutorStep(47).points(5).gems(50));
     reach("name-input");
+    EXPECT_EQ(waitFor("name-input")->height(), 128);
     picture("nickname-first");
     pressBack();
     tapAt({540, 1700});
@@ -242,6 +243,7 @@ TEST_P(AccountInEachLanguage, AnAccountMovesToAnotherDevice) {
     const Credentials me = openSettings(account().veteran().gems(777));
     tap("settings-rows > 10");
     reach("get-code");
+    EXPECT_EQ(waitFor("code-input")->height(), 128);
     picture("link-device");
     tap("get-code");
     reach("accept");

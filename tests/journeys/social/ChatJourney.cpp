@@ -66,6 +66,7 @@ TEST_P(ChatInBothLanguages, CarriesTextsEmotesRepliesAndReports) {
     // Typed text too runs the locale's way, from the first letter on.
     const auto input = std::dynamic_pointer_cast<TextInput>(waitFor("chat-input"));
     ASSERT_TRUE(input);
+    EXPECT_EQ(input->height(), 120);
     EXPECT_EQ(input->format().direction, isRightToLeft() ? TextDirection::Rtl : TextDirection::Ltr);
     EXPECT_FALSE(input->format().autoDirection);
     write("Thanks!");

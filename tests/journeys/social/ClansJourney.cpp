@@ -27,6 +27,9 @@ TEST_P(ClansInBothLanguages, AreFoundedThroughTheForm) {
     openTab(1, "page-12");
     tap("create");
     waitForText("text_size_warn", {loc("lobby_name"), 4, 16});
+    // Typed fields stand at the inputs' own height.
+    for (const auto input : {"name", "bio"})
+        EXPECT_EQ(waitFor(input)->height(), 128) << input;
     type("name", "Night Owls");
     type("bio", "Too short");
     tap("create");
@@ -66,6 +69,7 @@ TEST_P(ClansInBothLanguages, AreFoundJoinedAndLeft) {
     enrol(named("Bob", 0));
     startOutside();
     reach("Night Owls");
+    EXPECT_EQ(waitFor("pattern")->height(), 128);
     picture("clan-search");
 
     type("pattern", "o");

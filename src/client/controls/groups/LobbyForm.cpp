@@ -38,7 +38,7 @@ void LobbyForm::setUp() {
 }
 
 Ref<CustomTextInput> LobbyForm::addInput(const std::string& field, const std::string& text) {
-    auto input = add<CustomTextInput>({.prompt = loc("lobby_" + field), .name = field}, Anchor{.height = 112});
+    auto input = add<CustomTextInput>({.prompt = loc("lobby_" + field), .name = field});
     input->setText(text);
     return input;
 }

@@ -10,7 +10,7 @@ namespace client {
 void CustomTextInput::setUp() {
     TextInput::setUp();
     setName(options_.name);
-    setHeight(128);
+    setHeight(HEIGHT);
     setDigitsOnly(options_.digitsOnly);
     setMultiline(options_.multiline);
     setMaxChars(options_.maxChars);

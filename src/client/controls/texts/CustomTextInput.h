@@ -8,6 +8,9 @@ namespace client {
 /// The game's text field, with a dimmed prompt.
 class CustomTextInput : public TextInput {
 public:
+    /// What an input stands in unless its owner gives it another height.
+    static constexpr double HEIGHT = 128;
+
     struct Options {
         std::string prompt;
         /// The display object's name.

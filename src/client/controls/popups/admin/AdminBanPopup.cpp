@@ -14,6 +14,7 @@ namespace {
 
 /// The length proposed for each ban that the player has had, and for this one.
 constexpr int LENGTH_PER_BAN = 12;
+constexpr double MESSAGE_HEIGHT = 300;
 
 /// Room for the administrator's own words, and then the evidence.
 std::string proposedMessage(const std::vector<Infraction>& infractions) {
@@ -60,7 +61,10 @@ void AdminBanPopup::showElements() {
     modeSwitcher_ = how->add<Switcher>({.min = 1, .value = 2, .max = 3, .labelStringFactory = modeName});
     modeSwitcher_->setStretch(1);
 
-    messageInput_ = addInput(*container_, {.name = "message", .multiline = true, .textAlign = appModel().align}, 420);
+    // Taller than an input's own height, which would show only the two empty lines that open the proposal: this one
+    // shows the first reported message below them too.
+    messageInput_ =
+        addInput(*container_, {.name = "message", .multiline = true, .textAlign = appModel().align}, MESSAGE_HEIGHT);
     messageInput_->setText(proposedMessage(recordsOf<Infraction>(offenderData_->getArray("infractions"))));
     addErrorLine();
 

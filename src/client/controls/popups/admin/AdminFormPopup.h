@@ -10,7 +10,8 @@ class AdminFormPopup : public ConfirmPopup {
 protected:
     AdminFormPopup(std::string message, std::string acceptLabel, double height);
 
-    static Ref<CustomTextInput> addInput(LayoutGroup& group, CustomTextInput::Options options, double height = 100);
+    static Ref<CustomTextInput> addInput(LayoutGroup& group, CustomTextInput::Options options,
+                                         double height = CustomTextInput::HEIGHT);
     /// A line for controls that share its width by their `stretch`.
     Ref<LayoutGroup> addLine();
     void addErrorLine();

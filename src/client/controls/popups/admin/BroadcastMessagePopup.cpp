@@ -30,9 +30,9 @@ Ref<Switcher> addSwitcher(LayoutGroup& line, const std::string& name, int max) {
 void BroadcastMessagePopup::initialize() {
     AdminFormPopup::initialize();
     messageInput_ = addInput(*container_, {.prompt = "Insert Message", .name = "message", .multiline = true}, 200);
-    dataInput_ = addInput(*container_, {.prompt = "Insert data", .name = "data"});
+    dataInput_ = addInput(*container_, {.prompt = "Insert data", .name = "data"}, 100);
     dataInput_->setText(data_);
-    receiversInput_ = addInput(*container_, {.prompt = "Recievers", .name = "receivers", .multiline = true}, 300);
+    receiversInput_ = addInput(*container_, {.prompt = "Recievers", .name = "receivers"}, 300);
     receiversInput_->setText(receivers_);
     const auto switchers = addLine();
     typeSwitcher_ = addSwitcher(*switchers, "type", core::MessageTypes::M50_URL);

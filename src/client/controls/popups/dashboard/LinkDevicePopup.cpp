@@ -57,7 +57,7 @@ void LinkDevicePopup::addOldDevicePart() {
 void LinkDevicePopup::addNewDevicePart() {
     add<ShadowLabel>({.text = loc("popup_link_new_label")}, Anchor::center());
     codeInput_ = add<CustomTextInput>({.prompt = loc("popup_link_new_promp"), .name = "code-input"},
-                                      Anchor{.bottom = 8 * UNIT, .left = 2 * UNIT, .right = 2 * UNIT, .height = 116});
+                                      Anchor{.bottom = 8 * UNIT, .left = 2 * UNIT, .right = 2 * UNIT});
     add<CustomButton>({.label = loc("popup_link_new_button"), .name = "redeem"},
                       Anchor{.bottom = 3 * UNIT, .centerX = 0, .width = 0.4 * width()})
         ->on(Event::TRIGGERED, this, &LinkDevicePopup::redeem);

@@ -71,8 +71,7 @@ void SelectNamePopup::initialize() {
 
 void SelectNamePopup::addInput() {
     textInput_ = container_->add<CustomTextInput>(
-        {.prompt = loc("popup_select_name_prompt"), .name = "name-input", .maxChars = game().loginData.nameMaxLen},
-        Anchor{.height = 116});
+        {.prompt = loc("popup_select_name_prompt"), .name = "name-input", .maxChars = game().loginData.nameMaxLen});
     if (!isGuest_)
         textInput_->setText(player().nickName);
     textInput_->on(Event::CHANGE, this, &SelectNamePopup::textInput_changeHandler);

@@ -8,7 +8,7 @@
 namespace client {
 
 void SearchScreen::initialize() {
-    constexpr double inputHeight = 120;
+    constexpr double inputHeight = CustomTextInput::HEIGHT;
     showTileAnimationn = false;
     ListScreen::initialize();
     textInput_ = add<CustomTextInput>({.name = "pattern", .maxChars = 16},

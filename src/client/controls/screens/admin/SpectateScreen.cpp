@@ -18,10 +18,7 @@ void SpectateScreen::open(std::string cmd) {
 void SpectateScreen::initialize() {
     title = loc("button_spectate");
     showTileAnimationn = false;
-    ListScreen::initialize();
-    listLayout_->options.gap = 0;
-    list_->setRenderer<BattleItemRenderer>();
-
+    // Asked before the list is built, as replies never come within the call that sends.
     connection().on(ServerEvent::ROOM_VARIABLES_UPDATE, this, [this](const ServerEvent& event) {
         if (event.room->name == cmd && event.params.containsKey("rooms"))
             refill();
@@ -35,6 +32,10 @@ void SpectateScreen::initialize() {
             lost.off(type, this);
     });
     connection().sendExtensionRequest(AdminCommands::SPECTATE_BATTLES, {{"t", cmd}});
+
+    ListScreen::initialize();
+    listLayout_->options.gap = 0;
+    list_->setRenderer<BattleItemRenderer>();
 }
 
 void SpectateScreen::refill() {

@@ -24,10 +24,11 @@ constexpr int MAX_PATTERN = 16;
 void LobbySearchSegment::initialize() {
     Segment::initialize();
     textInput_ = add<CustomTextInput>({.prompt = loc("lobby_name"), .name = "pattern", .maxChars = MAX_PATTERN},
-                                      Anchor{.top = 28, .start = 24, .end = 200, .height = 112});
+                                      Anchor{.top = 28, .start = 24, .end = 200});
     textInput_->on(TextInput::ENTER, this, &LobbySearchSegment::searchButton_triggeredHandler);
 
-    const auto button = add<QorinButton>({.name = "search"}, Anchor{.top = 28, .end = 24, .width = 160, .height = 112});
+    const auto button = add<QorinButton>({.name = "search"},
+                                         Anchor{.top = 28, .end = 24, .width = 160, .height = CustomTextInput::HEIGHT});
     button->setIconTexture(getTexture("search-icon"), QorinButton::DEFAULT_ICON_SIZE);
     button->on(Event::TRIGGERED, this, &LobbySearchSegment::searchButton_triggeredHandler);
 
