@@ -2,6 +2,8 @@
 #include "client/controls/groups/TileBackground.h"
 #include "client/controls/headers/TabsHeader.h"
 #include "client/controls/screens/SimpleScreen.h"
+#include "client/controls/texts/OfferCountdown.h"
+#include "client/managers/TimeManager.h"
 #include "journeys/Journey.h"
 
 namespace tests {
@@ -36,6 +38,21 @@ TEST_F(Widgets, ACustomButtonSizesItsTextByItsHeightWithinItsBounds) {
         ASSERT_TRUE(label);
         EXPECT_EQ(label->format().size, each.textSize) << each.height;
         button->dispose();
+    }
+}
+
+TEST_F(Widgets, ACountdownSizesItsDigitsByItsHeightAlone) {
+    const auto plain = screen().add<CountdownLabel>(Anchor{.top = 300, .width = 300});
+    plain->setName("plain");
+    plain->setTime(75);
+    screen().add<OfferCountdown>(timeManager().now() + 75, Anchor{.top = 500, .width = 300, .height = 120});
+    advance(100ms);
+    const std::string shown = StrUtils::getNumber(StrUtils::uintToTime(75));
+    // The size is the whole part of the height over 140 times the game's 56.
+    for (const auto& [name, size] : {std::pair{"plain", 33.0}, {"countdown", 48.0}}) {
+        const auto label = std::dynamic_pointer_cast<Label>(find(fmt::format("{} > {}", name, shown)));
+        ASSERT_TRUE(label) << name;
+        EXPECT_NEAR(label->format().size, size, 0.01) << name;
     }
 }
 

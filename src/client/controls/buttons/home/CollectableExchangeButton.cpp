@@ -22,7 +22,6 @@ void CollectableExchangeButton::update() {
     if (state_ != ExchangeItem::CHEST_STATE_BUSY)
         return;
     countdownDisplay_ = add<CountdownLabel>(Anchor{.bottom = 8, .start = 8, .end = 120});
-    countdownDisplay_->textScale = 1.3;
     countdownDisplay_->setTouchable(false);
     countdownDisplay_->setTime(exchange_->expiredAt - timeManager().now());
 }
