@@ -1,6 +1,7 @@
 #include "client/controls/buttons/CustomButton.h"
 #include "client/controls/groups/TileBackground.h"
 #include "client/controls/headers/TabsHeader.h"
+#include "client/controls/items/AbstractListItemRenderer.h"
 #include "client/controls/screens/SimpleScreen.h"
 #include "client/controls/texts/OfferCountdown.h"
 #include "client/managers/TimeManager.h"
@@ -54,6 +55,26 @@ TEST_F(Widgets, ACountdownSizesItsDigitsByItsHeightAlone) {
         ASSERT_TRUE(label) << name;
         EXPECT_NEAR(label->format().size, size, 0.01) << name;
     }
+}
+
+class ScreenProbe : public AbstractListItemRenderer {
+public:
+    bool inView() const { return onScreen(boundsOnStage()); }
+};
+
+TEST_F(Widgets, ARowKeepsTheBoxOfItsListFromItsFirstCommit) {
+    const auto list = screen().add<List>(Anchor{.top = 300, .left = 0, .width = 1080, .height = 400});
+    list->setRenderer<ScreenProbe>();
+    list->setItems(std::vector<int>{1});
+    advance(100ms);
+    const auto row = std::dynamic_pointer_cast<ScreenProbe>(list->rendererAt(0));
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->inView());
+    // The row goes with its list, past the box that it took at its first commit.
+    list->setAnchor(Anchor{.top = 1000, .left = 0, .width = 1080, .height = 400});
+    advance(100ms);
+    EXPECT_GT(row->boundsOnStage().y, 700);
+    EXPECT_FALSE(row->inView());
 }
 
 TEST_F(Widgets, ATabKeepsItsWidthAndItsLabelsLookForLaterItems) {
