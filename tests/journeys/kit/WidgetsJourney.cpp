@@ -118,6 +118,22 @@ TEST_F(Widgets, ADriftingPatternStartsAgainAfterEachWholeTile) {
     EXPECT_GT(wraps, 0);
 }
 
+TEST_F(Widgets, TheTabsOfADisabledHeaderStayDeafWhateverIsSelected) {
+    const auto tabs = screen().add<TabsHeader>(Anchor{.top = 300, .left = 0, .height = 100});
+    tabs->setItems<Tab>({{.label = "one", .width = 300}, {.label = "two", .width = 300}});
+    tabs->setSelectedIndex(0);
+    const Point first = reach("tab-0");
+    tabs->setEnabled(false);
+    tabs->setSelectedIndex(1);
+    advance(100ms);
+    tapAt(first);
+    advance(100ms);
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    tabs->setEnabled(true);
+    tapAt(first);
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+}
+
 class Tabs : public Bilingual<Widgets> {};
 
 TEST_P(Tabs, StandInReadingOrderTenApartAndAsHighAsTheirRow) {
