@@ -7,7 +7,6 @@ namespace client {
 
 void TileBackground::initialize() {
     VornsLayout::initialize();
-    setClipContent(true);
     if (options_.backgroundColor)
         setBackgroundSkin(makeSkin(MainTheme::quadSkin(), MainTheme::QUAD_SCALE9_GRID, *options_.backgroundColor));
 
