@@ -116,6 +116,13 @@ TEST_F(Widgets, ADriftingPatternStartsAgainAfterEachWholeTile) {
         }
     }
     EXPECT_GT(wraps, 0);
+
+    // The pattern keeps the size of its first layout.
+    const double firstHeight = pattern.height();
+    background->setAnchor(Anchor{.top = 0, .left = 0, .width = 1080, .height = stageHeight() + 400});
+    advance(100ms);
+    EXPECT_EQ(background->height(), stageHeight() + 400);
+    EXPECT_EQ(pattern.height(), firstHeight);
 }
 
 TEST_F(Widgets, TheTabsOfADisabledHeaderStayDeafWhateverIsSelected) {
