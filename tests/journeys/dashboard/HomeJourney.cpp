@@ -2,6 +2,7 @@
 #include "core/constants/ExchangeType.h"
 #include "core/constants/PrefsTypes.h"
 #include "journeys/Journey.h"
+#include "journeys/dashboard/Pointing.h"
 
 namespace tests {
 namespace {
@@ -11,7 +12,7 @@ using core::ExchangeType::C104_STARS;
 using testing::HasSubstr;
 
 using Home = Journey;
-using HomeInBoth = Bilingual<>;
+using HomeInBoth = Bilingual<Pointing<Journey>>;
 IN_BOTH_LANGUAGES(HomeInBoth);
 
 AccountBuilder withStars(int stars, int restingFor = 0) {
@@ -92,18 +93,19 @@ TEST_P(HomeInBoth, TheHandLeadsToANewChallengeAndThenToTheBattleButton) {
     start(account().veteran().tutorStep(T_210_CHALLENGES_FOCUS));
     waitFor(loc("tutor_challenge_210"));
     tap("accept");
-    waitFor("eventsButton > hand");
+    expectTheHandTouches("eventsButton");
     picture("home-new-challenge");
     tap("eventsButton");
-    waitFor("challenge-1 > hand");
     advance(1s);
+    expectTheHandTouches("challenge-1");
     picture("challenges-hand");
 
     tap("challenge-0");
     EXPECT_EQ(navigator().activeScreenId(), CHALLENGES_SCREEN);
     waitFor("!!!");
     tap("challenge-1");
-    waitFor("battleButton > hand");
+    expectTheHandTouches("battleButton");
+    picture("home-battle-hand");
     EXPECT_EQ(local.playerOf(player().id).getTutorStep(), T_211_CHALLENGES_SELECTED + 1);
 }
 

@@ -2,18 +2,20 @@
 #include "client/models/AppModel.h"
 #include "core/constants/PrefsTypes.h"
 #include "journeys/BattleJourney.h"
+#include "journeys/dashboard/Pointing.h"
 
 namespace tests {
 namespace {
 
 using namespace core::PrefsTypes;
 
-class Tutorial : public Bilingual<BattleJourney> {
+class Tutorial : public Bilingual<Pointing<BattleJourney>> {
 protected:
-    /// Waits until the hand points at the target, and taps it.
-    void follow(const std::string& target) {
+    /// Waits until the hand comes down on the target, and taps it.
+    void follow(const std::string& target, double lower = 0) {
         waitFor(target + " > hand", 20s);
         reach(target);
+        expectTheHandTouches(target, lower);
         takePicture();
         tap(target);
     }
@@ -39,7 +41,7 @@ protected:
     }
     void upgradeFirstCard() {
         follow("dash-tab-1");
-        follow("deck-0");
+        follow("deck-0", 100);
         follow("details");
         follow("upgrade");
         reach("dismiss-upgrade");

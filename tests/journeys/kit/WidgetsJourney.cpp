@@ -1,7 +1,10 @@
 #include "client/controls/buttons/CustomButton.h"
 #include "client/controls/groups/TileBackground.h"
 #include "client/controls/headers/TabsHeader.h"
+#include "client/controls/items/AbstractListItemRenderer.h"
 #include "client/controls/screens/SimpleScreen.h"
+#include "client/controls/texts/OfferCountdown.h"
+#include "client/managers/TimeManager.h"
 #include "journeys/Journey.h"
 
 namespace tests {
@@ -37,6 +40,41 @@ TEST_F(Widgets, ACustomButtonSizesItsTextByItsHeightWithinItsBounds) {
         EXPECT_EQ(label->format().size, each.textSize) << each.height;
         button->dispose();
     }
+}
+
+TEST_F(Widgets, ACountdownSizesItsDigitsByItsHeightAlone) {
+    const auto plain = screen().add<CountdownLabel>(Anchor{.top = 300, .width = 300});
+    plain->setName("plain");
+    plain->setTime(75);
+    screen().add<OfferCountdown>(timeManager().now() + 75, Anchor{.top = 500, .width = 300, .height = 120});
+    advance(100ms);
+    const std::string shown = StrUtils::getNumber(StrUtils::uintToTime(75));
+    // The size is the whole part of the height over 140 times the game's 56.
+    for (const auto& [name, size] : {std::pair{"plain", 33.0}, {"countdown", 48.0}}) {
+        const auto label = std::dynamic_pointer_cast<Label>(find(fmt::format("{} > {}", name, shown)));
+        ASSERT_TRUE(label) << name;
+        EXPECT_NEAR(label->format().size, size, 0.01) << name;
+    }
+}
+
+class ScreenProbe : public AbstractListItemRenderer {
+public:
+    bool inView() const { return onScreen(boundsOnStage()); }
+};
+
+TEST_F(Widgets, ARowKeepsTheBoxOfItsListFromItsFirstCommit) {
+    const auto list = screen().add<List>(Anchor{.top = 300, .left = 0, .width = 1080, .height = 400});
+    list->setRenderer<ScreenProbe>();
+    list->setItems(std::vector<int>{1});
+    advance(100ms);
+    const auto row = std::dynamic_pointer_cast<ScreenProbe>(list->rendererAt(0));
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->inView());
+    // The row goes with its list, past the box that it took at its first commit.
+    list->setAnchor(Anchor{.top = 1000, .left = 0, .width = 1080, .height = 400});
+    advance(100ms);
+    EXPECT_GT(row->boundsOnStage().y, 700);
+    EXPECT_FALSE(row->inView());
 }
 
 TEST_F(Widgets, ATabKeepsItsWidthAndItsLabelsLookForLaterItems) {
@@ -78,6 +116,29 @@ TEST_F(Widgets, ADriftingPatternStartsAgainAfterEachWholeTile) {
         }
     }
     EXPECT_GT(wraps, 0);
+
+    // The pattern keeps the size of its first layout.
+    const double firstHeight = pattern.height();
+    background->setAnchor(Anchor{.top = 0, .left = 0, .width = 1080, .height = stageHeight() + 400});
+    advance(100ms);
+    EXPECT_EQ(background->height(), stageHeight() + 400);
+    EXPECT_EQ(pattern.height(), firstHeight);
+}
+
+TEST_F(Widgets, TheTabsOfADisabledHeaderStayDeafWhateverIsSelected) {
+    const auto tabs = screen().add<TabsHeader>(Anchor{.top = 300, .left = 0, .height = 100});
+    tabs->setItems<Tab>({{.label = "one", .width = 300}, {.label = "two", .width = 300}});
+    tabs->setSelectedIndex(0);
+    const Point first = reach("tab-0");
+    tabs->setEnabled(false);
+    tabs->setSelectedIndex(1);
+    advance(100ms);
+    tapAt(first);
+    advance(100ms);
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+    tabs->setEnabled(true);
+    tapAt(first);
+    EXPECT_EQ(tabs->selectedIndex(), 0);
 }
 
 class Tabs : public Bilingual<Widgets> {};

@@ -184,11 +184,12 @@ TEST_F(Windows, AMenuAnswersWithItsKeyOrClosesAtATapBesideIt) {
     tap("free_label");
     EXPECT_THAT(takeEvents(), ElementsAre("free_label"));
 
-    navigator().addPopup(watched(menuOf(keys), {"select", "close"}));
+    navigator().addPopup(watched(menuOf(keys), {"select", "onlyClose", "close"}));
     advance(1s);
     tapAt({50, 50});
     advance(1s);
     EXPECT_THAT(takeEvents(), ElementsAre("close"));
+    EXPECT_FALSE(shows("free_label"));
 }
 
 TEST_F(Windows, AShortfallIsOfferedForGemsThatMustSuffice) {

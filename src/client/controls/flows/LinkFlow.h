@@ -7,7 +7,7 @@
 
 namespace client {
 
-/// Carries out links such as "qorin://open?controls=tabs&dashTab=3". They come from outside, so one that is malformed
+/// Carries out links such as "vorns://open?controls=tabs&dashTab=3". They come from outside, so one that is malformed
 /// does nothing; and they wait in the app model's `invokes` while the player is not logged in or is in a battle.
 class LinkFlow final : public base::Object {
 public:

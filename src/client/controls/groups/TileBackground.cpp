@@ -3,11 +3,12 @@
 #include "client/themes/MainTheme.h"
 #include "platform/toolkit/ImageLoader.h"
 
+#include <utility>
+
 namespace client {
 
 void TileBackground::initialize() {
     VornsLayout::initialize();
-    setClipContent(true);
     if (options_.backgroundColor)
         setBackgroundSkin(makeSkin(MainTheme::quadSkin(), MainTheme::QUAD_SCALE9_GRID, *options_.backgroundColor));
 
@@ -28,7 +29,10 @@ void TileBackground::initialize() {
 
 void TileBackground::layoutChildren() {
     VornsLayout::layoutChildren();
-    // One spare tile lies beyond the left and the bottom edge, for the drift to bring in.
+    // One spare tile lies beyond the left and the bottom edge, for the drift to bring in; the size is that of the
+    // first layout, whatever the widget's size later.
+    if (std::exchange(sized_, true))
+        return;
     const Size tile = pattern_->texture().size();
     pattern_->setSize(width() + tile.width, height() + tile.height);
 }

@@ -28,6 +28,7 @@ private:
 
     Options options_;
     Ref<Image> pattern_;
+    bool sized_ = false;
 };
 
 } // namespace client

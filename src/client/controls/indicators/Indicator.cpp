@@ -25,10 +25,9 @@ void Indicator::setUp() {
     progressBar_->setMaximum(UNLIMITED);
     progressBar_->setQuickHitArea(true);
     progressBar_->setEnabled(false);
-    if (!options_.hasProgressbar) {
+    // Without a bar only the regular fill goes: the disabled bar keeps its neutral one.
+    if (!options_.hasProgressbar)
         progressBar_->setFillSkin(nullptr);
-        progressBar_->setFillDisabledSkin(nullptr);
-    }
     iconDisplay_ = add<ImageLoader>();
 }
 

@@ -7,6 +7,8 @@
 namespace client {
 
 void AbstractListItemRenderer::commitData() {
+    if (!ownerBounds_ && owner())
+        ownerBounds_ = owner()->boundsOnStage();
     if (!deleyCommit)
         return;
     poll_.cancel();
@@ -15,9 +17,9 @@ void AbstractListItemRenderer::commitData() {
 }
 
 bool AbstractListItemRenderer::onScreen(const Rect& bounds) const {
-    if (!ownerBounds_ && !owner())
+    if (!ownerBounds_)
         return true;
-    const Rect view = ownerBounds_ ? *ownerBounds_ : owner()->boundsOnStage();
+    const Rect& view = *ownerBounds_;
     return view.contains({bounds.x + 1, bounds.y + 1}) || view.contains({bounds.right() - 1, bounds.bottom() - 1});
 }
 

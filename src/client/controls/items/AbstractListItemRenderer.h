@@ -22,7 +22,8 @@ protected:
     bool onScreen(const Rect& bounds) const;
     void onRemovedFromStage() override { poll_.cancel(); }
 
-    /// What `onScreen` tests against in place of the list's own box.
+    /// What `onScreen` tests against: the list's box on the stage at the first commit that had a list, kept from then
+    /// on. A row may put another box in its place, such as that of a scroller around the list.
     std::optional<Rect> ownerBounds_;
 
 private:

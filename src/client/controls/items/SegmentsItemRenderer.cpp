@@ -80,6 +80,10 @@ void SegmentsItemRenderer::attachWhileInView() {
     // A host that the list has put aside may still hold a page that another host shows by now.
     if (!segment_ || index() < 0)
         return;
+    // The list's box is read afresh each time: kept from the first commit, it left the dashboard showing the wrong
+    // page.
+    if (owner())
+        ownerBounds_ = owner()->boundsOnStage();
     if (!onScreen(boundsOnStage())) {
         if (segment_->parent() == this)
             segment_->removeFromParent();

@@ -1,5 +1,7 @@
 #include "client/controls/popups/SimpleListPopup.h"
 
+#include "client/controls/buttons/SimpleLayoutButton.h"
+#include "client/controls/groups/Devider.h"
 #include "client/controls/items/FloatingListItemRenderer.h"
 #include "client/themes/MainTheme.h"
 #include "platform/toolkit/List.h"
@@ -31,6 +33,20 @@ void SimpleListPopup::initialize() {
             dispatch(Event::SELECT, *key);
         close();
     });
+}
+
+Ref<DisplayObject> SimpleListPopup::defaultOverlayFactory() {
+    // The backdrop's own tap closes the menu, once and without "onlyClose"; the frame's closing at a backdrop is off.
+    closeOnOverlay = false;
+    const Size cover{3 * stageWidth(), 3 * stageHeight()};
+    const auto backdrop = make<SimpleLayoutButton>();
+    backdrop->setIncludeInLayout(false);
+    backdrop->setSize(cover.width, cover.height);
+    backdrop->setPosition(-cover.width / 2, -cover.height / 2);
+    backdrop->setAlpha(0);
+    backdrop->add<Devider>()->setSize(cover.width, cover.height);
+    backdrop->on(Event::TRIGGERED, this, [this] { close(); });
+    return backdrop;
 }
 
 } // namespace client

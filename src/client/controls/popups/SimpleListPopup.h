@@ -20,8 +20,8 @@ public:
 
 protected:
     void initialize() override;
-    /// Takes the touches beside the menu without dimming the screen.
-    Ref<DisplayObject> defaultOverlayFactory() override { return makeBackdrop(0, 0); }
+    /// Takes the touches beside the menu without dimming the screen; a tap there closes the menu, and that is all.
+    Ref<DisplayObject> defaultOverlayFactory() override;
 };
 
 } // namespace client

@@ -3,14 +3,11 @@
 #include "client/controls/StackNavigator.h"
 #include "client/controls/groups/TileBackground.h"
 #include "client/themes/MainTheme.h"
-#include "platform/display/Stage.h"
 
 namespace client {
 
 void SimpleScreen::initialize() {
     BaseCustomScreen::initialize();
-    // A screen that slides in must hide the one beneath.
-    setBackgroundSkin(makeSkin(MainTheme::quadSkin(), MainTheme::QUAD_SCALE9_GRID, Stage::current().color()));
     if (showTileAnimationn)
         add<TileBackground>({.image = "home/tamblete-tile", .movingSpeed = 0.3, .hasInnerShadow = showGradientShadow},
                             Anchor::fill());

@@ -19,9 +19,8 @@ void CountdownLabel::initialize() {
     needle->setPosition(side / 2, side / 2);
     needle->play(2s);
 
-    label_ =
-        add<RTLLabel>({.align = TextAlign::Center, .direction = TextDirection::Ltr, .fontSize = textScale * side / 140},
-                      Anchor{.left = left ? 0.8 * side : 3, .right = left ? 3 : 0.8 * side, .centerY = 0});
+    label_ = add<RTLLabel>({.align = TextAlign::Center, .direction = TextDirection::Ltr, .fontSize = side / 140},
+                           Anchor{.left = left ? 0.8 * side : 3, .right = left ? 3 : 0.8 * side, .centerY = 0});
 }
 
 void CountdownLabel::draw() {

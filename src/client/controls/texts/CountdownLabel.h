@@ -13,8 +13,6 @@ public:
 
     /// `Left` or `Right`; read when the label is initialised.
     HAlign iconPosition = HAlign::Left;
-    /// Enlarges the digits beside their stopwatch; read at the same time.
-    double textScale = 1;
 
     int time() const { return time_; }
     /// In seconds; a time that has passed shows as 0.

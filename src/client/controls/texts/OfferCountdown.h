@@ -7,7 +7,7 @@ namespace client {
 /// Counts down by itself to a moment of the server's clock, and stays at 0 from then on.
 class OfferCountdown : public CountdownLabel {
 public:
-    explicit OfferCountdown(int expiredAt) : expiredAt_(expiredAt) { textScale = 1.3; }
+    explicit OfferCountdown(int expiredAt) : expiredAt_(expiredAt) {}
 
 protected:
     void initialize() override;

@@ -1,7 +1,6 @@
 #include "client/controls/tooltips/BaseTooltip.h"
 
 #include "client/controls/StackNavigator.h"
-#include "platform/display/Stage.h"
 
 namespace client {
 
@@ -38,11 +37,10 @@ void BaseTooltip::initialize() {
         .to(Prop::scale, 1)
         .onStart([this] { transitionInStarted(); })
         .onComplete([this] { transitionInCompleted(); });
-    // What it points at will have moved, or gone.
-    if (closeOnStage) {
-        Stage::current().on(Event::RESIZE, this, [this] { close(); });
+    // It stands above every screen, so it would outlive the one it points into, even a reload that builds them all
+    // anew, and take the first tap meant for what lies beneath.
+    if (closeOnStage)
         navigator().on(Event::CHANGE, this, [this] { close(); });
-    }
 }
 
 void BaseTooltip::transitionInStarted() {

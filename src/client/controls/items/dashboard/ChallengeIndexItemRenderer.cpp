@@ -74,7 +74,7 @@ void ChallengeIndexItemRenderer::commitData() {
 }
 
 void ChallengeIndexItemRenderer::showHand() {
-    hint_.show(*this, {0, 230});
+    background_->showTutorHint();
 }
 
 void ChallengeIndexItemRenderer::addBackground(int mode) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/controls/buttons/TutorHint.h"
+#include "client/controls/buttons/SimpleLayoutButton.h"
 #include "client/controls/items/AbstractListItemRenderer.h"
 
 namespace core {
@@ -46,7 +46,6 @@ private:
 
     Options options_;
     bool locked_ = false;
-    TutorHint hint_;
     Handle tutorialListener_;
     Ref<SimpleLayoutButton> background_;
 };

@@ -149,7 +149,6 @@ void BookDetailsPopup::offerSkip() {
     clock->setBackgroundSkin(
         makeSkin(MainTheme::roundMediumInnerSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID, 0x24661C));
     countdownDisplay_ = clock->add<CountdownLabel>(Anchor{.left = -24, .right = 0, .centerY = 0, .height = 120});
-    countdownDisplay_->textScale = 1.2;
     addButton(MainTheme::STYLE_BUTTON_NORMAL, false);
     button_->setMessage(loc("skip_label"));
     timeManager().on(Event::CHANGE, footer_.get(), [this] { timeManager_changeHandler(); });
