@@ -213,6 +213,34 @@ TEST_F(DeviceServices, ARefusedSignInIsAFailureAndKeepsTheAccount) {
     EXPECT_EQ(UserData::instance().id, own.id);
 }
 
+TEST_F(DeviceServices, ASignInWithoutAnOutcomeFailsAfterFourteenSecondsOfItsOwn) {
+    std::vector<std::string> failures;
+    const auto expectFailures = [&](Seconds wait, std::size_t count) {
+        advance(wait);
+        EXPECT_EQ(failures.size(), count) << "after " << clock.millis() << " ms";
+    };
+    start();
+    OAuthManager::instance().on(OAuthManager::FAILURE, &listener,
+                                [&](Event& event) { failures.push_back(event.data<std::string>()); });
+    expectFailures(13s, 0);
+    expectFailures(2s, 1);
+    EXPECT_THAT(failures, ElementsAre("Sign in timeout."));
+
+    // What the game services report after the time-out has been told adds nothing.
+    device.standIns.gameServices.fails = true;
+    OAuthManager::instance().signin();
+    expectFailures(10s, 1);
+
+    // Each load waits afresh; the earlier load's wait ends with it.
+    appModel().loadingManager->dispatch(LoadingEvent::FORCE_RELOAD);
+    waitUntilLoaded();
+    advance(8s);
+    appModel().loadingManager->dispatch(LoadingEvent::FORCE_RELOAD);
+    waitUntilLoaded();
+    expectFailures(10s, 1);
+    expectFailures(5s, 2);
+}
+
 TEST_F(DeviceServices, EachMarketHasItsLinks) {
     const std::string id = "com.lumenfold.qorin";
     const std::string shipped = device.descriptor;

@@ -184,7 +184,8 @@ void SplashScreen::showFailure(Event& event) {
         const auto& reply = event.data<ServerObject>();
         ask({message, loc("popup_accept_label"),
              adoptAndReload({base::wrap(reply.getLong("id")), reply.getText("password")}),
-             adoptAndReload({UserData::DECLINED})});
+             // Only the id says that the offer was declined.
+             adoptAndReload({UserData::DECLINED, UserData::instance().password})});
     } else {
         ask({.message = message, .accept = type == CORE_LOADING_ERROR ? resumeAction : reloadAction, .decline = quit});
     }
