@@ -2,6 +2,7 @@
 #include "TemporaryFolder.h"
 #include "platform/StageTest.h"
 #include "platform/display/Canvas.h"
+#include "platform/display/DrawList.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/TexturePage.h"
@@ -143,6 +144,31 @@ TEST_F(Drawing, AnAtlasRestoresTrimmedFramesAndDrawsInOneCallUntilNothingChanges
     EXPECT_EQ(tests::offscreenWindow().present(stage), 0);
     trimmed->setX(1);
     EXPECT_EQ(tests::offscreenWindow().present(stage), 1);
+}
+
+TEST_F(Drawing, ABatchIsMarkedShrunkWhenAQuadOfItIsDrawnMoreThanAboutTwiceSmallerThanItsPicture) {
+    struct Case {
+        Point scale;
+        double rotation;
+        bool shrunk;
+    };
+    const Texture square(Bitmap(64, 64, GREEN));
+    const auto image = stage.add<Image>(square);
+    for (const auto& [scale, rotation, shrunk] : {Case{{1, 1}, 0, false},
+                                                  {{0.5, 0.5}, 0, false},
+                                                  {{0.48, 0.48}, 0, false},
+                                                  {{0.45, 1}, 0, true},
+                                                  {{1, 0.45}, 0, true},
+                                                  {{0.5, 0.5}, 0.8, false},
+                                                  {{0.45, 1}, 1.5, true},
+                                                  {{3, 3}, 0.3, false}}) {
+        image->setScaleXY(scale.x, scale.y);
+        image->setRotation(rotation);
+        DrawList list;
+        stage.record(list);
+        ASSERT_EQ(list.batches.size(), 1u);
+        EXPECT_EQ(list.batches[0].shrunk, shrunk) << scale.x << " by " << scale.y << ", turned " << rotation;
+    }
 }
 
 TEST(BadPictures, AreRefused) {

@@ -99,6 +99,8 @@ private:
     void reserveQuads(std::size_t count);
 
     std::array<Program, 2> programs_{link(""), link("#define GREY\n")};
+    /// For pages with mipmaps where none is needed: a software driver then skips choosing one for every pixel.
+    GLuint levelZero_ = 0;
     std::size_t indexedQuads_ = 0;
     std::shared_ptr<std::vector<GLuint>> dropped_ = std::make_shared<std::vector<GLuint>>();
 };
@@ -118,6 +120,11 @@ Renderer::Device::Device() {
     attribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
     attribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
     attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+
+    glGenSamplers(1, &levelZero_);
+    glSamplerParameteri(levelZero_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(levelZero_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(levelZero_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
@@ -162,6 +169,8 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
         }
         bind(*batch.page);
         batch.page->show();
+        const bool hasMipmaps = static_cast<PageStorage&>(*batch.page->storage).hasMipmaps;
+        glBindSampler(0, hasMipmaps && !batch.shrunk ? levelZero_ : 0);
         glScissor(left + static_cast<int>(batch.clip.x), bottom + list.height - static_cast<int>(batch.clip.bottom()),
                   static_cast<int>(batch.clip.width), static_cast<int>(batch.clip.height));
         glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
@@ -175,11 +184,15 @@ void Renderer::Device::prime(TexturePage& page) {
     bind(page);
     constexpr std::array<DrawList::Vertex, 3> nothing{};
     glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing.data(), GL_STREAM_DRAW);
-    for (const Program& program : programs_) {
-        glUseProgram(program.id);
-        glUniform2f(program.size, 1, 1);
-        glDrawArrays(GL_TRIANGLES, 0, nothing.size());
+    for (const GLuint sampler : {GLuint{0}, levelZero_}) {
+        glBindSampler(0, sampler);
+        for (const Program& program : programs_) {
+            glUseProgram(program.id);
+            glUniform2f(program.size, 1, 1);
+            glDrawArrays(GL_TRIANGLES, 0, nothing.size());
+        }
     }
+    glBindSampler(0, 0);
     // The allocator would keep the pixels that the driver has just copied.
     malloc_trim(0);
 }
