@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -90,19 +93,58 @@ struct PageStorage final : TexturePage::Storage {
 class Renderer::Device {
 public:
     Device();
+    ~Device();
     /// Draws with the list's bottom left corner at a pixel of the bound frame buffer.
     void draw(const DrawList& list, int left, int bottom);
 
 private:
+    /// What, beside its corners, decides how a quad is drawn.
+    struct QuadKey {
+        const TexturePage* page;
+        bool grey;
+        Rect clip;
+        bool shrunk;
+        bool operator==(const QuadKey&) const = default;
+    };
+
+    /// The quads at the top of the picture that stayed the same from frame to frame, drawn once into a texture of the
+    /// list's size and then put in one quad over whatever changes beneath them.
+    struct Layer {
+        GLuint texture = 0;
+        GLuint frame = 0;
+        int width = 0;
+        int height = 0;
+        /// How many of the last list's quads, counted from its end, the texture holds; 0 when it holds none.
+        std::size_t quads = 0;
+        /// In whole pixels from the top left.
+        Rect box;
+    };
+
     void prime(TexturePage& page);
-    void bind(TexturePage& page);
+    /// Answers whether the page's pixels changed.
+    bool bind(TexturePage& page);
     void reserveQuads(std::size_t count);
+    /// How many quads at the end of the list are as they were in the last one, on pages that did not change.
+    std::size_t steadyQuads(const DrawList& list, const std::vector<QuadKey>& keys,
+                            const std::vector<const TexturePage*>& changed) const;
+    /// Where the layer would lie in whole pixels, if drawing the quads from `first` on into it is worth what it costs
+    /// to put it over the rest.
+    std::optional<Rect> boxWorthKeeping(const DrawList& list, std::size_t first) const;
+    void keep(const DrawList& list, std::size_t quads);
+    /// Draws the quads from `first` to `end`, with the list's bottom left corner at a pixel of the bound frame buffer.
+    void drawQuads(const DrawList& list, std::size_t first, std::size_t end, int left, int bottom);
 
     std::array<Program, 2> programs_{link(""), link("#define GREY\n")};
     /// For pages with mipmaps where none is needed: a software driver then skips choosing one for every pixel.
     GLuint levelZero_ = 0;
     std::size_t indexedQuads_ = 0;
     std::shared_ptr<std::vector<GLuint>> dropped_ = std::make_shared<std::vector<GLuint>>();
+    /// This frame's, with the layer's quad.
+    std::vector<DrawList::Vertex> vertices_;
+    std::vector<DrawList::Vertex> lastVertices_;
+    std::vector<QuadKey> lastKeys_;
+    std::size_t lastSteady_ = 0;
+    Layer layer_;
 };
 
 Renderer::Device::Device() {
@@ -131,6 +173,11 @@ Renderer::Device::Device() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+Renderer::Device::~Device() {
+    glDeleteFramebuffers(1, &layer_.frame);
+    glDeleteTextures(1, &layer_.texture);
+}
+
 void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
     if (!dropped_->empty()) {
         glDeleteTextures(static_cast<GLsizei>(dropped_->size()), dropped_->data());
@@ -139,8 +186,53 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
         malloc_trim(0);
     }
     TexturePage::beginPicture();
-    for (TexturePage* page : list.primed)
+    std::vector<const TexturePage*> changed;
+    for (TexturePage* page : list.primed) {
         prime(*page);
+        changed.push_back(page);
+    }
+
+    std::vector<QuadKey> keys;
+    keys.reserve(list.vertices.size() / 4);
+    for (const DrawList::Batch& batch : list.batches) {
+        if (bind(*batch.page))
+            changed.push_back(batch.page);
+        batch.page->show();
+        keys.insert(keys.end(), static_cast<std::size_t>(batch.quadCount),
+                    {batch.page, batch.grey, batch.clip, batch.shrunk});
+    }
+
+    const std::size_t quads = keys.size();
+    const std::size_t steady = steadyQuads(list, keys, changed);
+    if (steady < layer_.quads || layer_.width != list.width || layer_.height != list.height)
+        layer_.quads = 0;
+    // What stays for two frames running is likely to stay for more.
+    std::optional<Rect> renewed;
+    if (steady > layer_.quads && steady == lastSteady_)
+        renewed = boxWorthKeeping(list, quads - steady);
+    if (renewed)
+        layer_.box = *renewed;
+    lastSteady_ = steady;
+    lastVertices_ = list.vertices;
+    lastKeys_ = std::move(keys);
+
+    // The layer's quad goes after the list's own. Changing the buffer after a draw would wait for the draw.
+    using Vertex = DrawList::Vertex;
+    vertices_.assign(list.vertices.begin(), list.vertices.end());
+    const auto width = static_cast<float>(list.width);
+    const auto height = static_cast<float>(list.height);
+    for (int corner = 0; corner < 4; ++corner) {
+        const Rect& box = layer_.box;
+        const auto x = static_cast<float>(corner % 2 ? box.right() : box.x);
+        const auto y = static_cast<float>(corner / 2 ? box.bottom() : box.y);
+        // The texture's rows run from the bottom.
+        vertices_.push_back({x, y, x / width, 1 - y / height, {255, 255, 255, 255}});
+    }
+    reserveQuads(quads + 1);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    if (renewed)
+        keep(list, steady);
 
     glDisable(GL_SCISSOR_TEST);
     if (left > 0 || bottom > 0) {
@@ -155,27 +247,112 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
     glEnable(GL_SCISSOR_TEST);
     glViewport(left, bottom, list.width, list.height);
 
-    reserveQuads(list.vertices.size() / 4);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawList::Vertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
+    drawQuads(list, 0, quads - layer_.quads, left, bottom);
+    if (layer_.quads == 0)
+        return;
+    // Premultiplied colours make putting the layer over the rest the same as drawing its quads there, up to rounding.
+    glUseProgram(programs_[0].id);
+    glUniform2f(programs_[0].size, width, height);
+    glBindTexture(GL_TEXTURE_2D, layer_.texture);
+    glBindSampler(0, 0);
+    glScissor(left, bottom, list.width, list.height);
+    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(quads * 6 * sizeof(GLuint)));
+}
 
-    const Program* used = nullptr;
-    std::size_t firstIndex = 0;
+std::size_t Renderer::Device::steadyQuads(const DrawList& list, const std::vector<QuadKey>& keys,
+                                          const std::vector<const TexturePage*>& changed) const {
+    if (lastVertices_.size() != lastKeys_.size() * 4)
+        return 0;
+    std::size_t steady = 0;
+    for (std::size_t quad = keys.size(), last = lastKeys_.size(); quad > 0 && last > 0; --quad, --last, ++steady) {
+        const QuadKey& key = keys[quad - 1];
+        if (key != lastKeys_[last - 1] || std::ranges::find(changed, key.page) != changed.end() ||
+            std::memcmp(&list.vertices[(quad - 1) * 4], &lastVertices_[(last - 1) * 4], 4 * sizeof(DrawList::Vertex)))
+            break;
+    }
+    return steady;
+}
+
+std::optional<Rect> Renderer::Device::boxWorthKeeping(const DrawList& list, std::size_t first) const {
+    const Rect view(0, 0, list.width, list.height);
+    double drawn = 0;
+    Rect box;
+    std::size_t quad = 0;
     for (const DrawList::Batch& batch : list.batches) {
+        for (int inBatch = 0; inBatch < batch.quadCount; ++inBatch, ++quad) {
+            if (quad < first)
+                continue;
+            const DrawList::Vertex* corners = &list.vertices[quad * 4];
+            const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+            const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+            const Rect area = Rect(left, top, right - left, bottom - top).intersection(batch.clip);
+            if (area.isEmpty())
+                continue;
+            drawn += area.width * area.height;
+            box = box.isEmpty() ? area : box.united(area);
+        }
+    }
+    const double x = std::floor(box.x);
+    const double y = std::floor(box.y);
+    box = Rect(x, y, std::ceil(box.right()) - x, std::ceil(box.bottom()) - y).intersection(view);
+    // Putting a layer over the rest costs about as much as a quad of its size that needs no filtering.
+    if (box.isEmpty() || drawn < 1.5 * box.width * box.height)
+        return {};
+    return box;
+}
+
+void Renderer::Device::keep(const DrawList& list, std::size_t quads) {
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    if (layer_.width != list.width || layer_.height != list.height) {
+        glDeleteFramebuffers(1, &layer_.frame);
+        glDeleteTextures(1, &layer_.texture);
+        glGenTextures(1, &layer_.texture);
+        glBindTexture(GL_TEXTURE_2D, layer_.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, list.width, list.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &layer_.frame);
+        glBindFramebuffer(GL_FRAMEBUFFER, layer_.frame);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer_.texture, 0);
+        layer_.width = list.width;
+        layer_.height = list.height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, layer_.frame);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glViewport(0, 0, list.width, list.height);
+    const std::size_t all = list.vertices.size() / 4;
+    drawQuads(list, all - quads, all, 0, 0);
+    layer_.quads = quads;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
+void Renderer::Device::drawQuads(const DrawList& list, std::size_t first, std::size_t end, int left, int bottom) {
+    const Program* used = nullptr;
+    std::size_t batchStart = 0;
+    for (const DrawList::Batch& batch : list.batches) {
+        const std::size_t from = std::max(first, batchStart);
+        const std::size_t to = std::min(end, batchStart + static_cast<std::size_t>(batch.quadCount));
+        batchStart += static_cast<std::size_t>(batch.quadCount);
+        if (from >= to)
+            continue;
         if (const Program* program = &programs_[batch.grey]; program != used) {
             glUseProgram(program->id);
             glUniform2f(program->size, static_cast<float>(list.width), static_cast<float>(list.height));
             used = program;
         }
-        bind(*batch.page);
-        batch.page->show();
-        const bool hasMipmaps = static_cast<PageStorage&>(*batch.page->storage).hasMipmaps;
-        glBindSampler(0, hasMipmaps && !batch.shrunk ? levelZero_ : 0);
+        const auto& storage = static_cast<PageStorage&>(*batch.page->storage);
+        glBindTexture(GL_TEXTURE_2D, storage.id);
+        glBindSampler(0, storage.hasMipmaps && !batch.shrunk ? levelZero_ : 0);
         glScissor(left + static_cast<int>(batch.clip.x), bottom + list.height - static_cast<int>(batch.clip.bottom()),
                   static_cast<int>(batch.clip.width), static_cast<int>(batch.clip.height));
-        glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(firstIndex * sizeof(GLuint)));
-        firstIndex += static_cast<std::size_t>(batch.quadCount) * 6;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(from * 6 * sizeof(GLuint)));
     }
 }
 
@@ -197,7 +374,8 @@ void Renderer::Device::prime(TexturePage& page) {
     malloc_trim(0);
 }
 
-void Renderer::Device::bind(TexturePage& page) {
+bool Renderer::Device::bind(TexturePage& page) {
+    bool changed = false;
     const bool wantsMipmaps = page.mipmaps == TexturePage::Mipmaps::Wanted && page.isFixed();
     if (!page.storage) {
         auto storage = std::make_unique<PageStorage>();
@@ -210,19 +388,24 @@ void Renderer::Device::bind(TexturePage& page) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         page.storage = std::move(storage);
+        changed = true;
     }
     auto& storage = static_cast<PageStorage&>(*page.storage);
     glBindTexture(GL_TEXTURE_2D, storage.id);
-    for (const auto& [x, y, pixels] : page.takePatches())
+    for (const auto& [x, y, pixels] : page.takePatches()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.data());
+        changed = true;
+    }
 
     if (wantsMipmaps && !storage.hasMipmaps) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP);
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         storage.hasMipmaps = true;
+        changed = true;
     }
+    return changed;
 }
 
 void Renderer::Device::reserveQuads(std::size_t count) {
