@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -107,30 +106,44 @@ private:
         bool operator==(const QuadKey&) const = default;
     };
 
-    /// The quads at the top of the picture that stayed the same from frame to frame, drawn once into a texture of the
-    /// list's size and then put in one quad over whatever changes beneath them.
+    /// Quads at the bottom or the top of the picture that stayed the same from frame to frame, drawn once into a
+    /// texture of the list's size and then put in one quad under or over whatever changes.
     struct Layer {
         GLuint texture = 0;
         GLuint frame = 0;
         int width = 0;
         int height = 0;
-        /// How many of the last list's quads, counted from its end, the texture holds; 0 when it holds none.
+        /// How many of the last list's quads, counted from its start or its end, the texture holds; 0 when none.
         std::size_t quads = 0;
-        /// In whole pixels from the top left.
-        Rect box;
+        /// Where it is put, in whole pixels from the top left: bands that do not overlap.
+        std::vector<Rect> boxes;
+    };
+
+    /// How many quads at the start and at the end of a list are as they were in the last one.
+    struct Steady {
+        std::size_t ground = 0;
+        std::size_t top = 0;
+    };
+
+    /// What some quads of a list cover, in bands of whole pixels, and how many pixels they draw.
+    struct Coverage {
+        std::vector<Rect> boxes;
+        double covered = 0;
+        double drawn = 0;
     };
 
     void prime(TexturePage& page);
     /// Answers whether the page's pixels changed.
     bool bind(TexturePage& page);
     void reserveQuads(std::size_t count);
-    /// How many quads at the end of the list are as they were in the last one, on pages that did not change.
-    std::size_t steadyQuads(const DrawList& list, const std::vector<QuadKey>& keys,
-                            const std::vector<const TexturePage*>& changed) const;
-    /// Where the layer would lie in whole pixels, if drawing the quads from `first` on into it is worth what it costs
-    /// to put it over the rest.
-    std::optional<Rect> boxWorthKeeping(const DrawList& list, std::size_t first) const;
-    void keep(const DrawList& list, std::size_t quads);
+    /// Quads count as steady when they are as they were in the last list, on pages that did not change.
+    Steady steadyQuads(const DrawList& list, const std::vector<QuadKey>& keys,
+                       const std::vector<const TexturePage*>& changed) const;
+    static Coverage coverageOf(const DrawList& list, std::size_t first, std::size_t end);
+    /// Draws the quads from `first` to `end` into the layer, over `background`.
+    void keep(Layer& layer, const DrawList& list, std::size_t first, std::size_t end, std::array<float, 4> background);
+    /// Puts the layer's quads, from the list's quad `first` on, at the list's bottom left corner at a pixel.
+    void put(const Layer& layer, const DrawList& list, std::size_t first, int left, int bottom);
     /// Draws the quads from `first` to `end`, with the list's bottom left corner at a pixel of the bound frame buffer.
     void drawQuads(const DrawList& list, std::size_t first, std::size_t end, int left, int bottom);
 
@@ -143,8 +156,12 @@ private:
     std::vector<DrawList::Vertex> vertices_;
     std::vector<DrawList::Vertex> lastVertices_;
     std::vector<QuadKey> lastKeys_;
-    std::size_t lastSteady_ = 0;
-    Layer layer_;
+    Color lastBackground_ = 0;
+    Steady lastSteady_;
+    /// Opaque, in place of the clear colour and the quads at the start of the list.
+    Layer ground_;
+    /// Over the rest, in place of the quads at the end of the list.
+    Layer top_;
 };
 
 Renderer::Device::Device() {
@@ -174,8 +191,10 @@ Renderer::Device::Device() {
 }
 
 Renderer::Device::~Device() {
-    glDeleteFramebuffers(1, &layer_.frame);
-    glDeleteTextures(1, &layer_.texture);
+    for (const Layer* layer : {&ground_, &top_}) {
+        glDeleteFramebuffers(1, &layer->frame);
+        glDeleteTextures(1, &layer->texture);
+    }
 }
 
 void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
@@ -203,36 +222,60 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
     }
 
     const std::size_t quads = keys.size();
-    const std::size_t steady = steadyQuads(list, keys, changed);
-    if (steady < layer_.quads || layer_.width != list.width || layer_.height != list.height)
-        layer_.quads = 0;
+    const Steady steady = steadyQuads(list, keys, changed);
+    for (Layer* layer : {&ground_, &top_})
+        if (layer->width != list.width || layer->height != list.height)
+            layer->quads = 0;
+    if (steady.ground < ground_.quads || list.background != lastBackground_)
+        ground_.quads = 0;
+    if (steady.top < top_.quads)
+        top_.quads = 0;
     // What stays for two frames running is likely to stay for more.
-    std::optional<Rect> renewed;
-    if (steady > layer_.quads && steady == lastSteady_)
-        renewed = boxWorthKeeping(list, quads - steady);
-    if (renewed)
-        layer_.box = *renewed;
+    const Rect view(0, 0, list.width, list.height);
+    bool renewGround = false;
+    if (steady.ground > ground_.quads && steady.ground == lastSteady_.ground) {
+        // An opaque copy costs much less than the quads that it stands for.
+        renewGround = coverageOf(list, 0, steady.ground).drawn > 0.75 * view.width * view.height;
+        if (renewGround)
+            ground_.boxes = {view};
+    }
+    bool renewTop = false;
+    if (steady.top > top_.quads && steady.top == lastSteady_.top) {
+        // Putting a layer over the rest costs about as much as a quad of its size that needs no filtering.
+        Coverage top = coverageOf(list, quads - steady.top, quads);
+        renewTop = top.covered > 0 && top.drawn > 1.5 * top.covered;
+        if (renewTop)
+            top_.boxes = std::move(top.boxes);
+    }
     lastSteady_ = steady;
     lastVertices_ = list.vertices;
     lastKeys_ = std::move(keys);
+    lastBackground_ = list.background;
 
-    // The layer's quad goes after the list's own. Changing the buffer after a draw would wait for the draw.
+    // The layers' quads go after the list's own. Changing the buffer after a draw would wait for the draw.
     using Vertex = DrawList::Vertex;
     vertices_.assign(list.vertices.begin(), list.vertices.end());
     const auto width = static_cast<float>(list.width);
     const auto height = static_cast<float>(list.height);
-    for (int corner = 0; corner < 4; ++corner) {
-        const Rect& box = layer_.box;
-        const auto x = static_cast<float>(corner % 2 ? box.right() : box.x);
-        const auto y = static_cast<float>(corner / 2 ? box.bottom() : box.y);
-        // The texture's rows run from the bottom.
-        vertices_.push_back({x, y, x / width, 1 - y / height, {255, 255, 255, 255}});
+    for (const Layer* layer : {&ground_, &top_}) {
+        for (const Rect& box : layer->boxes) {
+            for (int corner = 0; corner < 4; ++corner) {
+                const auto x = static_cast<float>(corner % 2 ? box.right() : box.x);
+                const auto y = static_cast<float>(corner / 2 ? box.bottom() : box.y);
+                // The texture's rows run from the bottom.
+                vertices_.push_back({x, y, x / width, 1 - y / height, {255, 255, 255, 255}});
+            }
+        }
     }
-    reserveQuads(quads + 1);
+    reserveQuads(vertices_.size() / 4);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
-    if (renewed)
-        keep(list, steady);
+    const auto channel = [&](int shift) { return static_cast<float>(list.background >> shift & 0xFF) / 255; };
+    const std::array<float, 4> background{channel(16), channel(8), channel(0), 1};
+    if (renewGround)
+        keep(ground_, list, 0, steady.ground, background);
+    if (renewTop)
+        keep(top_, list, quads - steady.top, quads, {0, 0, 0, 0});
 
     glDisable(GL_SCISSOR_TEST);
     if (left > 0 || bottom > 0) {
@@ -241,46 +284,50 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(left, bottom, list.width, list.height);
     }
-    const auto channel = [&](int shift) { return static_cast<float>(list.background >> shift & 0xFF) / 255; };
-    glClearColor(channel(16), channel(8), channel(0), 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
     glViewport(left, bottom, list.width, list.height);
-
-    drawQuads(list, 0, quads - layer_.quads, left, bottom);
-    if (layer_.quads == 0)
-        return;
+    if (ground_.quads > 0) {
+        // The same pixels as drawing its quads over the clear colour, as it was drawn just so.
+        glEnable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        put(ground_, list, quads, left, bottom);
+        glEnable(GL_BLEND);
+    } else {
+        glClearColor(background[0], background[1], background[2], background[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    drawQuads(list, ground_.quads, quads - top_.quads, left, bottom);
     // Premultiplied colours make putting the layer over the rest the same as drawing its quads there, up to rounding.
-    glUseProgram(programs_[0].id);
-    glUniform2f(programs_[0].size, width, height);
-    glBindTexture(GL_TEXTURE_2D, layer_.texture);
-    glBindSampler(0, 0);
-    glScissor(left, bottom, list.width, list.height);
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, reinterpret_cast<void*>(quads * 6 * sizeof(GLuint)));
+    if (top_.quads > 0)
+        put(top_, list, quads + ground_.boxes.size(), left, bottom);
 }
 
-std::size_t Renderer::Device::steadyQuads(const DrawList& list, const std::vector<QuadKey>& keys,
-                                          const std::vector<const TexturePage*>& changed) const {
+Renderer::Device::Steady Renderer::Device::steadyQuads(const DrawList& list, const std::vector<QuadKey>& keys,
+                                                       const std::vector<const TexturePage*>& changed) const {
     if (lastVertices_.size() != lastKeys_.size() * 4)
-        return 0;
-    std::size_t steady = 0;
-    for (std::size_t quad = keys.size(), last = lastKeys_.size(); quad > 0 && last > 0; --quad, --last, ++steady) {
-        const QuadKey& key = keys[quad - 1];
-        if (key != lastKeys_[last - 1] || std::ranges::find(changed, key.page) != changed.end() ||
-            std::memcmp(&list.vertices[(quad - 1) * 4], &lastVertices_[(last - 1) * 4], 4 * sizeof(DrawList::Vertex)))
-            break;
-    }
+        return {};
+    const auto same = [&](std::size_t quad, std::size_t last) {
+        const QuadKey& key = keys[quad];
+        return key == lastKeys_[last] && std::ranges::find(changed, key.page) == changed.end() &&
+               std::memcmp(&list.vertices[quad * 4], &lastVertices_[last * 4], 4 * sizeof(DrawList::Vertex)) == 0;
+    };
+    const std::size_t shorter = std::min(keys.size(), lastKeys_.size());
+    Steady steady;
+    while (steady.top < shorter && same(keys.size() - 1 - steady.top, lastKeys_.size() - 1 - steady.top))
+        ++steady.top;
+    // A quad belongs to one layer at most.
+    while (steady.ground < shorter - steady.top && same(steady.ground, steady.ground))
+        ++steady.ground;
     return steady;
 }
 
-std::optional<Rect> Renderer::Device::boxWorthKeeping(const DrawList& list, std::size_t first) const {
-    const Rect view(0, 0, list.width, list.height);
-    double drawn = 0;
-    Rect box;
+Renderer::Device::Coverage Renderer::Device::coverageOf(const DrawList& list, std::size_t first, std::size_t end) {
+    Coverage coverage;
+    std::vector<Rect> areas;
     std::size_t quad = 0;
     for (const DrawList::Batch& batch : list.batches) {
         for (int inBatch = 0; inBatch < batch.quadCount; ++inBatch, ++quad) {
-            if (quad < first)
+            if (quad < first || quad >= end)
                 continue;
             const DrawList::Vertex* corners = &list.vertices[quad * 4];
             const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
@@ -288,48 +335,72 @@ std::optional<Rect> Renderer::Device::boxWorthKeeping(const DrawList& list, std:
             const Rect area = Rect(left, top, right - left, bottom - top).intersection(batch.clip);
             if (area.isEmpty())
                 continue;
-            drawn += area.width * area.height;
-            box = box.isEmpty() ? area : box.united(area);
+            coverage.drawn += area.width * area.height;
+            areas.push_back(area);
         }
     }
-    const double x = std::floor(box.x);
-    const double y = std::floor(box.y);
-    box = Rect(x, y, std::ceil(box.right()) - x, std::ceil(box.bottom()) - y).intersection(view);
-    // Putting a layer over the rest costs about as much as a quad of its size that needs no filtering.
-    if (box.isEmpty() || drawn < 1.5 * box.width * box.height)
-        return {};
-    return box;
+    // Bands further apart than this are put apart, which leaves them apart once rounded out to whole pixels.
+    constexpr double GAP = 16;
+    std::ranges::sort(areas, {}, &Rect::y);
+    std::vector<Rect> bands;
+    for (const Rect& area : areas) {
+        if (!bands.empty() && area.y <= bands.back().bottom() + GAP)
+            bands.back() = bands.back().united(area);
+        else
+            bands.push_back(area);
+    }
+    const Rect view(0, 0, list.width, list.height);
+    for (const Rect& band : bands) {
+        const double x = std::floor(band.x);
+        const double y = std::floor(band.y);
+        const Rect box = Rect(x, y, std::ceil(band.right()) - x, std::ceil(band.bottom()) - y).intersection(view);
+        if (box.isEmpty())
+            continue;
+        coverage.boxes.push_back(box);
+        coverage.covered += box.width * box.height;
+    }
+    return coverage;
 }
 
-void Renderer::Device::keep(const DrawList& list, std::size_t quads) {
+void Renderer::Device::keep(Layer& layer, const DrawList& list, std::size_t first, std::size_t end,
+                            std::array<float, 4> background) {
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    if (layer_.width != list.width || layer_.height != list.height) {
-        glDeleteFramebuffers(1, &layer_.frame);
-        glDeleteTextures(1, &layer_.texture);
-        glGenTextures(1, &layer_.texture);
-        glBindTexture(GL_TEXTURE_2D, layer_.texture);
+    if (layer.width != list.width || layer.height != list.height) {
+        glDeleteFramebuffers(1, &layer.frame);
+        glDeleteTextures(1, &layer.texture);
+        glGenTextures(1, &layer.texture);
+        glBindTexture(GL_TEXTURE_2D, layer.texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, list.width, list.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glGenFramebuffers(1, &layer_.frame);
-        glBindFramebuffer(GL_FRAMEBUFFER, layer_.frame);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer_.texture, 0);
-        layer_.width = list.width;
-        layer_.height = list.height;
+        glGenFramebuffers(1, &layer.frame);
+        glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture, 0);
+        layer.width = list.width;
+        layer.height = list.height;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, layer_.frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 0);
+    glClearColor(background[0], background[1], background[2], background[3]);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     glViewport(0, 0, list.width, list.height);
-    const std::size_t all = list.vertices.size() / 4;
-    drawQuads(list, all - quads, all, 0, 0);
-    layer_.quads = quads;
+    drawQuads(list, first, end, 0, 0);
+    layer.quads = end - first;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
+void Renderer::Device::put(const Layer& layer, const DrawList& list, std::size_t first, int left, int bottom) {
+    glUseProgram(programs_[0].id);
+    glUniform2f(programs_[0].size, static_cast<float>(list.width), static_cast<float>(list.height));
+    glBindTexture(GL_TEXTURE_2D, layer.texture);
+    glBindSampler(0, 0);
+    glScissor(left, bottom, list.width, list.height);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(layer.boxes.size() * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * 6 * sizeof(GLuint)));
 }
 
 void Renderer::Device::drawQuads(const DrawList& list, std::size_t first, std::size_t end, int left, int bottom) {
