@@ -146,7 +146,7 @@ TEST_F(Drawing, AnAtlasRestoresTrimmedFramesAndDrawsInOneCallUntilNothingChanges
     EXPECT_EQ(tests::offscreenWindow().present(stage), 1);
 }
 
-TEST_F(Drawing, WhatStaysTheSameOnTopIsDrawnOnceYetEveryChangeShows) {
+TEST_F(Drawing, WhatStaysTheSameIsDrawnOnceYetEveryChangeShows) {
     const auto below = stage.add<Quad>(100, 100, 0xFF0000);
     const auto middle = stage.add<Quad>(400, 400, 0x0000FF);
     middle->setAlpha(0.5);
@@ -154,18 +154,30 @@ TEST_F(Drawing, WhatStaysTheSameOnTopIsDrawnOnceYetEveryChangeShows) {
     const auto top = stage.add<Image>(green);
     top->setSize(400, 400);
     top->setAlpha(0.5);
+    // It moves in every frame, so that what stays lies between what changes.
+    const auto above = stage.add<Quad>(10, 10, WHITE);
+    above->setY(600);
+    const auto expectNextFrame = [&](std::initializer_list<Sample> samples) {
+        above->setX(above->x() + 1);
+        expectPixels(samples);
+    };
+
     // The renderer keeps what stayed for two frames running.
     for (int frame = 0; frame < 4; ++frame) {
         below->setX(frame);
-        expectPixels({{50, 50, 0x408040}, {200, 50, 0x008040}, {102, 50, frame == 3 ? 0x408040u : 0x008040u}});
+        expectNextFrame({{50, 50, 0x408040}, {200, 50, 0x008040}, {102, 50, frame == 3 ? 0x408040u : 0x008040u}});
     }
     middle->setAlpha(1);
     for (int frame = 0; frame < 3; ++frame)
-        expectPixels({{50, 50, 0x008080}, {500, 50, 0}});
+        expectNextFrame({{50, 50, 0x008080}, {500, 50, 0}});
     green.page()->write(0, 0, Bitmap(4, 4, RED));
-    expectPixels({{50, 50, 0x800080}});
+    expectNextFrame({{50, 50, 0x800080}});
     below->setX(200);
-    expectPixels({{50, 50, 0x800080}, {250, 50, 0x800080}});
+    expectNextFrame({{50, 50, 0x800080}, {250, 50, 0x800080}});
+    // Nothing but the moving quad changes now, and what lies beneath it comes from one layer.
+    for (int frame = 0; frame < 3; ++frame)
+        expectNextFrame(
+            {{50, 50, 0x800080}, {450, 50, 0}, {int(above->x()) + 5, 605, WHITE}, {int(above->x()), 605, 0}});
 }
 
 TEST_F(Drawing, ABatchIsMarkedShrunkWhenAQuadOfItIsDrawnMoreThanAboutTwiceSmallerThanItsPicture) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <malloc.h>
@@ -106,23 +107,24 @@ private:
         bool operator==(const QuadKey&) const = default;
     };
 
-    /// Quads at the bottom or the top of the picture that stayed the same from frame to frame, drawn once into a
-    /// texture of the list's size and then put in one quad under or over whatever changes.
+    /// A run of quads that stayed the same from frame to frame, drawn once into a texture of the list's size and then
+    /// put in their place in a few quads. One that begins the list holds the clear colour too.
     struct Layer {
         GLuint texture = 0;
         GLuint frame = 0;
         int width = 0;
         int height = 0;
-        /// How many of the last list's quads, counted from its start or its end, the texture holds; 0 when none.
-        std::size_t quads = 0;
+        /// The quads of the last list that it holds; none when they are as many as it begins with.
+        std::size_t first = 0;
+        std::size_t end = 0;
         /// Where it is put, in whole pixels from the top left: bands that do not overlap.
         std::vector<Rect> boxes;
-    };
+        bool opaque = false;
+        /// Whether it is to be drawn in this frame.
+        bool renew = false;
 
-    /// How many quads at the start and at the end of a list are as they were in the last one.
-    struct Steady {
-        std::size_t ground = 0;
-        std::size_t top = 0;
+        bool holds() const { return end > first; }
+        void drop() { first = end = 0; }
     };
 
     /// What some quads of a list cover, in bands of whole pixels, and how many pixels they draw.
@@ -136,9 +138,14 @@ private:
     /// Answers whether the page's pixels changed.
     bool bind(TexturePage& page);
     void reserveQuads(std::size_t count);
-    /// Quads count as steady when they are as they were in the last list, on pages that did not change.
-    Steady steadyQuads(const DrawList& list, const std::vector<QuadKey>& keys,
-                       const std::vector<const TexturePage*>& changed) const;
+    /// Whether each quad is as it was in the last list, on a page that did not change. Lists of different lengths
+    /// are matched from their start and from their end.
+    std::vector<bool> steadyQuads(const DrawList& list, const std::vector<QuadKey>& keys,
+                                  const std::vector<const TexturePage*>& changed) const;
+    /// Drops the layers that no longer hold what the list has in their place, and moves the others to their place.
+    void settleLayers(const DrawList& list, const std::vector<bool>& steady);
+    /// Keeps the runs of quads that stayed for two frames running in new layers, where it is worth it.
+    void keepRuns(const DrawList& list, const std::vector<bool>& steady);
     static Coverage coverageOf(const DrawList& list, std::size_t first, std::size_t end);
     /// Draws the quads from `first` to `end` into the layer, over `background`.
     void keep(Layer& layer, const DrawList& list, std::size_t first, std::size_t end, std::array<float, 4> background);
@@ -157,11 +164,9 @@ private:
     std::vector<DrawList::Vertex> lastVertices_;
     std::vector<QuadKey> lastKeys_;
     Color lastBackground_ = 0;
-    Steady lastSteady_;
-    /// Opaque, in place of the clear colour and the quads at the start of the list.
-    Layer ground_;
-    /// Over the rest, in place of the quads at the end of the list.
-    Layer top_;
+    std::vector<bool> lastSteady_;
+    /// Each is two megabytes on a common view.
+    std::array<Layer, 3> layers_;
 };
 
 Renderer::Device::Device() {
@@ -191,9 +196,9 @@ Renderer::Device::Device() {
 }
 
 Renderer::Device::~Device() {
-    for (const Layer* layer : {&ground_, &top_}) {
-        glDeleteFramebuffers(1, &layer->frame);
-        glDeleteTextures(1, &layer->texture);
+    for (const Layer& layer : layers_) {
+        glDeleteFramebuffers(1, &layer.frame);
+        glDeleteTextures(1, &layer.texture);
     }
 }
 
@@ -222,31 +227,11 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
     }
 
     const std::size_t quads = keys.size();
-    const Steady steady = steadyQuads(list, keys, changed);
-    for (Layer* layer : {&ground_, &top_})
-        if (layer->width != list.width || layer->height != list.height)
-            layer->quads = 0;
-    if (steady.ground < ground_.quads || list.background != lastBackground_)
-        ground_.quads = 0;
-    if (steady.top < top_.quads)
-        top_.quads = 0;
-    // What stays for two frames running is likely to stay for more.
-    const Rect view(0, 0, list.width, list.height);
-    bool renewGround = false;
-    if (steady.ground > ground_.quads && steady.ground == lastSteady_.ground) {
-        // An opaque copy costs much less than the quads that it stands for.
-        renewGround = coverageOf(list, 0, steady.ground).drawn > 0.75 * view.width * view.height;
-        if (renewGround)
-            ground_.boxes = {view};
-    }
-    bool renewTop = false;
-    if (steady.top > top_.quads && steady.top == lastSteady_.top) {
-        // Putting a layer over the rest costs about as much as a quad of its size that needs no filtering.
-        Coverage top = coverageOf(list, quads - steady.top, quads);
-        renewTop = top.covered > 0 && top.drawn > 1.5 * top.covered;
-        if (renewTop)
-            top_.boxes = std::move(top.boxes);
-    }
+    const auto channel = [&](int shift) { return static_cast<float>(list.background >> shift & 0xFF) / 255; };
+    const std::array<float, 4> background{channel(16), channel(8), channel(0), 1};
+    const std::vector<bool> steady = steadyQuads(list, keys, changed);
+    settleLayers(list, steady);
+    keepRuns(list, steady);
     lastSteady_ = steady;
     lastVertices_ = list.vertices;
     lastKeys_ = std::move(keys);
@@ -257,8 +242,12 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
     vertices_.assign(list.vertices.begin(), list.vertices.end());
     const auto width = static_cast<float>(list.width);
     const auto height = static_cast<float>(list.height);
-    for (const Layer* layer : {&ground_, &top_}) {
-        for (const Rect& box : layer->boxes) {
+    std::vector<std::pair<const Layer*, std::size_t>> puts;
+    for (const Layer& layer : layers_) {
+        if (!layer.holds())
+            continue;
+        puts.emplace_back(&layer, vertices_.size() / 4);
+        for (const Rect& box : layer.boxes) {
             for (int corner = 0; corner < 4; ++corner) {
                 const auto x = static_cast<float>(corner % 2 ? box.right() : box.x);
                 const auto y = static_cast<float>(corner / 2 ? box.bottom() : box.y);
@@ -267,15 +256,13 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
             }
         }
     }
+    std::ranges::sort(puts, {}, [](const auto& put) { return put.first->first; });
     reserveQuads(vertices_.size() / 4);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
-    const auto channel = [&](int shift) { return static_cast<float>(list.background >> shift & 0xFF) / 255; };
-    const std::array<float, 4> background{channel(16), channel(8), channel(0), 1};
-    if (renewGround)
-        keep(ground_, list, 0, steady.ground, background);
-    if (renewTop)
-        keep(top_, list, quads - steady.top, quads, {0, 0, 0, 0});
+    for (Layer& layer : layers_)
+        if (std::exchange(layer.renew, false))
+            keep(layer, list, layer.first, layer.end, layer.opaque ? background : std::array<float, 4>{});
 
     glDisable(GL_SCISSOR_TEST);
     if (left > 0 || bottom > 0) {
@@ -285,40 +272,118 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
         glScissor(left, bottom, list.width, list.height);
     }
     glViewport(left, bottom, list.width, list.height);
-    if (ground_.quads > 0) {
-        // The same pixels as drawing its quads over the clear colour, as it was drawn just so.
-        glEnable(GL_SCISSOR_TEST);
-        glDisable(GL_BLEND);
-        put(ground_, list, quads, left, bottom);
-        glEnable(GL_BLEND);
-    } else {
+    if (puts.empty() || !puts.front().first->opaque) {
         glClearColor(background[0], background[1], background[2], background[3]);
         glClear(GL_COLOR_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
     }
-    drawQuads(list, ground_.quads, quads - top_.quads, left, bottom);
-    // Premultiplied colours make putting the layer over the rest the same as drawing its quads there, up to rounding.
-    if (top_.quads > 0)
-        put(top_, list, quads + ground_.boxes.size(), left, bottom);
+    glEnable(GL_SCISSOR_TEST);
+    std::size_t drawn = 0;
+    for (const auto& [layer, firstQuad] : puts) {
+        drawQuads(list, drawn, layer->first, left, bottom);
+        // An opaque layer was drawn just as the picture would be, so copying it gives the same pixels; premultiplied
+        // colours make putting another over what lies beneath the same as drawing its quads there, up to rounding.
+        if (layer->opaque)
+            glDisable(GL_BLEND);
+        put(*layer, list, firstQuad, left, bottom);
+        glEnable(GL_BLEND);
+        drawn = layer->end;
+    }
+    drawQuads(list, drawn, quads, left, bottom);
 }
 
-Renderer::Device::Steady Renderer::Device::steadyQuads(const DrawList& list, const std::vector<QuadKey>& keys,
-                                                       const std::vector<const TexturePage*>& changed) const {
-    if (lastVertices_.size() != lastKeys_.size() * 4)
-        return {};
+std::vector<bool> Renderer::Device::steadyQuads(const DrawList& list, const std::vector<QuadKey>& keys,
+                                                const std::vector<const TexturePage*>& changed) const {
+    std::vector<bool> steady(keys.size());
+    if (lastVertices_.size() != lastKeys_.size() * 4 || lastKeys_.empty() || keys.empty())
+        return steady;
     const auto same = [&](std::size_t quad, std::size_t last) {
         const QuadKey& key = keys[quad];
         return key == lastKeys_[last] && std::ranges::find(changed, key.page) == changed.end() &&
                std::memcmp(&list.vertices[quad * 4], &lastVertices_[last * 4], 4 * sizeof(DrawList::Vertex)) == 0;
     };
+    if (keys.size() == lastKeys_.size()) {
+        for (std::size_t quad = 0; quad < keys.size(); ++quad)
+            steady[quad] = same(quad, quad);
+        return steady;
+    }
     const std::size_t shorter = std::min(keys.size(), lastKeys_.size());
-    Steady steady;
-    while (steady.top < shorter && same(keys.size() - 1 - steady.top, lastKeys_.size() - 1 - steady.top))
-        ++steady.top;
-    // A quad belongs to one layer at most.
-    while (steady.ground < shorter - steady.top && same(steady.ground, steady.ground))
-        ++steady.ground;
+    std::size_t top = 0;
+    while (top < shorter && same(keys.size() - 1 - top, lastKeys_.size() - 1 - top))
+        steady[keys.size() - 1 - top++] = true;
+    for (std::size_t quad = 0; quad < shorter - top && same(quad, quad); ++quad)
+        steady[quad] = true;
     return steady;
+}
+
+void Renderer::Device::settleLayers(const DrawList& list, const std::vector<bool>& steady) {
+    const std::size_t quads = steady.size();
+    const std::size_t lastQuads = lastKeys_.size();
+    for (Layer& layer : layers_) {
+        if (!layer.holds())
+            continue;
+        if (quads != lastQuads && !layer.opaque) {
+            // Only a layer at the end of the list can be found again in a list of another length.
+            const std::size_t length = layer.end - layer.first;
+            if (layer.end != lastQuads || length > quads) {
+                layer.drop();
+                continue;
+            }
+            layer.end = quads;
+            layer.first = quads - length;
+        }
+        const bool stays =
+            layer.end <= quads && layer.width == list.width && layer.height == list.height &&
+            (!layer.opaque || list.background == lastBackground_) &&
+            std::all_of(steady.begin() + static_cast<std::ptrdiff_t>(layer.first),
+                        steady.begin() + static_cast<std::ptrdiff_t>(layer.end), [](bool quad) { return quad; });
+        if (!stays)
+            layer.drop();
+    }
+}
+
+void Renderer::Device::keepRuns(const DrawList& list, const std::vector<bool>& steady) {
+    const std::size_t quads = steady.size();
+    const std::size_t lastQuads = lastSteady_.size();
+    // Whether the quad was steady in the last list too, matched as `steadyQuads` matches them.
+    const auto wasSteady = [&](std::size_t quad, std::size_t first, std::size_t end) {
+        if (quads == lastQuads || (first == 0 && quad < lastQuads))
+            return static_cast<bool>(lastSteady_[quad]);
+        if (end == quads && quad + lastQuads >= quads)
+            return static_cast<bool>(lastSteady_[quad + lastQuads - quads]);
+        return false;
+    };
+    const Rect view(0, 0, list.width, list.height);
+    for (std::size_t first = 0, end = 0; first < quads; first = std::max(end, first + 1)) {
+        for (end = first; end < quads && steady[end];)
+            ++end;
+        if (end == first)
+            continue;
+        bool settled = first > 0 || list.background == lastBackground_;
+        for (std::size_t quad = first; quad < end && settled; ++quad)
+            settled = wasSteady(quad, first, end);
+        // A held layer lies within the run, as all of its quads are steady; a longer run takes its place.
+        const bool held = std::ranges::any_of(
+            layers_, [&](const Layer& layer) { return layer.holds() && layer.first == first && layer.end == end; });
+        if (!settled || held)
+            continue;
+        Coverage coverage = coverageOf(list, first, end);
+        // An opaque copy costs much less than the quads that it stands for; putting a layer over the rest about as
+        // much as a quad of its size that needs no filtering.
+        const bool opaque = first == 0 && coverage.drawn > 0.75 * view.width * view.height;
+        if (!opaque && !(coverage.covered > 0 && coverage.drawn > 1.5 * coverage.covered))
+            continue;
+        for (Layer& layer : layers_)
+            if (layer.holds() && layer.first < end && first < layer.end)
+                layer.drop();
+        const auto free = std::ranges::find_if(layers_, [](const Layer& layer) { return !layer.holds(); });
+        if (free == layers_.end())
+            continue;
+        free->first = first;
+        free->end = end;
+        free->opaque = opaque;
+        free->boxes = opaque ? std::vector{view} : std::move(coverage.boxes);
+        free->renew = true;
+    }
 }
 
 Renderer::Device::Coverage Renderer::Device::coverageOf(const DrawList& list, std::size_t first, std::size_t end) {
@@ -389,7 +454,6 @@ void Renderer::Device::keep(Layer& layer, const DrawList& list, std::size_t firs
     glEnable(GL_SCISSOR_TEST);
     glViewport(0, 0, list.width, list.height);
     drawQuads(list, first, end, 0, 0);
-    layer.quads = end - first;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
