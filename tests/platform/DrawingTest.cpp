@@ -162,20 +162,21 @@ TEST_F(Drawing, WhatStaysTheSameIsDrawnOnceYetEveryChangeShows) {
         expectPixels(samples);
     };
 
-    // The renderer keeps what stayed for two frames running.
-    for (int frame = 0; frame < 4; ++frame) {
+    // The renderer keeps what has stayed for a fifth of a second.
+    for (int frame = 0; frame < 12; ++frame) {
         below->setX(frame);
-        expectNextFrame({{50, 50, 0x408040}, {200, 50, 0x008040}, {102, 50, frame == 3 ? 0x408040u : 0x008040u}});
+        expectNextFrame(
+            {{50, 50, 0x408040}, {200, 50, 0x008040}, {frame + 99, 50, 0x408040}, {frame + 100, 50, 0x008040}});
     }
     middle->setAlpha(1);
-    for (int frame = 0; frame < 3; ++frame)
+    for (int frame = 0; frame < 12; ++frame)
         expectNextFrame({{50, 50, 0x008080}, {500, 50, 0}});
     green.page()->write(0, 0, Bitmap(4, 4, RED));
     expectNextFrame({{50, 50, 0x800080}});
     below->setX(200);
     expectNextFrame({{50, 50, 0x800080}, {250, 50, 0x800080}});
     // Nothing but the moving quad changes now, and what lies beneath it comes from one layer.
-    for (int frame = 0; frame < 3; ++frame)
+    for (int frame = 0; frame < 12; ++frame)
         expectNextFrame(
             {{50, 50, 0x800080}, {450, 50, 0}, {int(above->x()) + 5, 605, WHITE}, {int(above->x()), 605, 0}});
 }

@@ -138,14 +138,14 @@ private:
     /// Answers whether the page's pixels changed.
     bool bind(TexturePage& page);
     void reserveQuads(std::size_t count);
-    /// Whether each quad is as it was in the last list, on a page that did not change. Lists of different lengths
-    /// are matched from their start and from their end.
-    std::vector<bool> steadyQuads(const DrawList& list, const std::vector<QuadKey>& keys,
-                                  const std::vector<const TexturePage*>& changed) const;
+    /// For how many lists running each quad has been as it is, on a page that did not change, 0 for a new one. Lists
+    /// of different lengths are matched from their start and from their end.
+    std::vector<unsigned> agesOf(const DrawList& list, const std::vector<QuadKey>& keys,
+                                 const std::vector<const TexturePage*>& changed) const;
     /// Drops the layers that no longer hold what the list has in their place, and moves the others to their place.
-    void settleLayers(const DrawList& list, const std::vector<bool>& steady);
-    /// Keeps the runs of quads that stayed for two frames running in new layers, where it is worth it.
-    void keepRuns(const DrawList& list, const std::vector<bool>& steady);
+    void settleLayers(const DrawList& list, const std::vector<unsigned>& ages);
+    /// Keeps the runs of quads that have stayed for a while in new layers, where it is worth it.
+    void keepRuns(const DrawList& list, const std::vector<unsigned>& ages);
     static Coverage coverageOf(const DrawList& list, std::size_t first, std::size_t end);
     /// Draws the quads from `first` to `end` into the layer, over `background`.
     void keep(Layer& layer, const DrawList& list, std::size_t first, std::size_t end, std::array<float, 4> background);
@@ -164,7 +164,7 @@ private:
     std::vector<DrawList::Vertex> lastVertices_;
     std::vector<QuadKey> lastKeys_;
     Color lastBackground_ = 0;
-    std::vector<bool> lastSteady_;
+    std::vector<unsigned> lastAges_;
     /// Each is two megabytes on a common view.
     std::array<Layer, 3> layers_;
 };
@@ -229,10 +229,10 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
     const std::size_t quads = keys.size();
     const auto channel = [&](int shift) { return static_cast<float>(list.background >> shift & 0xFF) / 255; };
     const std::array<float, 4> background{channel(16), channel(8), channel(0), 1};
-    const std::vector<bool> steady = steadyQuads(list, keys, changed);
-    settleLayers(list, steady);
-    keepRuns(list, steady);
-    lastSteady_ = steady;
+    std::vector<unsigned> ages = agesOf(list, keys, changed);
+    settleLayers(list, ages);
+    keepRuns(list, ages);
+    lastAges_ = std::move(ages);
     lastVertices_ = list.vertices;
     lastKeys_ = std::move(keys);
     lastBackground_ = list.background;
@@ -291,32 +291,36 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
     drawQuads(list, drawn, quads, left, bottom);
 }
 
-std::vector<bool> Renderer::Device::steadyQuads(const DrawList& list, const std::vector<QuadKey>& keys,
-                                                const std::vector<const TexturePage*>& changed) const {
-    std::vector<bool> steady(keys.size());
-    if (lastVertices_.size() != lastKeys_.size() * 4 || lastKeys_.empty() || keys.empty())
-        return steady;
+std::vector<unsigned> Renderer::Device::agesOf(const DrawList& list, const std::vector<QuadKey>& keys,
+                                               const std::vector<const TexturePage*>& changed) const {
+    std::vector<unsigned> ages(keys.size());
+    if (lastAges_.size() != lastKeys_.size() || lastKeys_.empty() || keys.empty())
+        return ages;
+    // Answers whether the quad is as the last list's quad `last` was, and then ages it.
     const auto same = [&](std::size_t quad, std::size_t last) {
         const QuadKey& key = keys[quad];
-        return key == lastKeys_[last] && std::ranges::find(changed, key.page) == changed.end() &&
-               std::memcmp(&list.vertices[quad * 4], &lastVertices_[last * 4], 4 * sizeof(DrawList::Vertex)) == 0;
+        const bool stays =
+            key == lastKeys_[last] && std::ranges::find(changed, key.page) == changed.end() &&
+            std::memcmp(&list.vertices[quad * 4], &lastVertices_[last * 4], 4 * sizeof(DrawList::Vertex)) == 0;
+        ages[quad] = stays ? lastAges_[last] + 1 : 0;
+        return stays;
     };
     if (keys.size() == lastKeys_.size()) {
         for (std::size_t quad = 0; quad < keys.size(); ++quad)
-            steady[quad] = same(quad, quad);
-        return steady;
+            same(quad, quad);
+        return ages;
     }
     const std::size_t shorter = std::min(keys.size(), lastKeys_.size());
     std::size_t top = 0;
     while (top < shorter && same(keys.size() - 1 - top, lastKeys_.size() - 1 - top))
-        steady[keys.size() - 1 - top++] = true;
-    for (std::size_t quad = 0; quad < shorter - top && same(quad, quad); ++quad)
-        steady[quad] = true;
-    return steady;
+        ++top;
+    for (std::size_t quad = 0; quad < shorter - top && same(quad, quad);)
+        ++quad;
+    return ages;
 }
 
-void Renderer::Device::settleLayers(const DrawList& list, const std::vector<bool>& steady) {
-    const std::size_t quads = steady.size();
+void Renderer::Device::settleLayers(const DrawList& list, const std::vector<unsigned>& ages) {
+    const std::size_t quads = ages.size();
     const std::size_t lastQuads = lastKeys_.size();
     for (Layer& layer : layers_) {
         if (!layer.holds())
@@ -334,33 +338,27 @@ void Renderer::Device::settleLayers(const DrawList& list, const std::vector<bool
         const bool stays =
             layer.end <= quads && layer.width == list.width && layer.height == list.height &&
             (!layer.opaque || list.background == lastBackground_) &&
-            std::all_of(steady.begin() + static_cast<std::ptrdiff_t>(layer.first),
-                        steady.begin() + static_cast<std::ptrdiff_t>(layer.end), [](bool quad) { return quad; });
+            std::all_of(ages.begin() + static_cast<std::ptrdiff_t>(layer.first),
+                        ages.begin() + static_cast<std::ptrdiff_t>(layer.end), [](unsigned age) { return age > 0; });
         if (!stays)
             layer.drop();
     }
 }
 
-void Renderer::Device::keepRuns(const DrawList& list, const std::vector<bool>& steady) {
-    const std::size_t quads = steady.size();
-    const std::size_t lastQuads = lastSteady_.size();
-    // Whether the quad was steady in the last list too, matched as `steadyQuads` matches them.
-    const auto wasSteady = [&](std::size_t quad, std::size_t first, std::size_t end) {
-        if (quads == lastQuads || (first == 0 && quad < lastQuads))
-            return static_cast<bool>(lastSteady_[quad]);
-        if (end == quads && quad + lastQuads >= quads)
-            return static_cast<bool>(lastSteady_[quad + lastQuads - quads]);
-        return false;
-    };
+void Renderer::Device::keepRuns(const DrawList& list, const std::vector<unsigned>& ages) {
+    // A tenth of a second: what moves now and then, as units in a battle do, would cost a layer each time it stops.
+    constexpr unsigned SETTLED = 4;
+    const std::size_t quads = ages.size();
     const Rect view(0, 0, list.width, list.height);
     for (std::size_t first = 0, end = 0; first < quads; first = std::max(end, first + 1)) {
-        for (end = first; end < quads && steady[end];)
+        for (end = first; end < quads && ages[end] > 0;)
             ++end;
         if (end == first)
             continue;
-        bool settled = first > 0 || list.background == lastBackground_;
-        for (std::size_t quad = first; quad < end && settled; ++quad)
-            settled = wasSteady(quad, first, end);
+        const bool settled =
+            (first > 0 || list.background == lastBackground_) &&
+            std::all_of(ages.begin() + static_cast<std::ptrdiff_t>(first),
+                        ages.begin() + static_cast<std::ptrdiff_t>(end), [](unsigned age) { return age >= SETTLED; });
         // A held layer lies within the run, as all of its quads are steady; a longer run takes its place.
         const bool held = std::ranges::any_of(
             layers_, [&](const Layer& layer) { return layer.holds() && layer.first == first && layer.end == end; });
