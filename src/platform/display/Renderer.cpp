@@ -381,6 +381,8 @@ void Renderer::Device::keepRuns(const DrawList& list, const std::vector<unsigned
         free->opaque = opaque;
         free->boxes = opaque ? std::vector{view} : std::move(coverage.boxes);
         free->renew = true;
+        // One layer drawn in a frame is enough.
+        return;
     }
 }
 
