@@ -36,7 +36,7 @@ median() {
 benchmarks() {
     # One run for each family, as a table has only the counters of its first row.
     local options=(--benchmark_repetitions=5 --benchmark_enable_random_interleaving --benchmark_format=csv)
-    for family in CardBuild BattleStep ListScroll SpriteFrame/ SpriteFrameSdl BattleFrame; do
+    for family in CardBuild BattleStep ListScroll SpriteFrame/ SpriteFrameSdl BattleFrame DashboardFrame; do
         "$bin/qorin-bench" "${options[@]}" --benchmark_filter="^$family" 2>/dev/null
     done >"$work/benchmarks.csv"
 
@@ -52,6 +52,10 @@ benchmarks() {
     report "BattleFrame/60, draws" "$(median BattleFrame draw_calls)" calls 150
     report "BattleFrame/60, in all" "$(median BattleFrame)" ms 12.5
     report "BattleFrame/60, processor time of all threads" "$(median BattleFrame cpu_time)" ms
+    report "DashboardFrame, own work" "$(median DashboardFrame own_ms)" ms
+    report "DashboardFrame, draws" "$(median DashboardFrame draw_calls)" calls
+    report "DashboardFrame, in all" "$(median DashboardFrame)" ms
+    report "DashboardFrame, processor time of all threads" "$(median DashboardFrame cpu_time)" ms
 }
 
 # await LOG TEXT

@@ -2,6 +2,7 @@
 #include "TemporaryFolder.h"
 #include "platform/StageTest.h"
 #include "platform/display/Canvas.h"
+#include "platform/display/DrawList.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/TexturePage.h"
@@ -143,6 +144,66 @@ TEST_F(Drawing, AnAtlasRestoresTrimmedFramesAndDrawsInOneCallUntilNothingChanges
     EXPECT_EQ(tests::offscreenWindow().present(stage), 0);
     trimmed->setX(1);
     EXPECT_EQ(tests::offscreenWindow().present(stage), 1);
+}
+
+TEST_F(Drawing, WhatStaysTheSameIsDrawnOnceYetEveryChangeShows) {
+    const auto below = stage.add<Quad>(100, 100, 0xFF0000);
+    const auto middle = stage.add<Quad>(400, 400, 0x0000FF);
+    middle->setAlpha(0.5);
+    const Texture green(Bitmap(4, 4, GREEN));
+    const auto top = stage.add<Image>(green);
+    top->setSize(400, 400);
+    top->setAlpha(0.5);
+    // It moves in every frame, so that what stays lies between what changes.
+    const auto above = stage.add<Quad>(10, 10, WHITE);
+    above->setY(600);
+    const auto expectNextFrame = [&](std::initializer_list<Sample> samples) {
+        above->setX(above->x() + 1);
+        expectPixels(samples);
+    };
+
+    // The renderer keeps what has stayed for a fifth of a second.
+    for (int frame = 0; frame < 12; ++frame) {
+        below->setX(frame);
+        expectNextFrame(
+            {{50, 50, 0x408040}, {200, 50, 0x008040}, {frame + 99, 50, 0x408040}, {frame + 100, 50, 0x008040}});
+    }
+    middle->setAlpha(1);
+    for (int frame = 0; frame < 12; ++frame)
+        expectNextFrame({{50, 50, 0x008080}, {500, 50, 0}});
+    green.page()->write(0, 0, Bitmap(4, 4, RED));
+    expectNextFrame({{50, 50, 0x800080}});
+    below->setX(200);
+    expectNextFrame({{50, 50, 0x800080}, {250, 50, 0x800080}});
+    // Nothing but the moving quad changes now, and what lies beneath it comes from one layer.
+    for (int frame = 0; frame < 12; ++frame)
+        expectNextFrame(
+            {{50, 50, 0x800080}, {450, 50, 0}, {int(above->x()) + 5, 605, WHITE}, {int(above->x()), 605, 0}});
+}
+
+TEST_F(Drawing, ABatchIsMarkedShrunkWhenAQuadOfItIsDrawnMoreThanAboutTwiceSmallerThanItsPicture) {
+    struct Case {
+        Point scale;
+        double rotation;
+        bool shrunk;
+    };
+    const Texture square(Bitmap(64, 64, GREEN));
+    const auto image = stage.add<Image>(square);
+    for (const auto& [scale, rotation, shrunk] : {Case{{1, 1}, 0, false},
+                                                  {{0.5, 0.5}, 0, false},
+                                                  {{0.48, 0.48}, 0, false},
+                                                  {{0.45, 1}, 0, true},
+                                                  {{1, 0.45}, 0, true},
+                                                  {{0.5, 0.5}, 0.8, false},
+                                                  {{0.45, 1}, 1.5, true},
+                                                  {{3, 3}, 0.3, false}}) {
+        image->setScaleXY(scale.x, scale.y);
+        image->setRotation(rotation);
+        DrawList list;
+        stage.record(list);
+        ASSERT_EQ(list.batches.size(), 1u);
+        EXPECT_EQ(list.batches[0].shrunk, shrunk) << scale.x << " by " << scale.y << ", turned " << rotation;
+    }
 }
 
 TEST(BadPictures, AreRefused) {

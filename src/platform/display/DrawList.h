@@ -25,6 +25,8 @@ struct DrawList {
         /// In whole pixels.
         Rect clip;
         int quadCount;
+        /// Whether a quad of it is drawn so much smaller than its picture that a mipmap may have to be chosen.
+        bool shrunk = false;
     };
 
     int width = 0;

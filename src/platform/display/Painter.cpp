@@ -11,10 +11,25 @@ namespace {
 /// Plain filtering copes with about two page pixels to the screen pixel; this is that, squared, with some slack.
 constexpr double MAX_PIXELS_WITHOUT_MIPMAPS = 6;
 constexpr double MAX_TILES = 10'000;
+/// Page pixels to the screen pixel along an axis, up to which the renderer's bias always picks the page itself, with
+/// some slack for the driver's estimate.
+constexpr double MOST_SHRINK_WITHOUT_MIPMAPS = 2.1;
 
 const Texture& whiteTexture() {
     static const Texture white(Bitmap(1, 1, {255, 255, 255, 255}));
     return white;
+}
+
+/// The most page pixels that a step of one screen pixel crosses, for a quad of `size` on the page drawn at `at`.
+double shrinkOf(Size size, const std::array<Point, 4>& at) {
+    const Point across{at[1].x - at[0].x, at[1].y - at[0].y};
+    const Point down{at[2].x - at[0].x, at[2].y - at[0].y};
+    const double determinant = across.x * down.y - down.x * across.y;
+    if (determinant == 0)
+        return 0;
+    const double alongX = std::hypot(size.width * down.y, size.height * across.y);
+    const double alongY = std::hypot(size.width * down.x, size.height * across.x);
+    return std::max(alongX, alongY) / std::abs(determinant);
 }
 
 std::array<Point, 4> cornersOf(const Rect& rect) {
@@ -156,6 +171,8 @@ void Painter::addQuad(const Texture& texture, const Rect& pixels, const Corners&
     if (batches.empty() || batches.back().page != page || batches.back().grey != grey || batches.back().clip != clip)
         batches.push_back({page, grey, clip, 0});
     ++batches.back().quadCount;
+    if (shrinkOf({pixels.width, pixels.height}, at) > MOST_SHRINK_WITHOUT_MIPMAPS)
+        batches.back().shrunk = true;
 
     // With premultiplied colours, an alpha of 0 hides nothing of what lies beneath: adding needs no draw of its own.
     const auto faded = [this](Color channel) {

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <malloc.h>
@@ -90,17 +93,80 @@ struct PageStorage final : TexturePage::Storage {
 class Renderer::Device {
 public:
     Device();
+    ~Device();
     /// Draws with the list's bottom left corner at a pixel of the bound frame buffer.
     void draw(const DrawList& list, int left, int bottom);
 
 private:
+    /// What, beside its corners, decides how a quad is drawn.
+    struct QuadKey {
+        const TexturePage* page;
+        bool grey;
+        Rect clip;
+        bool shrunk;
+        bool operator==(const QuadKey&) const = default;
+    };
+
+    /// A run of quads that stayed the same from frame to frame, drawn once into a texture of the list's size and then
+    /// put in their place in a few quads. One that begins the list holds the clear colour too.
+    struct Layer {
+        GLuint texture = 0;
+        GLuint frame = 0;
+        int width = 0;
+        int height = 0;
+        /// The quads of the last list that it holds; none when they are as many as it begins with.
+        std::size_t first = 0;
+        std::size_t end = 0;
+        /// Where it is put, in whole pixels from the top left: bands that do not overlap.
+        std::vector<Rect> boxes;
+        bool opaque = false;
+        /// Whether it is to be drawn in this frame.
+        bool renew = false;
+
+        bool holds() const { return end > first; }
+        void drop() { first = end = 0; }
+    };
+
+    /// What some quads of a list cover, in bands of whole pixels, and how many pixels they draw.
+    struct Coverage {
+        std::vector<Rect> boxes;
+        double covered = 0;
+        double drawn = 0;
+    };
+
     void prime(TexturePage& page);
-    void bind(TexturePage& page);
+    /// Answers whether the page's pixels changed.
+    bool bind(TexturePage& page);
     void reserveQuads(std::size_t count);
+    /// For how many lists running each quad has been as it is, on a page that did not change, 0 for a new one. Lists
+    /// of different lengths are matched from their start and from their end.
+    std::vector<unsigned> agesOf(const DrawList& list, const std::vector<QuadKey>& keys,
+                                 const std::vector<const TexturePage*>& changed) const;
+    /// Drops the layers that no longer hold what the list has in their place, and moves the others to their place.
+    void settleLayers(const DrawList& list, const std::vector<unsigned>& ages);
+    /// Keeps the runs of quads that have stayed for a while in new layers, where it is worth it.
+    void keepRuns(const DrawList& list, const std::vector<unsigned>& ages);
+    static Coverage coverageOf(const DrawList& list, std::size_t first, std::size_t end);
+    /// Draws the quads from `first` to `end` into the layer, over `background`.
+    void keep(Layer& layer, const DrawList& list, std::size_t first, std::size_t end, std::array<float, 4> background);
+    /// Puts the layer's quads, from the list's quad `first` on, at the list's bottom left corner at a pixel.
+    void put(const Layer& layer, const DrawList& list, std::size_t first, int left, int bottom);
+    /// Draws the quads from `first` to `end`, with the list's bottom left corner at a pixel of the bound frame buffer.
+    void drawQuads(const DrawList& list, std::size_t first, std::size_t end, int left, int bottom);
 
     std::array<Program, 2> programs_{link(""), link("#define GREY\n")};
+    /// For pages with mipmaps where none is needed: a software driver then skips choosing one for every pixel.
+    GLuint levelZero_ = 0;
     std::size_t indexedQuads_ = 0;
     std::shared_ptr<std::vector<GLuint>> dropped_ = std::make_shared<std::vector<GLuint>>();
+    /// This frame's, with the layer's quad.
+    std::vector<DrawList::Vertex> vertices_;
+    std::vector<DrawList::Vertex> lastVertices_;
+    std::vector<QuadKey> lastKeys_;
+    Color lastBackground_ = 0;
+    std::vector<unsigned> lastAges_;
+    /// Each is two megabytes on a common view.
+    std::array<Layer, 3> layers_;
 };
 
 Renderer::Device::Device() {
@@ -119,9 +185,21 @@ Renderer::Device::Device() {
     attribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
     attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
 
+    glGenSamplers(1, &levelZero_);
+    glSamplerParameteri(levelZero_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(levelZero_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(levelZero_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Renderer::Device::~Device() {
+    for (const Layer& layer : layers_) {
+        glDeleteFramebuffers(1, &layer.frame);
+        glDeleteTextures(1, &layer.texture);
+    }
 }
 
 void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
@@ -132,8 +210,59 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
         malloc_trim(0);
     }
     TexturePage::beginPicture();
-    for (TexturePage* page : list.primed)
+    std::vector<const TexturePage*> changed;
+    for (TexturePage* page : list.primed) {
         prime(*page);
+        changed.push_back(page);
+    }
+
+    std::vector<QuadKey> keys;
+    keys.reserve(list.vertices.size() / 4);
+    for (const DrawList::Batch& batch : list.batches) {
+        if (bind(*batch.page))
+            changed.push_back(batch.page);
+        batch.page->show();
+        keys.insert(keys.end(), static_cast<std::size_t>(batch.quadCount),
+                    {batch.page, batch.grey, batch.clip, batch.shrunk});
+    }
+
+    const std::size_t quads = keys.size();
+    const auto channel = [&](int shift) { return static_cast<float>(list.background >> shift & 0xFF) / 255; };
+    const std::array<float, 4> background{channel(16), channel(8), channel(0), 1};
+    std::vector<unsigned> ages = agesOf(list, keys, changed);
+    settleLayers(list, ages);
+    keepRuns(list, ages);
+    lastAges_ = std::move(ages);
+    lastVertices_ = list.vertices;
+    lastKeys_ = std::move(keys);
+    lastBackground_ = list.background;
+
+    // The layers' quads go after the list's own. Changing the buffer after a draw would wait for the draw.
+    using Vertex = DrawList::Vertex;
+    vertices_.assign(list.vertices.begin(), list.vertices.end());
+    const auto width = static_cast<float>(list.width);
+    const auto height = static_cast<float>(list.height);
+    std::vector<std::pair<const Layer*, std::size_t>> puts;
+    for (const Layer& layer : layers_) {
+        if (!layer.holds())
+            continue;
+        puts.emplace_back(&layer, vertices_.size() / 4);
+        for (const Rect& box : layer.boxes) {
+            for (int corner = 0; corner < 4; ++corner) {
+                const auto x = static_cast<float>(corner % 2 ? box.right() : box.x);
+                const auto y = static_cast<float>(corner / 2 ? box.bottom() : box.y);
+                // The texture's rows run from the bottom.
+                vertices_.push_back({x, y, x / width, 1 - y / height, {255, 255, 255, 255}});
+            }
+        }
+    }
+    std::ranges::sort(puts, {}, [](const auto& put) { return put.first->first; });
+    reserveQuads(vertices_.size() / 4);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    for (Layer& layer : layers_)
+        if (std::exchange(layer.renew, false))
+            keep(layer, list, layer.first, layer.end, layer.opaque ? background : std::array<float, 4>{});
 
     glDisable(GL_SCISSOR_TEST);
     if (left > 0 || bottom > 0) {
@@ -142,31 +271,223 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(left, bottom, list.width, list.height);
     }
-    const auto channel = [&](int shift) { return static_cast<float>(list.background >> shift & 0xFF) / 255; };
-    glClearColor(channel(16), channel(8), channel(0), 1);
+    glViewport(left, bottom, list.width, list.height);
+    if (puts.empty() || !puts.front().first->opaque) {
+        glClearColor(background[0], background[1], background[2], background[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    std::size_t drawn = 0;
+    for (const auto& [layer, firstQuad] : puts) {
+        drawQuads(list, drawn, layer->first, left, bottom);
+        // An opaque layer was drawn just as the picture would be, so copying it gives the same pixels; premultiplied
+        // colours make putting another over what lies beneath the same as drawing its quads there, up to rounding.
+        if (layer->opaque)
+            glDisable(GL_BLEND);
+        put(*layer, list, firstQuad, left, bottom);
+        glEnable(GL_BLEND);
+        drawn = layer->end;
+    }
+    drawQuads(list, drawn, quads, left, bottom);
+}
+
+std::vector<unsigned> Renderer::Device::agesOf(const DrawList& list, const std::vector<QuadKey>& keys,
+                                               const std::vector<const TexturePage*>& changed) const {
+    std::vector<unsigned> ages(keys.size());
+    if (lastAges_.size() != lastKeys_.size() || lastKeys_.empty() || keys.empty())
+        return ages;
+    // Answers whether the quad is as the last list's quad `last` was, and then ages it.
+    const auto same = [&](std::size_t quad, std::size_t last) {
+        const QuadKey& key = keys[quad];
+        const bool stays =
+            key == lastKeys_[last] && std::ranges::find(changed, key.page) == changed.end() &&
+            std::memcmp(&list.vertices[quad * 4], &lastVertices_[last * 4], 4 * sizeof(DrawList::Vertex)) == 0;
+        ages[quad] = stays ? lastAges_[last] + 1 : 0;
+        return stays;
+    };
+    if (keys.size() == lastKeys_.size()) {
+        for (std::size_t quad = 0; quad < keys.size(); ++quad)
+            same(quad, quad);
+        return ages;
+    }
+    const std::size_t shorter = std::min(keys.size(), lastKeys_.size());
+    std::size_t top = 0;
+    while (top < shorter && same(keys.size() - 1 - top, lastKeys_.size() - 1 - top))
+        ++top;
+    for (std::size_t quad = 0; quad < shorter - top && same(quad, quad);)
+        ++quad;
+    return ages;
+}
+
+void Renderer::Device::settleLayers(const DrawList& list, const std::vector<unsigned>& ages) {
+    const std::size_t quads = ages.size();
+    const std::size_t lastQuads = lastKeys_.size();
+    for (Layer& layer : layers_) {
+        if (!layer.holds())
+            continue;
+        if (quads != lastQuads && !layer.opaque) {
+            // Only a layer at the end of the list can be found again in a list of another length.
+            const std::size_t length = layer.end - layer.first;
+            if (layer.end != lastQuads || length > quads) {
+                layer.drop();
+                continue;
+            }
+            layer.end = quads;
+            layer.first = quads - length;
+        }
+        const bool stays =
+            layer.end <= quads && layer.width == list.width && layer.height == list.height &&
+            (!layer.opaque || list.background == lastBackground_) &&
+            std::all_of(ages.begin() + static_cast<std::ptrdiff_t>(layer.first),
+                        ages.begin() + static_cast<std::ptrdiff_t>(layer.end), [](unsigned age) { return age > 0; });
+        if (!stays)
+            layer.drop();
+    }
+}
+
+void Renderer::Device::keepRuns(const DrawList& list, const std::vector<unsigned>& ages) {
+    // A tenth of a second: what moves now and then, as units in a battle do, would cost a layer each time it stops.
+    constexpr unsigned SETTLED = 4;
+    const std::size_t quads = ages.size();
+    const Rect view(0, 0, list.width, list.height);
+    for (std::size_t first = 0, end = 0; first < quads; first = std::max(end, first + 1)) {
+        for (end = first; end < quads && ages[end] > 0;)
+            ++end;
+        if (end == first)
+            continue;
+        const bool settled =
+            (first > 0 || list.background == lastBackground_) &&
+            std::all_of(ages.begin() + static_cast<std::ptrdiff_t>(first),
+                        ages.begin() + static_cast<std::ptrdiff_t>(end), [](unsigned age) { return age >= SETTLED; });
+        // A held layer lies within the run, as all of its quads are steady; a longer run takes its place.
+        const bool held = std::ranges::any_of(
+            layers_, [&](const Layer& layer) { return layer.holds() && layer.first == first && layer.end == end; });
+        if (!settled || held)
+            continue;
+        Coverage coverage = coverageOf(list, first, end);
+        // An opaque copy costs much less than the quads that it stands for; putting a layer over the rest about as
+        // much as a quad of its size that needs no filtering.
+        const bool opaque = first == 0 && coverage.drawn > 0.75 * view.width * view.height;
+        if (!opaque && !(coverage.covered > 0 && coverage.drawn > 1.5 * coverage.covered))
+            continue;
+        for (Layer& layer : layers_)
+            if (layer.holds() && layer.first < end && first < layer.end)
+                layer.drop();
+        const auto free = std::ranges::find_if(layers_, [](const Layer& layer) { return !layer.holds(); });
+        if (free == layers_.end())
+            continue;
+        free->first = first;
+        free->end = end;
+        free->opaque = opaque;
+        free->boxes = opaque ? std::vector{view} : std::move(coverage.boxes);
+        free->renew = true;
+        // One layer drawn in a frame is enough.
+        return;
+    }
+}
+
+Renderer::Device::Coverage Renderer::Device::coverageOf(const DrawList& list, std::size_t first, std::size_t end) {
+    Coverage coverage;
+    std::vector<Rect> areas;
+    std::size_t quad = 0;
+    for (const DrawList::Batch& batch : list.batches) {
+        for (int inBatch = 0; inBatch < batch.quadCount; ++inBatch, ++quad) {
+            if (quad < first || quad >= end)
+                continue;
+            const DrawList::Vertex* corners = &list.vertices[quad * 4];
+            const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+            const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+            const Rect area = Rect(left, top, right - left, bottom - top).intersection(batch.clip);
+            if (area.isEmpty())
+                continue;
+            coverage.drawn += area.width * area.height;
+            areas.push_back(area);
+        }
+    }
+    // Bands further apart than this are put apart, which leaves them apart once rounded out to whole pixels.
+    constexpr double GAP = 16;
+    std::ranges::sort(areas, {}, &Rect::y);
+    std::vector<Rect> bands;
+    for (const Rect& area : areas) {
+        if (!bands.empty() && area.y <= bands.back().bottom() + GAP)
+            bands.back() = bands.back().united(area);
+        else
+            bands.push_back(area);
+    }
+    const Rect view(0, 0, list.width, list.height);
+    for (const Rect& band : bands) {
+        const double x = std::floor(band.x);
+        const double y = std::floor(band.y);
+        const Rect box = Rect(x, y, std::ceil(band.right()) - x, std::ceil(band.bottom()) - y).intersection(view);
+        if (box.isEmpty())
+            continue;
+        coverage.boxes.push_back(box);
+        coverage.covered += box.width * box.height;
+    }
+    return coverage;
+}
+
+void Renderer::Device::keep(Layer& layer, const DrawList& list, std::size_t first, std::size_t end,
+                            std::array<float, 4> background) {
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    if (layer.width != list.width || layer.height != list.height) {
+        glDeleteFramebuffers(1, &layer.frame);
+        glDeleteTextures(1, &layer.texture);
+        glGenTextures(1, &layer.texture);
+        glBindTexture(GL_TEXTURE_2D, layer.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, list.width, list.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &layer.frame);
+        glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture, 0);
+        layer.width = list.width;
+        layer.height = list.height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(background[0], background[1], background[2], background[3]);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
-    glViewport(left, bottom, list.width, list.height);
+    glViewport(0, 0, list.width, list.height);
+    drawQuads(list, first, end, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
 
-    reserveQuads(list.vertices.size() / 4);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(DrawList::Vertex)),
-                 list.vertices.data(), GL_STREAM_DRAW);
+void Renderer::Device::put(const Layer& layer, const DrawList& list, std::size_t first, int left, int bottom) {
+    glUseProgram(programs_[0].id);
+    glUniform2f(programs_[0].size, static_cast<float>(list.width), static_cast<float>(list.height));
+    glBindTexture(GL_TEXTURE_2D, layer.texture);
+    glBindSampler(0, 0);
+    glScissor(left, bottom, list.width, list.height);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(layer.boxes.size() * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * 6 * sizeof(GLuint)));
+}
 
+void Renderer::Device::drawQuads(const DrawList& list, std::size_t first, std::size_t end, int left, int bottom) {
     const Program* used = nullptr;
-    std::size_t firstIndex = 0;
+    std::size_t batchStart = 0;
     for (const DrawList::Batch& batch : list.batches) {
+        const std::size_t from = std::max(first, batchStart);
+        const std::size_t to = std::min(end, batchStart + static_cast<std::size_t>(batch.quadCount));
+        batchStart += static_cast<std::size_t>(batch.quadCount);
+        if (from >= to)
+            continue;
         if (const Program* program = &programs_[batch.grey]; program != used) {
             glUseProgram(program->id);
             glUniform2f(program->size, static_cast<float>(list.width), static_cast<float>(list.height));
             used = program;
         }
-        bind(*batch.page);
-        batch.page->show();
+        const auto& storage = static_cast<PageStorage&>(*batch.page->storage);
+        glBindTexture(GL_TEXTURE_2D, storage.id);
+        glBindSampler(0, storage.hasMipmaps && !batch.shrunk ? levelZero_ : 0);
         glScissor(left + static_cast<int>(batch.clip.x), bottom + list.height - static_cast<int>(batch.clip.bottom()),
                   static_cast<int>(batch.clip.width), static_cast<int>(batch.clip.height));
-        glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(firstIndex * sizeof(GLuint)));
-        firstIndex += static_cast<std::size_t>(batch.quadCount) * 6;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(from * 6 * sizeof(GLuint)));
     }
 }
 
@@ -175,16 +496,21 @@ void Renderer::Device::prime(TexturePage& page) {
     bind(page);
     constexpr std::array<DrawList::Vertex, 3> nothing{};
     glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing.data(), GL_STREAM_DRAW);
-    for (const Program& program : programs_) {
-        glUseProgram(program.id);
-        glUniform2f(program.size, 1, 1);
-        glDrawArrays(GL_TRIANGLES, 0, nothing.size());
+    for (const GLuint sampler : {GLuint{0}, levelZero_}) {
+        glBindSampler(0, sampler);
+        for (const Program& program : programs_) {
+            glUseProgram(program.id);
+            glUniform2f(program.size, 1, 1);
+            glDrawArrays(GL_TRIANGLES, 0, nothing.size());
+        }
     }
+    glBindSampler(0, 0);
     // The allocator would keep the pixels that the driver has just copied.
     malloc_trim(0);
 }
 
-void Renderer::Device::bind(TexturePage& page) {
+bool Renderer::Device::bind(TexturePage& page) {
+    bool changed = false;
     const bool wantsMipmaps = page.mipmaps == TexturePage::Mipmaps::Wanted && page.isFixed();
     if (!page.storage) {
         auto storage = std::make_unique<PageStorage>();
@@ -197,19 +523,24 @@ void Renderer::Device::bind(TexturePage& page) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         page.storage = std::move(storage);
+        changed = true;
     }
     auto& storage = static_cast<PageStorage&>(*page.storage);
     glBindTexture(GL_TEXTURE_2D, storage.id);
-    for (const auto& [x, y, pixels] : page.takePatches())
+    for (const auto& [x, y, pixels] : page.takePatches()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.data());
+        changed = true;
+    }
 
     if (wantsMipmaps && !storage.hasMipmaps) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP);
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         storage.hasMipmaps = true;
+        changed = true;
     }
+    return changed;
 }
 
 void Renderer::Device::reserveQuads(std::size_t count) {
