@@ -5,6 +5,7 @@
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/LayoutGroup.h"
 #include "platform/toolkit/TextInput.h"
+#include "platform/toolkit/Theme.h"
 
 namespace platform {
 namespace {
@@ -104,6 +105,28 @@ TEST_F(TextControlsTest, OnlyTheFocusedInputTakesKeys) {
     name->setEnabled(false);
     tap({100, 100});
     EXPECT_FALSE(name->hasFocus());
+}
+
+TEST_F(TextControlsTest, ADisabledInputTakesTheStylesDisabledFormatUnlessItsOwnerGaveItOne) {
+    struct TestTheme : Theme {
+        TestTheme() {
+            setStyle<TextInput>("", [](TextInput& input) {
+                input.setFormat({.size = 50, .color = 0xE5E5E5});
+                input.setDisabledFormat({.size = 50, .color = 0x8A8A8A});
+            });
+        }
+    } theme;
+    const auto styled = group->add<TextInput>(Anchor{.top = 0, .left = 0, .width = 400, .height = 100});
+    const auto own = group->add<TextInput>(Anchor{.top = 200, .left = 0, .width = 400, .height = 100});
+    own->setFormat({.size = 50, .color = 0x123456});
+    stage.validate();
+    for (const auto& input : {styled, own})
+        input->setEnabled(false);
+    stage.validate();
+    EXPECT_EQ(styled->shownFormat().color, 0x8A8A8A);
+    EXPECT_EQ(own->shownFormat().color, 0x123456);
+    styled->setEnabled(true);
+    EXPECT_EQ(styled->shownFormat().color, 0xE5E5E5);
 }
 
 TEST_F(TextControlsTest, ASmallInputTakesTouchesOverItsLeastTouchArea) {

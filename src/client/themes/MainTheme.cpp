@@ -105,8 +105,9 @@ void setTextInputStyles(TextInput& input) {
     states->setTextureForState(TextInput::STATE_FOCUSED, T::backgroundInsetFocusedSkinTexture());
     states->setTextureForState(TextInput::STATE_ERROR, T::backgroundInsetDangerSkinTexture());
     input.setBackgroundSkin(states);
-    // The toolkit's input draws a disabled text by fading this one; its prompt is the theme's label.
+    // The client's inputs bring their own format, which then holds while disabled too; the prompt is the theme's label.
     input.setFormat(T::lightInputFontStyles);
+    input.setDisabledFormat(T::lightDisabledInputFontStyles);
     input.setPadding({T::smallControlGutterSize, T::smallGutterSize, T::smallControlGutterSize, T::smallGutterSize});
     input.setMinTouchSize(T::gridSize);
 }

@@ -35,19 +35,24 @@ public:
     static constexpr int largeFontSize = 64;
     static constexpr int extraLargeFontSize = 72;
 
+    static constexpr Color LIGHT_TEXT_COLOR = 0xE5E5E5;
+    static constexpr Color DARK_TEXT_COLOR = 0x1A1816;
+    static constexpr Color LIGHT_DISABLED_TEXT_COLOR = 0x8A8A8A;
+    static constexpr Color DARK_DISABLED_TEXT_COLOR = 0x383430;
+
     /// The formats of the toolkit's controls, for a label or an input that has no format of its own.
     static inline const TextFormat darkUIFontStyles{
-        .fontFamily = FONT_NAME, .size = regularFontSize, .color = 0x1A1816, .bold = true};
+        .fontFamily = FONT_NAME, .size = regularFontSize, .color = DARK_TEXT_COLOR, .bold = true};
     static inline const TextFormat darkDisabledUIFontStyles{
-        .fontFamily = FONT_NAME, .size = regularFontSize, .color = 0x383430, .bold = true};
+        .fontFamily = FONT_NAME, .size = regularFontSize, .color = DARK_DISABLED_TEXT_COLOR, .bold = true};
     static inline const TextFormat lightFontStyles{
-        .fontFamily = FONT_NAME, .size = regularFontSize, .color = 0xE5E5E5, .bold = false};
+        .fontFamily = FONT_NAME, .size = regularFontSize, .color = LIGHT_TEXT_COLOR, .bold = false};
     static inline const TextFormat lightDisabledFontStyles{
-        .fontFamily = FONT_NAME, .size = regularFontSize, .color = 0x8A8A8A, .bold = false};
+        .fontFamily = FONT_NAME, .size = regularFontSize, .color = LIGHT_DISABLED_TEXT_COLOR, .bold = false};
     static inline const TextFormat lightInputFontStyles{
-        .fontFamily = FONT_NAME_STACK, .size = regularFontSize, .color = 0xE5E5E5, .bold = false};
+        .fontFamily = FONT_NAME_STACK, .size = regularFontSize, .color = LIGHT_TEXT_COLOR, .bold = false};
     static inline const TextFormat lightDisabledInputFontStyles{
-        .fontFamily = FONT_NAME_STACK, .size = regularFontSize, .color = 0x8A8A8A, .bold = false};
+        .fontFamily = FONT_NAME_STACK, .size = regularFontSize, .color = LIGHT_DISABLED_TEXT_COLOR, .bold = false};
 
     static constexpr int gridSize = 44;
     static constexpr int controlSize = 36;
@@ -61,11 +66,7 @@ public:
 
     static constexpr Color PRIMARY_BACKGROUND_COLOR = 0x3D4759;
     static constexpr Color PRIMARY_TEXT_COLOR = 0xF0FFFF;
-    static constexpr Color LIGHT_TEXT_COLOR = 0xE5E5E5;
-    static constexpr Color DARK_TEXT_COLOR = 0x1A1816;
     static constexpr Color SELECTED_TEXT_COLOR = 0xFF9900;
-    static constexpr Color LIGHT_DISABLED_TEXT_COLOR = 0x8A8A8A;
-    static constexpr Color DARK_DISABLED_TEXT_COLOR = 0x383430;
     static constexpr Color LIST_BACKGROUND_COLOR = 0x383430;
     static constexpr Color GROUPED_LIST_HEADER_BACKGROUND_COLOR = 0x2E2A26;
     static constexpr Color GROUPED_LIST_FOOTER_BACKGROUND_COLOR = 0x2E2A26;

@@ -11,8 +11,6 @@
 namespace platform {
 namespace {
 
-constexpr double DISABLED_ALPHA = 0.5;
-
 TextInput* focusedInput = nullptr;
 
 } // namespace
@@ -100,6 +98,16 @@ void TextInput::setFormat(TextFormat format) {
         invalidate();
 }
 
+void TextInput::setDisabledFormat(TextFormat format) {
+    if (disabledFormat_.set(std::move(format)))
+        invalidate();
+}
+
+const TextFormat& TextInput::shownFormat() const {
+    const auto& disabled = disabledFormat_.get();
+    return !isEnabled() && disabled && !format_.isSetByOwner() ? *disabled : format();
+}
+
 void TextInput::setPadding(Insets padding) {
     if (padding_.set(padding))
         invalidate();
@@ -124,8 +132,7 @@ void TextInput::layoutChildren() {
     }
     const Rect room = padding_.get().inside(size());
     field_->setPosition(room.x, room.y);
-    field_->setAlpha(isEnabled() ? 1 : DISABLED_ALPHA);
-    field_->show(editor_, format(), {room.width, room.height}, hasFocus());
+    field_->show(editor_, shownFormat(), {room.width, room.height}, hasFocus());
     layoutPrompt(room);
     if (hasFocus())
         stage()->textInputArea = boundsOnStage();

@@ -4,6 +4,8 @@
 #include "platform/text/TextFormat.h"
 #include "platform/toolkit/Theme.h"
 
+#include <optional>
+
 namespace platform {
 
 class EditableText;
@@ -56,6 +58,10 @@ public:
     void setBackgroundSkin(Ref<ImageSkin> skin);
     const TextFormat& format() const { return format_.get(); }
     void setFormat(TextFormat format);
+    /// The style's format of a disabled input. An input whose owner gave it a format keeps that one in every state.
+    void setDisabledFormat(TextFormat format);
+    /// What the text is drawn in now.
+    const TextFormat& shownFormat() const;
     void setPadding(Insets padding);
     /// The least width and height that take the input's touches, round its middle, also where it is drawn smaller.
     void setMinTouchSize(double size) { minTouchSize_.set(size); }
@@ -88,6 +94,7 @@ private:
     Styled<Ref<ImageSkin>> skin_;
     Size skinSize_;
     Styled<TextFormat> format_;
+    Styled<std::optional<TextFormat>> disabledFormat_;
     Styled<Insets> padding_;
     Styled<double> minTouchSize_;
     std::vector<Handle> stageListeners_;

@@ -66,6 +66,7 @@ public:
         return true;
     }
     const T& get() const { return value_; }
+    bool isSetByOwner() const { return setByOwner_; }
 
 private:
     T value_{};
