@@ -25,20 +25,12 @@ bool wouldBlock() {
 
 AnswerWriter::AnswerWriter(std::chrono::milliseconds stall, std::function<void(const std::string&)> ended)
     : stall_(stall), ended_(std::move(ended)) {
-    if (pipe2(wakeUp_, O_NONBLOCK | O_CLOEXEC) != 0)
-        throw std::runtime_error("No pipe to wake the writer of answers");
     thread_ = std::thread([this] { run(); });
 }
 
 AnswerWriter::~AnswerWriter() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake();
+    incoming_.stop();
     thread_.join();
-    close(wakeUp_[0]);
-    close(wakeUp_[1]);
 }
 
 void AnswerWriter::add(Answer answer) {
@@ -47,16 +39,7 @@ void AnswerWriter::add(Answer answer) {
     // An answer without a file nearly always fits in the socket at once, and then goes without the writer.
     if (writing.answer.file < 0 && writeSome(writing) != Step::Waiting)
         return end(writing);
-    {
-        const std::lock_guard lock(mutex_);
-        incoming_.push_back(std::move(writing));
-    }
-    wake();
-}
-
-void AnswerWriter::wake() {
-    const char byte = 0;
-    [[maybe_unused]] const ssize_t written = write(wakeUp_[1], &byte, 1);
+    incoming_.put(std::move(writing));
 }
 
 AnswerWriter::Step AnswerWriter::writeSome(Writing& writing) {
@@ -104,27 +87,17 @@ void AnswerWriter::run() {
     std::vector<Writing> writing;
     std::vector<pollfd> watched;
     for (;;) {
-        {
-            const std::lock_guard lock(mutex_);
-            if (stopping_)
-                break;
-            std::ranges::move(incoming_, std::back_inserter(writing));
-            incoming_.clear();
-        }
+        if (!incoming_.takeInto(writing))
+            break;
 
-        watched.assign(1, {.fd = wakeUp_[0], .events = POLLIN, .revents = 0});
+        watched.assign(1, incoming_.pipe().watch());
         Clock::time_point soonest = Clock::now() + std::chrono::seconds(1);
         for (const Writing& each : writing) {
             watched.push_back({.fd = each.answer.socket, .events = POLLOUT, .revents = 0});
             soonest = std::min(soonest, each.lastTaken + stall_);
         }
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now()).count();
-        if (poll(watched.data(), watched.size(), static_cast<int>(std::max<long long>(wait, 0))) < 0 && errno != EINTR)
+        if (!incoming_.pipe().poll(watched, soonest))
             break;
-
-        char drained[64];
-        while (read(wakeUp_[0], drained, sizeof drained) > 0) {
-        }
         const Clock::time_point now = Clock::now();
         std::vector<Writing> still;
         for (std::size_t index = 0; index < writing.size(); ++index) {
@@ -142,10 +115,8 @@ void AnswerWriter::run() {
         }
         writing = std::move(still);
     }
+    incoming_.takeInto(writing);
     for (const Writing& each : writing)
-        end(each);
-    const std::lock_guard lock(mutex_);
-    for (const Writing& each : incoming_)
         end(each);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/web/Handover.h"
+
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -51,14 +53,10 @@ private:
     /// Sends what the socket takes now, up to a share that leaves the other clients their turn.
     static Step writeSome(Writing& writing);
     void end(const Writing& writing);
-    void wake();
 
     std::chrono::milliseconds stall_;
     std::function<void(const std::string&)> ended_;
-    int wakeUp_[2] = {-1, -1};
-    std::mutex mutex_;
-    std::vector<Writing> incoming_;
-    bool stopping_ = false;
+    Handover<Writing> incoming_;
     std::thread thread_;
 };
 

@@ -20,28 +20,16 @@ constexpr std::size_t MAX_HEAD_BYTES = 16 << 10;
 
 RequestGatherer::RequestGatherer(std::function<void(Request)> ready, std::function<void(const std::string&)> dropped)
     : ready_(std::move(ready)), dropped_(std::move(dropped)) {
-    if (pipe2(wakeUp_, O_NONBLOCK | O_CLOEXEC) != 0)
-        throw std::runtime_error("No pipe to wake the gatherer of requests");
     thread_ = std::thread([this] { run(); });
 }
 
 RequestGatherer::~RequestGatherer() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake();
+    incoming_.stop();
     thread_.join();
-    close(wakeUp_[0]);
-    close(wakeUp_[1]);
 }
 
 void RequestGatherer::add(int socket, std::string peer, Clock::time_point deadline) {
-    {
-        const std::lock_guard lock(mutex_);
-        incoming_.push_back({socket, std::move(peer), deadline, {}});
-    }
-    wake();
+    incoming_.put({socket, std::move(peer), deadline, {}});
 }
 
 bool RequestGatherer::isWhole(const std::string& bytes, std::size_t maxBodyBytes) {
@@ -61,11 +49,6 @@ bool RequestGatherer::isWhole(const std::string& bytes, std::size_t maxBodyBytes
     return bytes.size() >= end + 4 + static_cast<std::size_t>(*length);
 }
 
-void RequestGatherer::wake() {
-    const char byte = 0;
-    [[maybe_unused]] const ssize_t written = write(wakeUp_[1], &byte, 1);
-}
-
 void RequestGatherer::drop(const Request& request) {
     shutdown(request.socket, SHUT_RDWR);
     close(request.socket);
@@ -76,27 +59,17 @@ void RequestGatherer::run() {
     std::vector<Request> waiting;
     std::vector<pollfd> watched;
     for (;;) {
-        {
-            const std::lock_guard lock(mutex_);
-            if (stopping_)
-                break;
-            std::ranges::move(incoming_, std::back_inserter(waiting));
-            incoming_.clear();
-        }
+        if (!incoming_.takeInto(waiting))
+            break;
 
-        watched.assign(1, {.fd = wakeUp_[0], .events = POLLIN, .revents = 0});
+        watched.assign(1, incoming_.pipe().watch());
         Clock::time_point soonest = Clock::now() + std::chrono::seconds(1);
         for (const Request& request : waiting) {
             watched.push_back({.fd = request.socket, .events = POLLIN, .revents = 0});
             soonest = std::min(soonest, request.deadline);
         }
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now()).count();
-        if (poll(watched.data(), watched.size(), static_cast<int>(std::max<long long>(wait, 0))) < 0 && errno != EINTR)
+        if (!incoming_.pipe().poll(watched, soonest))
             break;
-
-        char drained[64];
-        while (read(wakeUp_[0], drained, sizeof drained) > 0) {
-        }
         const Clock::time_point now = Clock::now();
         std::vector<Request> still;
         for (std::size_t index = 0; index < waiting.size(); ++index) {
@@ -118,10 +91,8 @@ void RequestGatherer::run() {
         }
         waiting = std::move(still);
     }
+    incoming_.takeInto(waiting);
     for (const Request& request : waiting)
-        drop(request);
-    const std::lock_guard lock(mutex_);
-    for (const Request& request : incoming_)
         drop(request);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/web/Handover.h"
+
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -39,14 +41,10 @@ public:
 private:
     void run();
     void drop(const Request& request);
-    void wake();
 
     std::function<void(Request)> ready_;
     std::function<void(const std::string&)> dropped_;
-    int wakeUp_[2] = {-1, -1};
-    std::mutex mutex_;
-    std::vector<Request> incoming_;
-    bool stopping_ = false;
+    Handover<Request> incoming_;
     std::thread thread_;
 };
 
