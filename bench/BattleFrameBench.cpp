@@ -1,19 +1,14 @@
-#include "OffscreenWindow.h"
+#include "FrameBench.h"
 #include "base/Random.h"
 #include "client/managers/TimeManager.h"
 #include "client/models/AppModel.h"
 #include "client/views/BattleFieldView.h"
 #include "journeys/BattleJourney.h"
-#include "platform/display/Renderer.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace tests;
 
-constexpr int VIEW_WIDTH = 540;
-constexpr int VIEW_HEIGHT = 960;
 constexpr int FRAMES = 1200;
 /// By side. Sixteen different atlases are the worst that two decks can do to the batching.
 constexpr std::array<std::array<int, 8>, 2> DECKS{
@@ -47,12 +42,7 @@ public:
         stage.record(list_);
     }
 
-    int render() {
-        Renderer& renderer = offscreenWindow().renderer();
-        renderer.draw(list_, VIEW_WIDTH, VIEW_HEIGHT);
-        renderer.finish();
-        return static_cast<int>(list_.batches.size());
-    }
+    int render() { return drawFrame(list_); }
 
     using BattleJourney::picture;
 
@@ -103,23 +93,13 @@ private:
     DrawList list_;
 };
 
-/// `own_ms` is the mean of a frame without its rasterising, and `draw_calls` the most of any frame.
 void BattleFrame(benchmark::State& state) {
     const int troops = static_cast<int>(state.range());
-    std::chrono::duration<double, std::milli> own{};
-    int drawCalls = 0;
     {
         Melee melee(troops);
-        for (auto _ : state) {
-            const auto began = std::chrono::steady_clock::now();
-            melee.step();
-            own += std::chrono::steady_clock::now() - began;
-            drawCalls = std::max(drawCalls, melee.render());
-        }
+        measureFrames(state, melee);
         melee.picture("battle-crowd");
     }
-    state.counters["own_ms"] = {own.count(), benchmark::Counter::kAvgIterations};
-    state.counters["draw_calls"] = drawCalls;
     // Unmeasured: the same crowd as a Persian player sees it.
     Melee(troops, "fa_IR").picture("battle-crowd");
 }

@@ -1,15 +1,10 @@
-#include "OffscreenWindow.h"
+#include "FrameBench.h"
 #include "journeys/Journey.h"
-#include "platform/display/Renderer.h"
-
-#include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace tests;
 
-constexpr int VIEW_WIDTH = 540;
-constexpr int VIEW_HEIGHT = 960;
 constexpr int FRAMES = 1200;
 /// The game's frame at its 40 frames a second.
 constexpr auto FRAME = 25ms;
@@ -35,12 +30,7 @@ public:
         stage.record(list_);
     }
 
-    int render() {
-        Renderer& renderer = offscreenWindow().renderer();
-        renderer.draw(list_, VIEW_WIDTH, VIEW_HEIGHT);
-        renderer.finish();
-        return static_cast<int>(list_.batches.size());
-    }
+    int render() { return drawFrame(list_); }
 
     using Journey::picture;
 
@@ -50,22 +40,12 @@ private:
     DrawList list_;
 };
 
-/// `own_ms` is the mean of a frame without its rasterising, and `draw_calls` the most of any frame.
 void DashboardFrame(benchmark::State& state) {
-    std::chrono::duration<double, std::milli> own{};
-    int drawCalls = 0;
     {
         IdleHome home;
-        for (auto _ : state) {
-            const auto began = std::chrono::steady_clock::now();
-            home.step();
-            own += std::chrono::steady_clock::now() - began;
-            drawCalls = std::max(drawCalls, home.render());
-        }
+        measureFrames(state, home);
         home.picture("dashboard-idle");
     }
-    state.counters["own_ms"] = {own.count(), benchmark::Counter::kAvgIterations};
-    state.counters["draw_calls"] = drawCalls;
     // Unmeasured: the same page as a Persian player sees it.
     IdleHome("fa_IR").picture("dashboard-idle");
 }
