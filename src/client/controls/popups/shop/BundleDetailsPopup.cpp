@@ -108,7 +108,7 @@ Ref<LayoutGroup> BundleDetailsPopup::createContents(const core::IntIntMap& outco
 
 void BundleDetailsPopup::showOldPrice(QorinButton& button, std::optional<int> worth) {
     button.messageFactory = [] {
-        const auto label = make<ShadowLabel>(ShadowLabel::Options{.align = TextAlign::Center, .fontSize = 0.75});
+        const auto label = make<ShadowLabel>(ShadowLabel::Options{.align = TextAlign::Center});
         const auto line = label->add<Devider>(0xF01C38);
         line->setRotation(-0.1);
         label->on(Event::RESIZE, line.get(), [label = label.get(), line = line.get()] {
