@@ -142,8 +142,12 @@ private:
     void settleLayers(const DrawList& list, const std::vector<unsigned>& ages);
     /// Keeps the runs of quads that have stayed for a while in new layers, where it is worth it.
     void keepRuns(const DrawList& list, const std::vector<unsigned>& ages);
-    /// The pixels that the quads from `first` to `end` draw, each time that they draw it.
-    static double drawnBy(const DrawList& list, std::size_t first, std::size_t end);
+    /// What the quads from `first` to `end` cover, in bands of whole pixels, and how many pixels they draw.
+    struct Coverage {
+        double covered = 0;
+        double drawn = 0;
+    };
+    static Coverage coverageOf(const DrawList& list, std::size_t first, std::size_t end);
     /// Draws the layer's quads into it, over `background`, and finds where it is solid and where it holds nothing.
     void keep(Layer& layer, const DrawList& list, std::array<float, 4> background);
     /// Puts these rectangles of the layer, whose quads begin at the list's quad `first`, at the list's bottom left
@@ -364,6 +368,8 @@ void Renderer::Device::settleLayers(const DrawList& list, const std::vector<unsi
 void Renderer::Device::keepRuns(const DrawList& list, const std::vector<unsigned>& ages) {
     // A tenth of a second: what moves now and then, as units in a battle do, would cost a layer each time it stops.
     constexpr unsigned SETTLED = 4;
+    // A second, for a run that is worth less: in a battle, what lies between moving units hardly stays so long.
+    constexpr unsigned STEADY = 40;
     const std::size_t quads = ages.size();
     const double viewArea = static_cast<double>(list.width) * list.height;
     for (std::size_t first = 0, end = 0; first < quads; first = std::max(end, first + 1)) {
@@ -371,21 +377,22 @@ void Renderer::Device::keepRuns(const DrawList& list, const std::vector<unsigned
             ++end;
         if (end == first)
             continue;
-        const bool settled =
-            (first > 0 || list.background == lastBackground_) &&
-            std::all_of(ages.begin() + static_cast<std::ptrdiff_t>(first),
-                        ages.begin() + static_cast<std::ptrdiff_t>(end), [](unsigned age) { return age >= SETTLED; });
+        const unsigned youngest = *std::min_element(ages.begin() + static_cast<std::ptrdiff_t>(first),
+                                                    ages.begin() + static_cast<std::ptrdiff_t>(end));
+        const bool settled = (first > 0 || list.background == lastBackground_) && youngest >= SETTLED;
         // A held layer lies within the run, as all of its quads are steady; a longer run takes its place.
         const bool held = std::ranges::any_of(
             layers_, [&](const Layer& layer) { return layer.holds() && layer.first == first && layer.end == end; });
         if (!settled || held)
             continue;
-        // Putting a layer costs no more than its quads, as it needs no filtering and leaves out what it does not hold;
-        // a small run is not worth a texture of the view's size. An opaque copy costs much less than the quads that it
-        // stands for.
-        const double drawn = drawnBy(list, first, end);
-        const bool opaque = first == 0 && drawn > 0.75 * viewArea;
-        if (drawn < viewArea / 32)
+        // An opaque copy costs much less than the quads that it stands for, and so does a layer over quads that
+        // overlap. One over quads side by side still saves their filtering and what it finds empty or solid, but each
+        // new layer waits for the renderer once, so only a run that has stayed for a while and is not small gets one.
+        const Coverage coverage = coverageOf(list, first, end);
+        const bool opaque = first == 0 && coverage.drawn > 0.75 * viewArea;
+        const bool overlapping = coverage.covered > 0 && coverage.drawn > 1.5 * coverage.covered;
+        const bool steady = youngest >= STEADY && coverage.drawn >= viewArea / 32;
+        if (!opaque && !overlapping && !steady)
             continue;
         for (Layer& layer : layers_)
             if (layer.holds() && layer.first < end && first < layer.end)
@@ -402,8 +409,9 @@ void Renderer::Device::keepRuns(const DrawList& list, const std::vector<unsigned
     }
 }
 
-double Renderer::Device::drawnBy(const DrawList& list, std::size_t first, std::size_t end) {
-    double drawn = 0;
+Renderer::Device::Coverage Renderer::Device::coverageOf(const DrawList& list, std::size_t first, std::size_t end) {
+    Coverage coverage;
+    std::vector<Rect> areas;
     std::size_t quad = 0;
     for (const DrawList::Batch& batch : list.batches) {
         for (int inBatch = 0; inBatch < batch.quadCount; ++inBatch, ++quad) {
@@ -413,11 +421,32 @@ double Renderer::Device::drawnBy(const DrawList& list, std::size_t first, std::s
             const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
             const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
             const Rect area = Rect(left, top, right - left, bottom - top).intersection(batch.clip);
-            if (!area.isEmpty())
-                drawn += area.width * area.height;
+            if (area.isEmpty())
+                continue;
+            coverage.drawn += area.width * area.height;
+            areas.push_back(area);
         }
     }
-    return drawn;
+    // Bands further apart than this are put apart, which leaves them apart once rounded out to whole pixels.
+    constexpr double GAP = 16;
+    std::ranges::sort(areas, {}, &Rect::y);
+    std::vector<Rect> bands;
+    for (const Rect& area : areas) {
+        if (!bands.empty() && area.y <= bands.back().bottom() + GAP)
+            bands.back() = bands.back().united(area);
+        else
+            bands.push_back(area);
+    }
+    const Rect view(0, 0, list.width, list.height);
+    for (const Rect& band : bands) {
+        const double x = std::floor(band.x);
+        const double y = std::floor(band.y);
+        const Rect box = Rect(x, y, std::ceil(band.right()) - x, std::ceil(band.bottom()) - y).intersection(view);
+        if (box.isEmpty())
+            continue;
+        coverage.covered += box.width * box.height;
+    }
+    return coverage;
 }
 
 namespace {
