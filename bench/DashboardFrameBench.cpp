@@ -9,12 +9,20 @@ constexpr int FRAMES = 1200;
 /// The game's frame at its 40 frames a second.
 constexpr auto FRAME = 25ms;
 
-/// The whole client on the home page, left alone: only the background drifts, so every frame is drawn.
+/// The whole client on the home page, left alone, as bench/figures.sh finds it in the program: a book waits in the
+/// first slot and a quest is passed, so its button and a pointing hand move beside the drifting background.
 class IdleHome final : public Journey {
 public:
     explicit IdleHome(std::string_view locale = "en_US") {
         useLocale(locale);
-        start();
+        start(account().veteran().waitingBook(111, 52).with([](server::Server&, server::Account& account) {
+            account.player().quests.push_back({.id = 1,
+                                               .type = core::Quest::TYPE_4_BATTLE_WINS,
+                                               .key = core::ResourceType::R13_BATTLES_WINS,
+                                               .nextStep = 1,
+                                               .target = 4,
+                                               .rewards = core::Quest::getReward(core::Quest::TYPE_4_BATTLE_WINS, 1)});
+        }));
         stage.setViewSize(VIEW_WIDTH, VIEW_HEIGHT);
         reach("battleButton");
         advance(3s);

@@ -181,6 +181,32 @@ TEST_F(Drawing, WhatStaysTheSameIsDrawnOnceYetEveryChangeShows) {
             {{50, 50, 0x800080}, {450, 50, 0}, {int(above->x()) + 5, 605, WHITE}, {int(above->x()), 605, 0}});
 }
 
+TEST_F(Drawing, WhatMovesBeneathAKeptLayerShowsWhereTheLayerLetsItAndNowhereElse) {
+    // Beneath: a red band that moves in every frame. Above it, kept: a solid square, a glass one and an added light,
+    // with nothing between them.
+    const auto band = stage.add<Quad>(900, 200, 0xFF0000);
+    const auto square = [&](double x, double width, Color color) {
+        const auto quad = stage.add<Quad>(width, 300, color);
+        quad->setX(x);
+        return quad;
+    };
+    square(0, 300, 0x0000FF);
+    square(400, 300, 0x00FF00)->setAlpha(0.5);
+    square(800, 100, WHITE)->setBlendMode(BlendMode::Add);
+    for (int frame = 0; frame < 12; ++frame) {
+        band->setX(frame);
+        expectPixels({{150, 100, 0x0000FF},
+                      {frame > 0 ? frame - 1 : 0, 100, 0x0000FF},
+                      {350, 100, 0xFF0000},
+                      {350, 250, 0},
+                      {550, 100, 0x808000},
+                      {550, 250, 0x008000},
+                      {850, 100, 0xFFFFFF},
+                      {850, 250, 0xFFFFFF},
+                      {frame + 905, 100, 0}});
+    }
+}
+
 TEST_F(Drawing, ABatchIsMarkedShrunkWhenAQuadOfItIsDrawnMoreThanAboutTwiceSmallerThanItsPicture) {
     struct Case {
         Point scale;

@@ -117,21 +117,17 @@ private:
         /// The quads of the last list that it holds; none when they are as many as it begins with.
         std::size_t first = 0;
         std::size_t end = 0;
-        /// Where it is put, in whole pixels from the top left: bands that do not overlap.
-        std::vector<Rect> boxes;
+        /// Where its pixels hide all that lies beneath them, and where they let some of it show, in whole pixels from
+        /// the top left; nothing is put where it holds nothing.
+        std::vector<Rect> solid;
+        std::vector<Rect> seeThrough;
+        /// Whether it was drawn over the clear colour, which it then holds in every pixel.
         bool opaque = false;
         /// Whether it is to be drawn in this frame.
         bool renew = false;
 
         bool holds() const { return end > first; }
         void drop() { first = end = 0; }
-    };
-
-    /// What some quads of a list cover, in bands of whole pixels, and how many pixels they draw.
-    struct Coverage {
-        std::vector<Rect> boxes;
-        double covered = 0;
-        double drawn = 0;
     };
 
     void prime(TexturePage& page);
@@ -146,11 +142,17 @@ private:
     void settleLayers(const DrawList& list, const std::vector<unsigned>& ages);
     /// Keeps the runs of quads that have stayed for a while in new layers, where it is worth it.
     void keepRuns(const DrawList& list, const std::vector<unsigned>& ages);
+    /// What the quads from `first` to `end` cover, in bands of whole pixels, and how many pixels they draw.
+    struct Coverage {
+        double covered = 0;
+        double drawn = 0;
+    };
     static Coverage coverageOf(const DrawList& list, std::size_t first, std::size_t end);
-    /// Draws the quads from `first` to `end` into the layer, over `background`.
-    void keep(Layer& layer, const DrawList& list, std::size_t first, std::size_t end, std::array<float, 4> background);
-    /// Puts the layer's quads, from the list's quad `first` on, at the list's bottom left corner at a pixel.
-    void put(const Layer& layer, const DrawList& list, std::size_t first, int left, int bottom);
+    /// Draws the layer's quads into it, over `background`, and finds where it is solid and where it holds nothing.
+    void keep(Layer& layer, const DrawList& list, std::array<float, 4> background);
+    /// Puts these rectangles of the layer, whose quads begin at the list's quad `first`, at the list's bottom left
+    /// corner at a pixel.
+    void put(const Layer& layer, std::size_t first, std::size_t count, const DrawList& list, int left, int bottom);
     /// Draws the quads from `first` to `end`, with the list's bottom left corner at a pixel of the bound frame buffer.
     void drawQuads(const DrawList& list, std::size_t first, std::size_t end, int left, int bottom);
 
@@ -159,7 +161,7 @@ private:
     GLuint levelZero_ = 0;
     std::size_t indexedQuads_ = 0;
     std::shared_ptr<std::vector<GLuint>> dropped_ = std::make_shared<std::vector<GLuint>>();
-    /// This frame's, with the layer's quad.
+    /// This frame's, with the layers' quads.
     std::vector<DrawList::Vertex> vertices_;
     std::vector<DrawList::Vertex> lastVertices_;
     std::vector<QuadKey> lastKeys_;
@@ -237,17 +239,25 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
     lastKeys_ = std::move(keys);
     lastBackground_ = list.background;
 
-    // The layers' quads go after the list's own. Changing the buffer after a draw would wait for the draw.
+    // The layers' quads go after the list's own. Changing the buffer after a draw would wait for the draw, so it is
+    // filled twice only when a layer is drawn, which must happen before its rectangles are known.
     using Vertex = DrawList::Vertex;
+    const auto upload = [this] {
+        reserveQuads(vertices_.size() / 4);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                     GL_STREAM_DRAW);
+    };
     vertices_.assign(list.vertices.begin(), list.vertices.end());
+    if (std::ranges::any_of(layers_, &Layer::renew)) {
+        upload();
+        for (Layer& layer : layers_)
+            if (std::exchange(layer.renew, false))
+                keep(layer, list, layer.opaque ? background : std::array<float, 4>{});
+    }
     const auto width = static_cast<float>(list.width);
     const auto height = static_cast<float>(list.height);
-    std::vector<std::pair<const Layer*, std::size_t>> puts;
-    for (const Layer& layer : layers_) {
-        if (!layer.holds())
-            continue;
-        puts.emplace_back(&layer, vertices_.size() / 4);
-        for (const Rect& box : layer.boxes) {
+    const auto addBoxes = [&](const std::vector<Rect>& boxes) {
+        for (const Rect& box : boxes) {
             for (int corner = 0; corner < 4; ++corner) {
                 const auto x = static_cast<float>(corner % 2 ? box.right() : box.x);
                 const auto y = static_cast<float>(corner / 2 ? box.bottom() : box.y);
@@ -255,14 +265,23 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
                 vertices_.push_back({x, y, x / width, 1 - y / height, {255, 255, 255, 255}});
             }
         }
+    };
+    struct Put {
+        const Layer* layer;
+        std::size_t solid;
+        std::size_t seeThrough;
+    };
+    std::vector<Put> puts;
+    for (const Layer& layer : layers_) {
+        if (!layer.holds())
+            continue;
+        Put& put = puts.emplace_back(&layer, vertices_.size() / 4, 0);
+        addBoxes(layer.solid);
+        put.seeThrough = vertices_.size() / 4;
+        addBoxes(layer.seeThrough);
     }
-    std::ranges::sort(puts, {}, [](const auto& put) { return put.first->first; });
-    reserveQuads(vertices_.size() / 4);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    for (Layer& layer : layers_)
-        if (std::exchange(layer.renew, false))
-            keep(layer, list, layer.first, layer.end, layer.opaque ? background : std::array<float, 4>{});
+    std::ranges::sort(puts, {}, [](const Put& put) { return put.layer->first; });
+    upload();
 
     glDisable(GL_SCISSOR_TEST);
     if (left > 0 || bottom > 0) {
@@ -272,21 +291,22 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
         glScissor(left, bottom, list.width, list.height);
     }
     glViewport(left, bottom, list.width, list.height);
-    if (puts.empty() || !puts.front().first->opaque) {
+    if (puts.empty() || !puts.front().layer->opaque) {
         glClearColor(background[0], background[1], background[2], background[3]);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glEnable(GL_SCISSOR_TEST);
     std::size_t drawn = 0;
-    for (const auto& [layer, firstQuad] : puts) {
-        drawQuads(list, drawn, layer->first, left, bottom);
-        // An opaque layer was drawn just as the picture would be, so copying it gives the same pixels; premultiplied
-        // colours make putting another over what lies beneath the same as drawing its quads there, up to rounding.
-        if (layer->opaque)
-            glDisable(GL_BLEND);
-        put(*layer, list, firstQuad, left, bottom);
+    for (const Put& put : puts) {
+        drawQuads(list, drawn, put.layer->first, left, bottom);
+        // A layer was drawn just as the picture would be, so copying its solid pixels gives the same pixels;
+        // premultiplied colours make putting the rest over what lies beneath the same as drawing its quads there, up
+        // to rounding.
+        glDisable(GL_BLEND);
+        this->put(*put.layer, put.solid, put.layer->solid.size(), list, left, bottom);
         glEnable(GL_BLEND);
-        drawn = layer->end;
+        this->put(*put.layer, put.seeThrough, put.layer->seeThrough.size(), list, left, bottom);
+        drawn = put.layer->end;
     }
     drawQuads(list, drawn, quads, left, bottom);
 }
@@ -348,27 +368,31 @@ void Renderer::Device::settleLayers(const DrawList& list, const std::vector<unsi
 void Renderer::Device::keepRuns(const DrawList& list, const std::vector<unsigned>& ages) {
     // A tenth of a second: what moves now and then, as units in a battle do, would cost a layer each time it stops.
     constexpr unsigned SETTLED = 4;
+    // A second, for a run that is worth less: in a battle, what lies between moving units hardly stays so long.
+    constexpr unsigned STEADY = 40;
     const std::size_t quads = ages.size();
-    const Rect view(0, 0, list.width, list.height);
+    const double viewArea = static_cast<double>(list.width) * list.height;
     for (std::size_t first = 0, end = 0; first < quads; first = std::max(end, first + 1)) {
         for (end = first; end < quads && ages[end] > 0;)
             ++end;
         if (end == first)
             continue;
-        const bool settled =
-            (first > 0 || list.background == lastBackground_) &&
-            std::all_of(ages.begin() + static_cast<std::ptrdiff_t>(first),
-                        ages.begin() + static_cast<std::ptrdiff_t>(end), [](unsigned age) { return age >= SETTLED; });
+        const unsigned youngest = *std::min_element(ages.begin() + static_cast<std::ptrdiff_t>(first),
+                                                    ages.begin() + static_cast<std::ptrdiff_t>(end));
+        const bool settled = (first > 0 || list.background == lastBackground_) && youngest >= SETTLED;
         // A held layer lies within the run, as all of its quads are steady; a longer run takes its place.
         const bool held = std::ranges::any_of(
             layers_, [&](const Layer& layer) { return layer.holds() && layer.first == first && layer.end == end; });
         if (!settled || held)
             continue;
-        Coverage coverage = coverageOf(list, first, end);
-        // An opaque copy costs much less than the quads that it stands for; putting a layer over the rest about as
-        // much as a quad of its size that needs no filtering.
-        const bool opaque = first == 0 && coverage.drawn > 0.75 * view.width * view.height;
-        if (!opaque && !(coverage.covered > 0 && coverage.drawn > 1.5 * coverage.covered))
+        // An opaque copy costs much less than the quads that it stands for, and so does a layer over quads that
+        // overlap. One over quads side by side still saves their filtering and what it finds empty or solid, but each
+        // new layer waits for the renderer once, so only a run that has stayed for a while and is not small gets one.
+        const Coverage coverage = coverageOf(list, first, end);
+        const bool opaque = first == 0 && coverage.drawn > 0.75 * viewArea;
+        const bool overlapping = coverage.covered > 0 && coverage.drawn > 1.5 * coverage.covered;
+        const bool steady = youngest >= STEADY && coverage.drawn >= viewArea / 32;
+        if (!opaque && !overlapping && !steady)
             continue;
         for (Layer& layer : layers_)
             if (layer.holds() && layer.first < end && first < layer.end)
@@ -379,7 +403,6 @@ void Renderer::Device::keepRuns(const DrawList& list, const std::vector<unsigned
         free->first = first;
         free->end = end;
         free->opaque = opaque;
-        free->boxes = opaque ? std::vector{view} : std::move(coverage.boxes);
         free->renew = true;
         // One layer drawn in a frame is enough.
         return;
@@ -421,14 +444,85 @@ Renderer::Device::Coverage Renderer::Device::coverageOf(const DrawList& list, st
         const Rect box = Rect(x, y, std::ceil(band.right()) - x, std::ceil(band.bottom()) - y).intersection(view);
         if (box.isEmpty())
             continue;
-        coverage.boxes.push_back(box);
         coverage.covered += box.width * box.height;
     }
     return coverage;
 }
 
-void Renderer::Device::keep(Layer& layer, const DrawList& list, std::size_t first, std::size_t end,
-                            std::array<float, 4> background) {
+namespace {
+
+/// What a square of a layer's pixels holds.
+enum class Cover : std::uint8_t { Nothing, Solid, SeeThrough };
+
+/// The squares in which a layer is looked at: as a software renderer draws in squares of 4 and tiles of 64, an edge
+/// of 16 keeps the rectangles few without putting much in vain.
+constexpr int SQUARE = 16;
+
+/// Answers what the square holds whose top left pixel is at `x` and `y` (from the top) of pixels read from the bottom.
+Cover coverOf(const std::vector<std::uint8_t>& pixels, int width, int height, int x, int y) {
+    bool solid = true;
+    bool nothing = true;
+    for (int row = y; row < std::min(y + SQUARE, height); ++row) {
+        const std::uint8_t* pixel = &pixels[(static_cast<std::size_t>(height - 1 - row) * width + x) * 4];
+        for (int column = x; column < std::min(x + SQUARE, width); ++column, pixel += 4) {
+            // An added light leaves the alpha at 0.
+            solid = solid && pixel[3] == 255;
+            nothing = nothing && (pixel[0] | pixel[1] | pixel[2] | pixel[3]) == 0;
+        }
+    }
+    return solid ? Cover::Solid : nothing ? Cover::Nothing : Cover::SeeThrough;
+}
+
+/// Joins the squares of each kind into few rectangles: runs along each row, and runs of the same ends down the rows.
+void findRectangles(const std::vector<std::uint8_t>& pixels, int width, int height, std::vector<Rect>& solid,
+                    std::vector<Rect>& seeThrough) {
+    struct Run {
+        int left;
+        int right;
+        Cover cover;
+        Rect rect;
+    };
+    const auto finish = [&](const Run& run) { (run.cover == Cover::Solid ? solid : seeThrough).push_back(run.rect); };
+    std::vector<Run> open;
+    std::vector<Run> row;
+    for (int y = 0; y < height; y += SQUARE) {
+        const int rowHeight = std::min(SQUARE, height - y);
+        row.clear();
+        for (int x = 0; x < width; x += SQUARE) {
+            const Cover cover = coverOf(pixels, width, height, x, y);
+            if (cover == Cover::Nothing)
+                continue;
+            if (!row.empty() && row.back().right == x && row.back().cover == cover)
+                row.back().right = std::min(x + SQUARE, width);
+            else
+                row.push_back({x, std::min(x + SQUARE, width), cover, {}});
+        }
+        std::vector<Run> next;
+        auto above = open.begin();
+        for (Run& run : row) {
+            while (above != open.end() && above->left < run.left)
+                finish(*above++);
+            if (above != open.end() && above->left == run.left && above->right == run.right &&
+                above->cover == run.cover) {
+                run.rect = above->rect;
+                run.rect.height += rowHeight;
+                ++above;
+            } else {
+                run.rect = Rect(run.left, y, run.right - run.left, rowHeight);
+            }
+            next.push_back(run);
+        }
+        for (; above != open.end(); ++above)
+            finish(*above);
+        open = std::move(next);
+    }
+    for (const Run& run : open)
+        finish(run);
+}
+
+} // namespace
+
+void Renderer::Device::keep(Layer& layer, const DrawList& list, std::array<float, 4> background) {
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     if (layer.width != list.width || layer.height != list.height) {
@@ -453,17 +547,27 @@ void Renderer::Device::keep(Layer& layer, const DrawList& list, std::size_t firs
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     glViewport(0, 0, list.width, list.height);
-    drawQuads(list, first, end, 0, 0);
+    drawQuads(list, layer.first, layer.end, 0, 0);
+
+    // Reading it back waits for it, once, and tells where it hides what lies beneath and where it holds nothing.
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(list.width) * list.height * 4);
+    glReadPixels(0, 0, list.width, list.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    layer.solid.clear();
+    layer.seeThrough.clear();
+    findRectangles(pixels, list.width, list.height, layer.solid, layer.seeThrough);
 }
 
-void Renderer::Device::put(const Layer& layer, const DrawList& list, std::size_t first, int left, int bottom) {
+void Renderer::Device::put(const Layer& layer, std::size_t first, std::size_t count, const DrawList& list, int left,
+                           int bottom) {
+    if (count == 0)
+        return;
     glUseProgram(programs_[0].id);
     glUniform2f(programs_[0].size, static_cast<float>(list.width), static_cast<float>(list.height));
     glBindTexture(GL_TEXTURE_2D, layer.texture);
     glBindSampler(0, 0);
     glScissor(left, bottom, list.width, list.height);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(layer.boxes.size() * 6), GL_UNSIGNED_INT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(first * 6 * sizeof(GLuint)));
 }
 

@@ -117,7 +117,15 @@ TEST_F(Widgets, ADriftingPatternStartsAgainAfterEachWholeTile) {
     }
     EXPECT_GT(wraps, 0);
 
-    // The pattern keeps the size of its first layout.
+    // The pattern keeps the size of its first layout, but one at no size does not count.
+    const auto unsized = screen().add<TileBackground>(
+        TileBackground::Options{.image = "home/tamblete-tile", .hasInnerShadow = false}, Anchor{.width = 0});
+    advance(100ms);
+    unsized->setAnchor(Anchor::fill());
+    advance(100ms);
+    EXPECT_EQ(unsized->children().front()->width(), background->width() + tile.width);
+    EXPECT_EQ(unsized->children().front()->height(), background->height() + tile.height);
+
     const double firstHeight = pattern.height();
     background->setAnchor(Anchor{.top = 0, .left = 0, .width = 1080, .height = stageHeight() + 400});
     advance(100ms);

@@ -30,9 +30,11 @@ void TileBackground::initialize() {
 void TileBackground::layoutChildren() {
     VornsLayout::layoutChildren();
     // One spare tile lies beyond the left and the bottom edge, for the drift to bring in; the size is that of the
-    // first layout, whatever the widget's size later.
-    if (std::exchange(sized_, true))
+    // first layout, whatever the widget's size later. A layout before the widget has a size of its own does not
+    // count: a screen pushed while its navigator waits for its own layout is laid out once at no size at all.
+    if (sized_ || width() <= 0 || height() <= 0)
         return;
+    sized_ = true;
     const Size tile = pattern_->texture().size();
     pattern_->setSize(width() + tile.width, height() + tile.height);
 }
