@@ -14,7 +14,7 @@ constexpr double MAX_TILES = 10'000;
 /// Page pixels to the screen pixel along an axis, up to which the renderer's bias always picks the page itself, with
 /// some slack for the driver's estimate.
 constexpr double MOST_SHRINK_WITHOUT_MIPMAPS = 2.1;
-/// How far back a quad looks for a batch to join: the batches that it may pass, and their quads.
+/// How far back a quad looks for a batch to join: that many of the last batches, past at most that many quads.
 constexpr std::size_t MAX_LOOK_BACK = 8;
 constexpr std::ptrdiff_t MAX_QUADS_PASSED = 64;
 
