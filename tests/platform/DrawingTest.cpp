@@ -232,6 +232,92 @@ TEST_F(Drawing, ABatchIsMarkedShrunkWhenAQuadOfItIsDrawnMoreThanAboutTwiceSmalle
     }
 }
 
+TEST_F(Drawing, AQuadJoinsAnEarlierBatchOfItsPageOnlyWhenNothingDrawnSinceLiesUnderIt) {
+    enum Look { PLAIN, CLIPPED, GREY, SHRUNK, COVER };
+    /// A picture of 100 by 100 at `x` on page `page`; a cover hides the whole view.
+    struct Drawn {
+        int page;
+        double x;
+        Look look = PLAIN;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Drawn> drawn;
+        /// Page and count of quads of each batch, in order.
+        std::vector<std::pair<int, int>> batches;
+        /// Where each quad of the list lies, in the list's order.
+        std::vector<double> xs;
+    };
+    const std::array<Texture, 3> pages{Texture(Bitmap(100, 100, GREEN)), Texture(Bitmap(100, 100, RED)),
+                                       Texture(Bitmap(100, 100, {0, 0, 255, 255}))};
+    const std::vector<Case> cases{
+        {"apart", {{0, 0}, {1, 200}, {0, 400}}, {{0, 2}, {1, 1}}, {0, 400, 200}},
+        {"overlapping", {{0, 0}, {1, 350}, {0, 400}}, {{0, 1}, {1, 1}, {0, 1}}, {0, 350, 400}},
+        {"touching", {{0, 0}, {1, 300}, {0, 400}}, {{0, 1}, {1, 1}, {0, 1}}, {0, 300, 400}},
+        {"less than a pixel apart", {{0, 0}, {1, 299.5}, {0, 400}}, {{0, 1}, {1, 1}, {0, 1}}, {0, 299.5, 400}},
+        {"past batches that overlap each other",
+         {{0, 0}, {1, 50}, {2, 600}, {0, 400}},
+         {{0, 2}, {1, 1}, {2, 1}},
+         {0, 400, 50, 600}},
+        {"over a batch before the one it joins",
+         {{2, 600}, {0, 0}, {1, 200}, {0, 600}},
+         {{2, 1}, {0, 2}, {1, 1}},
+         {600, 0, 600, 200}},
+        {"under a batch further back",
+         {{0, 0}, {1, 400}, {2, 200}, {0, 420}},
+         {{0, 1}, {1, 1}, {2, 1}, {0, 1}},
+         {0, 400, 200, 420}},
+        {"clipped", {{0, 0}, {1, 200}, {0, 400, CLIPPED}}, {{0, 1}, {1, 1}, {0, 1}}, {0, 200, 400}},
+        {"grey", {{0, 0}, {1, 200}, {0, 400, GREY}}, {{0, 1}, {1, 1}, {0, 1}}, {0, 200, 400}},
+        {"after a cover",
+         {{1, 200}, {0, 0}, {2, 0, COVER}, {0, 0}, {1, 200}, {0, 400}},
+         {{0, 2}, {1, 1}},
+         {0, 400, 200}},
+    };
+    for (const Case& test : cases) {
+        const auto layer = stage.add<Sprite>();
+        for (const auto& [page, x, look] : test.drawn) {
+            if (look == COVER) {
+                layer->add<Quad>(stage.stageWidth(), stage.stageHeight(), 0x000000);
+                continue;
+            }
+            const auto image = layer->add<Image>(pages[page]);
+            image->setX(x);
+            if (look == CLIPPED)
+                image->setClip(Rect{0, 0, 100, 50});
+            image->setDesaturated(look == GREY);
+        }
+        DrawList list;
+        stage.record(list);
+        std::vector<std::pair<int, int>> batches;
+        for (const DrawList::Batch& batch : list.batches) {
+            const auto page = std::ranges::find(pages, batch.page, &Texture::page) - pages.begin();
+            batches.emplace_back(static_cast<int>(page), batch.quadCount);
+        }
+        std::vector<double> xs;
+        for (std::size_t quad = 0; quad < list.vertices.size(); quad += 4)
+            xs.push_back(list.vertices[quad].x);
+        EXPECT_EQ(batches, test.batches) << test.name;
+        EXPECT_EQ(xs, test.xs) << test.name;
+        layer->dispose();
+    }
+}
+
+TEST_F(Drawing, AJoinedBatchIsShrunkWhenAnyOfItsQuadsIs) {
+    const Texture pages[]{Texture(Bitmap(100, 100, GREEN)), Texture(Bitmap(100, 100, RED))};
+    stage.add<Image>(pages[0]);
+    stage.add<Image>(pages[1])->setX(200);
+    const auto small = stage.add<Image>(pages[0]);
+    small->setX(400);
+    small->setScaleXY(0.4, 1);
+    DrawList list;
+    stage.record(list);
+    ASSERT_EQ(list.batches.size(), 2u);
+    EXPECT_EQ(list.batches[0].quadCount, 2);
+    EXPECT_TRUE(list.batches[0].shrunk);
+    EXPECT_FALSE(list.batches[1].shrunk);
+}
+
 TEST(BadPictures, AreRefused) {
     for (const char* xml : {"", "<TextureAtlas", "<Other/>", R"(<TextureAtlas scale="0"/>)",
                             R"(<TextureAtlas><SubTexture name="a" x="10" y="0" width="7" height="1"/></TextureAtlas>)"})

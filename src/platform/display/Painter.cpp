@@ -14,6 +14,9 @@ constexpr double MAX_TILES = 10'000;
 /// Page pixels to the screen pixel along an axis, up to which the renderer's bias always picks the page itself, with
 /// some slack for the driver's estimate.
 constexpr double MOST_SHRINK_WITHOUT_MIPMAPS = 2.1;
+/// How far back a quad looks for a batch to join: that many of the last batches, past at most that many quads.
+constexpr std::size_t MAX_LOOK_BACK = 8;
+constexpr std::ptrdiff_t MAX_QUADS_PASSED = 64;
 
 const Texture& whiteTexture() {
     static const Texture white(Bitmap(1, 1, {255, 255, 255, 255}));
@@ -56,6 +59,19 @@ Rect cell(const std::array<double, 4>& xs, const std::array<double, 4>& ys, int 
 }
 
 } // namespace
+
+bool Painter::Box::isApartFrom(const Box& other) const {
+    // A pixel is drawn when its middle is covered, so at least a pixel between them leaves no pixel to both, however
+    // the driver rounds. Unsure, as with a number that is not one, is no.
+    return right + 1 < other.left || other.right + 1 < left || bottom + 1 < other.top || other.bottom + 1 < top;
+}
+
+void Painter::Box::unite(const Box& other) {
+    left = std::min(left, other.left);
+    top = std::min(top, other.top);
+    right = std::max(right, other.right);
+    bottom = std::max(bottom, other.bottom);
+}
 
 Painter::Painter(DrawList& list, double density)
     : state{.matrix = {.a = density, .d = density}, .clip = Rect(0, 0, list.width, list.height)}, list_(list) {
@@ -123,6 +139,7 @@ void Painter::fill(const Rect& target, Color color) {
         // Clearing costs a software renderer next to nothing, and a layer of the view's size milliseconds.
         list_.vertices.clear();
         list_.batches.clear();
+        boxes_.clear();
         list_.background = color;
     } else if (!target.isEmpty()) {
         addQuad(whiteTexture(), whiteTexture().region(), cornersOf(target), color);
@@ -167,12 +184,11 @@ void Painter::addQuad(const Texture& texture, const Rect& pixels, const Corners&
 
     TexturePage* page = texture.page();
     const bool grey = state.grey || texture.isGrey();
-    auto& batches = list_.batches;
-    if (batches.empty() || batches.back().page != page || batches.back().grey != grey || batches.back().clip != clip)
-        batches.push_back({page, grey, clip, 0});
-    ++batches.back().quadCount;
+    const Box box{std::max(left, clip.x), std::max(top, clip.y), std::min(right, clip.right()),
+                  std::min(bottom, clip.bottom())};
+    const auto [batch, laterQuads] = placeFor(page, grey, box);
     if (shrinkOf({pixels.width, pixels.height}, at) > MOST_SHRINK_WITHOUT_MIPMAPS)
-        batches.back().shrunk = true;
+        batch.shrunk = true;
 
     // With premultiplied colours, an alpha of 0 hides nothing of what lies beneath: adding needs no draw of its own.
     const auto faded = [this](Color channel) {
@@ -181,10 +197,38 @@ void Painter::addQuad(const Texture& texture, const Rect& pixels, const Corners&
     const Pixel color{faded(tint >> 16), faded(tint >> 8), faded(tint), faded(state.additive ? 0 : 0xFF)};
     const Point perPixel{1.0 / page->width(), 1.0 / page->height()};
     const Corners onPage = cornersOf(pixels);
+    std::array<DrawList::Vertex, 4> vertices;
     for (int i = 0; i < 4; ++i)
-        list_.vertices.push_back({static_cast<float>(at[i].x), static_cast<float>(at[i].y),
-                                  static_cast<float>(onPage[i].x * perPixel.x),
-                                  static_cast<float>(onPage[i].y * perPixel.y), color});
+        vertices[i] = {static_cast<float>(at[i].x), static_cast<float>(at[i].y),
+                       static_cast<float>(onPage[i].x * perPixel.x), static_cast<float>(onPage[i].y * perPixel.y),
+                       color};
+    list_.vertices.insert(list_.vertices.end() - 4 * laterQuads, vertices.begin(), vertices.end());
+}
+
+Painter::Place Painter::placeFor(TexturePage* page, bool grey, const Box& box) {
+    auto& batches = list_.batches;
+    // Quads that do not overlap give the same picture in either order, so the quad may go into an earlier batch when
+    // nothing drawn after that batch lies under it.
+    std::size_t chosen = batches.size();
+    std::ptrdiff_t passed = 0;
+    for (std::size_t index = batches.size(); index-- > 0;) {
+        const DrawList::Batch& batch = batches[index];
+        if (batch.page == page && batch.grey == grey && batch.clip == state.clip) {
+            chosen = index;
+            break;
+        }
+        passed += batch.quadCount;
+        if (!box.isApartFrom(boxes_[index]) || passed > MAX_QUADS_PASSED || batches.size() - index >= MAX_LOOK_BACK)
+            break;
+    }
+    if (chosen == batches.size()) {
+        batches.push_back({page, grey, state.clip, 0});
+        boxes_.push_back(box);
+        passed = 0;
+    }
+    boxes_[chosen].unite(box);
+    ++batches[chosen].quadCount;
+    return {batches[chosen], passed};
 }
 
 } // namespace platform

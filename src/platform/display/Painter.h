@@ -4,6 +4,8 @@
 #include "platform/display/Texture.h"
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 namespace platform {
 
@@ -43,11 +45,29 @@ public:
 private:
     using Corners = std::array<Point, 4>;
 
+    /// Where a quad may draw, in pixels.
+    struct Box {
+        double left, top, right, bottom;
+
+        bool isApartFrom(const Box& other) const;
+        void unite(const Box& other);
+    };
+    /// The batch that a quad goes into, and how many quads of the list come after that batch.
+    struct Place {
+        DrawList::Batch& batch;
+        std::ptrdiff_t laterQuads;
+    };
+
     bool hidesAll(const Rect& target) const;
     void drawPart(const Texture& texture, const Rect& source, const Rect& target, Color tint);
     void addQuad(const Texture& texture, const Rect& pixels, const Corners& corners, Color tint);
+    /// Counts a quad on `page` that covers `box` in the batch that it goes into: the last one, or an earlier one when
+    /// nothing drawn after that lies under the quad.
+    Place placeFor(TexturePage* page, bool grey, const Box& box);
 
     DrawList& list_;
+    /// One for each batch: the box around its quads.
+    std::vector<Box> boxes_;
 };
 
 } // namespace platform
