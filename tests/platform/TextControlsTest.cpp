@@ -2,6 +2,7 @@
 #include "platform/TestFonts.h"
 #include "platform/display/DrawList.h"
 #include "platform/text/TextLayout.h"
+#include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/LayoutGroup.h"
 #include "platform/toolkit/TextInput.h"
@@ -127,6 +128,55 @@ TEST_F(TextControlsTest, ADisabledInputTakesTheStylesDisabledFormatUnlessItsOwne
     EXPECT_EQ(own->shownFormat().color, 0x123456);
     styled->setEnabled(true);
     EXPECT_EQ(styled->shownFormat().color, 0xE5E5E5);
+}
+
+TEST_F(TextControlsTest, AStylesLabelFormatsShowOnlyInLabelsMadeWithoutAFormatOfTheirOwn) {
+    struct TestTheme : Theme {
+        TestTheme() {
+            setStyle<Button>("", [](Button& button) {
+                button.setLabelFormat({.size = 50, .color = 0x1A1816});
+                button.setDisabledLabelFormat({.size = 50, .color = 0x383430});
+            });
+            setStyle<TextInput>("", [](TextInput& input) {
+                input.setPromptFormat({.size = 50, .color = 0xE5E5E5});
+                input.setDisabledPromptFormat({.size = 50, .color = 0x8A8A8A});
+            });
+        }
+    } theme;
+    // A button and an input whose labels have no format of their own, and twins whose labels have one.
+    std::array<Ref<Label>, 4> labels;
+    std::vector<Ref<Control>> controls;
+    for (const bool hasOwn : {false, true}) {
+        const auto factory = [&labels, hasOwn](std::size_t slot) {
+            return [&labels, hasOwn, slot] {
+                return labels[slot] =
+                           hasOwn ? make<Label>("", TextFormat{.size = 50, .color = 0x123456}) : make<Label>();
+            };
+        };
+        const auto button = group->add<Button>({.label = "Go"});
+        button->setLabelFactory(factory(hasOwn ? 2 : 0));
+        const auto input = group->add<TextInput>(Anchor{.top = 300, .left = 0, .width = 400, .height = 100});
+        input->setPrompt("Name");
+        input->setPromptFactory(factory(hasOwn ? 3 : 1));
+        controls.insert(controls.end(), {button, input});
+    }
+    const auto colors = [&labels] {
+        std::vector<Color> shown;
+        for (const auto& label : labels)
+            shown.push_back(label ? label->format().color : 0);
+        return shown;
+    };
+    stage.validate();
+    EXPECT_EQ(colors(), (std::vector<Color>{0x1A1816, 0xE5E5E5, 0x123456, 0x123456}));
+    for (const auto& control : controls)
+        control->setEnabled(false);
+    stage.validate();
+    EXPECT_EQ(colors(), (std::vector<Color>{0x383430, 0x8A8A8A, 0x123456, 0x123456}));
+    // A format that the owner then gives the label holds over the style's.
+    labels[0]->setColor(0xABCDEF);
+    controls[0]->setEnabled(true);
+    stage.validate();
+    EXPECT_EQ(labels[0]->format().color, 0xABCDEFu);
 }
 
 TEST_F(TextControlsTest, ASmallInputTakesTouchesOverItsLeastTouchArea) {

@@ -65,6 +65,9 @@ void setButtonColorStyle(Button& button, const ButtonStyle& style) {
     states->setTextureForState(Button::STATE_DISABLED,
                                style.small ? T::buttonSmallDisabledSkinTexture() : T::buttonDisabledSkinTexture());
     button.setDefaultSkin(states);
+    // The theme's label has a format of its own, so these show only in a label made without one.
+    button.setLabelFormat(T::darkUIFontStyles);
+    button.setDisabledLabelFormat(T::darkDisabledUIFontStyles);
     setBaseButtonStyles(button);
 }
 
@@ -105,9 +108,12 @@ void setTextInputStyles(TextInput& input) {
     states->setTextureForState(TextInput::STATE_FOCUSED, T::backgroundInsetFocusedSkinTexture());
     states->setTextureForState(TextInput::STATE_ERROR, T::backgroundInsetDangerSkinTexture());
     input.setBackgroundSkin(states);
-    // The client's inputs bring their own format, which then holds while disabled too; the prompt is the theme's label.
+    // The client's inputs bring their own format, which then holds while disabled too; the theme's label, a prompt's
+    // by default, has a format of its own.
     input.setFormat(T::lightInputFontStyles);
     input.setDisabledFormat(T::lightDisabledInputFontStyles);
+    input.setPromptFormat(T::lightFontStyles);
+    input.setDisabledPromptFormat(T::lightDisabledFontStyles);
     input.setPadding({T::smallControlGutterSize, T::smallGutterSize, T::smallControlGutterSize, T::smallGutterSize});
     input.setMinTouchSize(T::gridSize);
 }

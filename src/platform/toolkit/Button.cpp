@@ -43,6 +43,16 @@ void Button::setDefaultSkin(Ref<ImageSkin> skin) {
     invalidate();
 }
 
+void Button::setLabelFormat(TextFormat format) {
+    if (labelFormat_.set(std::move(format)))
+        invalidate();
+}
+
+void Button::setDisabledLabelFormat(TextFormat format) {
+    if (disabledLabelFormat_.set(std::move(format)))
+        invalidate();
+}
+
 Insets Button::padding() const {
     return {paddingTop_.get(), paddingRight_.get(), paddingBottom_.get(), paddingLeft_.get()};
 }
@@ -64,6 +74,9 @@ void Button::draw() {
         addChild(labelDisplay_);
     }
     if (labelDisplay_) {
+        const auto& disabled = disabledLabelFormat_.get();
+        if (const auto& format = !isEnabled() && disabled ? disabled : labelFormat_.get())
+            labelDisplay_->setStyleFormat(*format);
         labelDisplay_->setText(label_);
         labelDisplay_->setVisible(!label_.empty());
         labelDisplay_->validate();

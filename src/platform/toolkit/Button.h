@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/text/TextFormat.h"
 #include "platform/toolkit/Theme.h"
+
+#include <optional>
 
 namespace platform {
 
@@ -49,6 +52,9 @@ public:
     void setGap(double gap) { setStyled(gap_, gap); }
     /// A smaller button takes touches around it, up to this width and height.
     void setMinTouchSize(double size) { setStyled(minTouchSize_, size); }
+    /// The formats of a label made without one of its own, while the button is enabled and while it is disabled.
+    void setLabelFormat(TextFormat format);
+    void setDisabledLabelFormat(TextFormat format);
 
     std::string_view currentState() const;
 
@@ -81,6 +87,7 @@ private:
     Styled<Ref<ImageSkin>> skin_;
     Size skinSize_;
     Styled<double> paddingTop_, paddingRight_, paddingBottom_, paddingLeft_, gap_, minTouchSize_;
+    Styled<std::optional<TextFormat>> labelFormat_, disabledLabelFormat_;
     std::optional<int> touchId_;
     bool pressed_ = false;
 };

@@ -7,8 +7,13 @@
 
 namespace platform {
 
-Label::Label(std::string text, TextFormat format) : text_(std::move(text)), format_(std::move(format)) {
+Label::Label(std::string text) : text_(std::move(text)) {
     setQuickHitArea(true);
+}
+
+Label::Label(std::string text, TextFormat format) : Label(std::move(text)) {
+    format_ = std::move(format);
+    ownFormat_ = true;
 }
 
 Label::~Label() = default;
@@ -21,6 +26,16 @@ void Label::setText(std::string_view text) {
 }
 
 void Label::setFormat(const TextFormat& format) {
+    ownFormat_ = true;
+    applyFormat(format);
+}
+
+void Label::setStyleFormat(const TextFormat& format) {
+    if (!ownFormat_)
+        applyFormat(format);
+}
+
+void Label::applyFormat(const TextFormat& format) {
     if (format == format_)
         return;
     format_ = format;

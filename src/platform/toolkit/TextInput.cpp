@@ -108,6 +108,16 @@ const TextFormat& TextInput::shownFormat() const {
     return !isEnabled() && disabled && !format_.isSetByOwner() ? *disabled : format();
 }
 
+void TextInput::setPromptFormat(TextFormat format) {
+    if (promptFormat_.set(std::move(format)))
+        invalidate();
+}
+
+void TextInput::setDisabledPromptFormat(TextFormat format) {
+    if (disabledPromptFormat_.set(std::move(format)))
+        invalidate();
+}
+
 void TextInput::setPadding(Insets padding) {
     if (padding_.set(padding))
         invalidate();
@@ -145,6 +155,9 @@ void TextInput::layoutPrompt(const Rect& room) {
     }
     if (!promptLabel_)
         return;
+    const auto& disabled = disabledPromptFormat_.get();
+    if (const auto& format = !isEnabled() && disabled ? disabled : promptFormat_.get())
+        promptLabel_->setStyleFormat(*format);
     promptLabel_->setText(prompt_);
     promptLabel_->setVisible(editor_.text().empty() && editor_.composition().empty());
     promptLabel_->setVerticalAlign(rules().multiline ? VAlign::Top : VAlign::Middle);

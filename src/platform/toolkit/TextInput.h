@@ -62,6 +62,9 @@ public:
     void setDisabledFormat(TextFormat format);
     /// What the text is drawn in now.
     const TextFormat& shownFormat() const;
+    /// The formats of a prompt made without one of its own, while the input is enabled and while it is disabled.
+    void setPromptFormat(TextFormat format);
+    void setDisabledPromptFormat(TextFormat format);
     void setPadding(Insets padding);
     /// The least width and height that take the input's touches, round its middle, also where it is drawn smaller.
     void setMinTouchSize(double size) { minTouchSize_.set(size); }
@@ -95,6 +98,7 @@ private:
     Size skinSize_;
     Styled<TextFormat> format_;
     Styled<std::optional<TextFormat>> disabledFormat_;
+    Styled<std::optional<TextFormat>> promptFormat_, disabledPromptFormat_;
     Styled<Insets> padding_;
     Styled<double> minTouchSize_;
     std::vector<Handle> stageListeners_;

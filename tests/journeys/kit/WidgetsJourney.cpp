@@ -5,6 +5,7 @@
 #include "client/controls/screens/SimpleScreen.h"
 #include "client/controls/texts/OfferCountdown.h"
 #include "client/managers/TimeManager.h"
+#include "client/themes/MainTheme.h"
 #include "journeys/Journey.h"
 
 namespace tests {
@@ -88,6 +89,32 @@ TEST_F(Widgets, ATabKeepsItsWidthAndItsLabelsLookForLaterItems) {
     const auto label = std::dynamic_pointer_cast<Label>(find("tab-0 > two"));
     ASSERT_TRUE(label);
     EXPECT_EQ(label->format().color, 0xFF0000u);
+}
+
+TEST_F(Widgets, AStyledButtonsLabelKeepsTheThemesLookUnlessItWasMadeWithoutAFormat) {
+    Ref<Label> plain;
+    const auto bare = screen().add<Button>({.label = "Go", .styleName = MainTheme::STYLE_BUTTON_SMALL_NORMAL});
+    bare->setLabelFactory([&plain] { return plain = make<Label>(); });
+    const auto themed = screen().add<Button>({.label = "Go", .styleName = MainTheme::STYLE_BUTTON_SMALL_NORMAL});
+    const auto labelOf = [](const Button& button) {
+        for (const auto& child : button.children())
+            if (const auto label = std::dynamic_pointer_cast<Label>(child))
+                return label;
+        return Ref<Label>();
+    };
+    for (const bool enabled : {true, false}) {
+        for (const auto& button : {bare, themed})
+            button->setEnabled(enabled);
+        advance(100ms);
+        ASSERT_TRUE(plain);
+        EXPECT_EQ(plain->format().color, enabled ? MainTheme::DARK_TEXT_COLOR : MainTheme::DARK_DISABLED_TEXT_COLOR);
+        EXPECT_TRUE(plain->format().bold);
+        EXPECT_EQ(plain->format().size, MainTheme::regularFontSize);
+        const auto label = labelOf(*themed);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->format().color, MainTheme::PRIMARY_TEXT_COLOR);
+        EXPECT_EQ(label->format().size, MainTheme::gameFontSize);
+    }
 }
 
 TEST_F(Widgets, ADriftingPatternStartsAgainAfterEachWholeTile) {
