@@ -207,6 +207,34 @@ TEST_F(Drawing, WhatMovesBeneathAKeptLayerShowsWhereTheLayerLetsItAndNowhereElse
     }
 }
 
+TEST_F(Drawing, APictureMovingBeneathAKeptSolidSquareShowsItsOwnPixelsAllAroundIt) {
+    // Each column and row of the picture has a colour of its own, so a piece of it cut around the square shows
+    // whether it took the right part of the picture.
+    Bitmap stripes(256, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 256; ++x)
+            stripes.at(x, y) = {std::uint8_t(x), std::uint8_t(255 - x), std::uint8_t(y * 4), 255};
+    const Texture picture(std::move(stripes));
+    const auto moving = stage.add<Image>(picture);
+    // Kept after a few frames, as they overlap; solid, so that they hide what lies beneath them.
+    for (int copy = 0; copy < 3; ++copy) {
+        const auto square = stage.add<Quad>(64, 32, 0x0000FF);
+        square->setPosition(64, 16);
+    }
+    const auto shown = [](int column, int row) {
+        return Color(column) << 16 | Color(255 - column) << 8 | Color(row * 4);
+    };
+    for (int frame = 0; frame < 12; ++frame) {
+        moving->setX(frame);
+        expectPixels({{80, 30, 0x0000FF},
+                      {63, 30, shown(63 - frame, 30)},
+                      {128, 30, shown(128 - frame, 30)},
+                      {80, 15, shown(80 - frame, 15)},
+                      {127, 48, shown(127 - frame, 48)},
+                      {200, 60, shown(200 - frame, 60)}});
+    }
+}
+
 TEST_F(Drawing, ABatchIsMarkedShrunkWhenAQuadOfItIsDrawnMoreThanAboutTwiceSmallerThanItsPicture) {
     struct Case {
         Point scale;
