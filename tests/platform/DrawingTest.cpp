@@ -235,25 +235,6 @@ TEST_F(Drawing, APictureMovingBeneathAKeptSolidSquareShowsItsOwnPixelsAllAroundI
     }
 }
 
-TEST_F(Drawing, WhatAPictureHoldsShowsAlthoughTheEmptyRestOfItIsLeftOut) {
-    // Nothing but a red square, whose edges lie on those of the squares in which a page's emptiness is looked at.
-    Bitmap pixels(128, 128);
-    for (int y = 48; y < 64; ++y)
-        std::fill_n(&pixels.at(48, y), 16, RED);
-    const Texture square(std::move(pixels));
-    const auto image = stage.add<Image>(square);
-    // Half a pixel off, each pixel shows half of each of two neighbouring texels.
-    image->setPosition(0.5, 0.5);
-    expectPixels({{56, 56, 0xFF0000},
-                  {48, 56, 0x800000},
-                  {64, 56, 0x800000},
-                  {56, 48, 0x800000},
-                  {56, 64, 0x800000},
-                  {48, 48, 0x400000},
-                  {47, 56, 0},
-                  {100, 100, 0}});
-}
-
 TEST_F(Drawing, ABatchIsMarkedShrunkWhenAQuadOfItIsDrawnMoreThanAboutTwiceSmallerThanItsPicture) {
     struct Case {
         Point scale;

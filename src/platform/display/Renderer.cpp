@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -88,46 +87,7 @@ struct PageStorage final : TexturePage::Storage {
     GLuint id = 0;
     bool hasMipmaps = false;
     std::shared_ptr<std::vector<GLuint>> dropped;
-    /// For each square of the page, row by row, whether a sample filtered in it can find anything: whether a texel
-    /// in it or just beside it was ever written with something other than nothing.
-    std::vector<std::uint8_t> used;
-    int usedColumns = 0;
 };
-
-/// The edge of the squares in which a page's emptiness is looked at, in texels.
-constexpr int PAGE_SQUARE = 16;
-
-/// Notes in which squares of the page the patch's pixels can be found by a filtered sample.
-void markUsed(PageStorage& storage, int x, int y, const Bitmap& pixels) {
-    const int columns = storage.usedColumns;
-    const int rows = static_cast<int>(storage.used.size()) / columns;
-    std::vector<std::uint8_t> inRow(static_cast<std::size_t>(columns));
-    for (int row = 0; row < pixels.height(); ++row) {
-        std::ranges::fill(inRow, 0);
-        bool any = false;
-        const Pixel* pixel = &pixels.at(0, row);
-        for (int column = 0; column < pixels.width(); ++column, ++pixel) {
-            if (std::bit_cast<std::uint32_t>(*pixel) == 0)
-                continue;
-            // A sample between this texel and its neighbour reads both.
-            const int texel = x + column;
-            for (const int near : {texel - 1, texel, texel + 1})
-                if (near >= 0 && near / PAGE_SQUARE < columns)
-                    inRow[static_cast<std::size_t>(near / PAGE_SQUARE)] = 1;
-            any = true;
-        }
-        if (!any)
-            continue;
-        const int texel = y + row;
-        for (const int near : {texel - 1, texel, texel + 1}) {
-            if (near < 0 || near / PAGE_SQUARE >= rows)
-                continue;
-            std::uint8_t* line = &storage.used[static_cast<std::size_t>(near / PAGE_SQUARE * columns)];
-            for (int column = 0; column < columns; ++column)
-                line[column] |= inRow[static_cast<std::size_t>(column)];
-        }
-    }
-}
 
 } // namespace
 
@@ -194,10 +154,9 @@ private:
     /// Puts these rectangles of the layer, whose quads begin at the list's quad `first`, at the list's bottom left
     /// corner at a pixel.
     void put(const Layer& layer, std::size_t first, std::size_t count, const DrawList& list, int left, int bottom);
-    /// Leaves out of the rectangles drawn straight what can show nothing: the squares of their pages that hold
-    /// nothing, and what the solid pixels of a layer put after them will hide. Such a rectangle becomes the few
-    /// around what is left out. Fills `starts_`.
-    void cutUnseen(const DrawList& list);
+    /// Leaves out of the quads that lie beneath a layer what its solid pixels will hide: a rectangle drawn straight
+    /// becomes the few rectangles around them. Fills `starts_`.
+    void cutHidden(const DrawList& list);
     /// Draws the quads from `first` to `end`, with the list's bottom left corner at a pixel of the bound frame buffer.
     void drawQuads(const DrawList& list, std::size_t first, std::size_t end, int left, int bottom);
 
@@ -303,7 +262,7 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
             if (std::exchange(layer.renew, false))
                 keep(layer, list, layer.opaque ? background : std::array<float, 4>{});
     }
-    cutUnseen(list);
+    cutHidden(list);
     const auto width = static_cast<float>(list.width);
     const auto height = static_cast<float>(list.height);
     const auto addBoxes = [&](const std::vector<Rect>& boxes) {
@@ -627,102 +586,7 @@ namespace {
 struct Piece {
     float left, top, right, bottom;
     float u0, v0, u1, v1;
-    bool operator==(const Piece&) const = default;
 };
-
-Piece wholeOf(const DrawList::Vertex* corners) {
-    return {corners[0].x, corners[0].y, corners[3].x, corners[3].y,
-            corners[0].u, corners[0].v, corners[3].u, corners[3].v};
-}
-
-/// Along one edge of an upright quad: where it lies on the view, and the texels of its page that it shows.
-struct Span {
-    float near, far;
-    float start, end;
-    int pageSize;
-
-    /// Where a texel's edge lies on the view and on the page; the quad's own edges stay as they are.
-    float place(float texel) const {
-        return texel == start ? near : texel == end ? far : near + (texel - start) / (end - start) * (far - near);
-    }
-    float onPage(float texel, float nearOnPage, float farOnPage) const {
-        return texel == start ? nearOnPage : texel == end ? farOnPage : texel / static_cast<float>(pageSize);
-    }
-};
-
-/// The parts of an upright quad that can show something of its page: the whole, unless the quad is large and the
-/// page holds nothing in some of the squares that it shows.
-void findUsed(const PageStorage& storage, const TexturePage& page, const DrawList::Vertex* corners,
-              std::vector<Piece>& pieces) {
-    const Piece whole = wholeOf(corners);
-    pieces.assign(1, whole);
-    const Span across{whole.left, whole.right, whole.u0 * static_cast<float>(page.width()),
-                      whole.u1 * static_cast<float>(page.width()), page.width()};
-    const Span down{whole.top, whole.bottom, whole.v0 * static_cast<float>(page.height()),
-                    whole.v1 * static_cast<float>(page.height()), page.height()};
-    // Smaller ones cost less to draw than to cut; a page shown mirrored is drawn whole.
-    constexpr float WORTH_CUTTING = 3 * PAGE_SQUARE;
-    if (across.end - across.start < WORTH_CUTTING || down.end - down.start < WORTH_CUTTING)
-        return;
-    const int columns = storage.usedColumns;
-    const int rows = static_cast<int>(storage.used.size()) / columns;
-    const auto squares = [](const Span& span, int count) {
-        const int first = std::clamp(static_cast<int>(std::floor(span.start / PAGE_SQUARE)), 0, count - 1);
-        const int last = std::clamp(static_cast<int>(std::ceil(span.end / PAGE_SQUARE)), first + 1, count);
-        return std::pair{first, last};
-    };
-    const auto [left, right] = squares(across, columns);
-    const auto [top, bottom] = squares(down, rows);
-
-    // Runs of used squares along each row, joined with the same run of the rows above.
-    struct Run {
-        int first, end, top, bottom;
-    };
-    std::vector<Run> found;
-    std::vector<Run> open;
-    std::vector<Run> next;
-    bool all = true;
-    for (int row = top; row < bottom; ++row) {
-        next.clear();
-        const std::uint8_t* line = &storage.used[static_cast<std::size_t>(row * columns)];
-        for (int column = left; column < right;) {
-            if (!line[column]) {
-                all = false;
-                ++column;
-                continue;
-            }
-            int end = column;
-            while (end < right && line[end])
-                ++end;
-            const auto above =
-                std::ranges::find_if(open, [&](const Run& run) { return run.first == column && run.end == end; });
-            if (above != open.end()) {
-                next.push_back({column, end, above->top, row + 1});
-                open.erase(above);
-            } else {
-                next.push_back({column, end, row, row + 1});
-            }
-            column = end;
-        }
-        found.insert(found.end(), open.begin(), open.end());
-        std::swap(open, next);
-    }
-    found.insert(found.end(), open.begin(), open.end());
-    if (all)
-        return;
-
-    pieces.clear();
-    for (const Run& run : found) {
-        const float low = std::max(static_cast<float>(run.first * PAGE_SQUARE), across.start);
-        const float high = std::min(static_cast<float>(run.end * PAGE_SQUARE), across.end);
-        const float upper = std::max(static_cast<float>(run.top * PAGE_SQUARE), down.start);
-        const float lower = std::min(static_cast<float>(run.bottom * PAGE_SQUARE), down.end);
-        if (low < high && upper < lower)
-            pieces.push_back({across.place(low), down.place(upper), across.place(high), down.place(lower),
-                              across.onPage(low, whole.u0, whole.u1), down.onPage(upper, whole.v0, whole.v1),
-                              across.onPage(high, whole.u0, whole.u1), down.onPage(lower, whole.v0, whole.v1)});
-    }
-}
 
 /// Answers whether the quad is a rectangle that shows its page upright, and so can be cut into rectangles.
 bool isUpright(const DrawList::Vertex* corners) {
@@ -771,13 +635,15 @@ void cutOut(std::vector<Piece>& pieces, const Rect& hidden) {
 
 } // namespace
 
-void Renderer::Device::cutUnseen(const DrawList& list) {
+void Renderer::Device::cutHidden(const DrawList& list) {
     const std::size_t quads = list.vertices.size() / 4;
     // The solid rectangles of the layers put after each stretch of quads drawn straight.
     std::vector<const Layer*> held;
     for (const Layer& layer : layers_)
         if (layer.holds() && !layer.solid.empty())
             held.push_back(&layer);
+    if (held.empty())
+        return;
     std::ranges::sort(held, {}, &Layer::first);
 
     std::vector<DrawList::Vertex> cut;
@@ -785,40 +651,33 @@ void Renderer::Device::cutUnseen(const DrawList& list) {
     starts_.assign(quads + 1, 0);
     std::vector<Piece> pieces;
     bool changed = false;
-    std::size_t quad = 0;
-    for (const DrawList::Batch& batch : list.batches) {
-        const auto& storage = static_cast<const PageStorage&>(*batch.page->storage);
-        // A mipmap mixes texels from further away than a sample of the page itself does.
-        const bool byEmptiness = !(batch.shrunk && storage.hasMipmaps);
-        for (int inBatch = 0; inBatch < batch.quadCount; ++inBatch, ++quad) {
-            starts_[quad] = cut.size() / 4;
-            const DrawList::Vertex* corners = &list.vertices[quad * 4];
-            const auto above = std::ranges::find_if(held, [&](const Layer* layer) { return layer->first > quad; });
-            const bool inLayer = std::ranges::any_of(
-                layers_, [&](const Layer& layer) { return layer.holds() && layer.first <= quad && quad < layer.end; });
-            if (inLayer || !isUpright(corners)) {
-                cut.insert(cut.end(), corners, corners + 4);
-                continue;
-            }
-            if (byEmptiness)
-                findUsed(storage, *batch.page, corners, pieces);
-            else
-                pieces.assign(1, wholeOf(corners));
-            for (auto layer = above; layer != held.end() && !pieces.empty(); ++layer)
-                for (const Rect& hidden : (*layer)->solid)
-                    cutOut(pieces, hidden);
-            if (pieces.size() == 1 && pieces[0] == wholeOf(corners)) {
-                cut.insert(cut.end(), corners, corners + 4);
-                continue;
-            }
-            changed = true;
-            const Pixel tint = corners[0].tint;
-            for (const Piece& piece : pieces)
-                cut.insert(cut.end(), {{piece.left, piece.top, piece.u0, piece.v0, tint},
-                                       {piece.right, piece.top, piece.u1, piece.v0, tint},
-                                       {piece.left, piece.bottom, piece.u0, piece.v1, tint},
-                                       {piece.right, piece.bottom, piece.u1, piece.v1, tint}});
+    for (std::size_t quad = 0; quad < quads; ++quad) {
+        starts_[quad] = cut.size() / 4;
+        const DrawList::Vertex* corners = &list.vertices[quad * 4];
+        const auto above = std::ranges::find_if(held, [&](const Layer* layer) { return layer->first > quad; });
+        const bool inLayer = std::ranges::any_of(
+            layers_, [&](const Layer& layer) { return layer.holds() && layer.first <= quad && quad < layer.end; });
+        if (above == held.end() || inLayer || !isUpright(corners)) {
+            cut.insert(cut.end(), corners, corners + 4);
+            continue;
         }
+        pieces.assign(1, {corners[0].x, corners[0].y, corners[3].x, corners[3].y, corners[0].u, corners[0].v,
+                          corners[3].u, corners[3].v});
+        for (auto layer = above; layer != held.end() && !pieces.empty(); ++layer)
+            for (const Rect& hidden : (*layer)->solid)
+                cutOut(pieces, hidden);
+        if (pieces.size() == 1 && pieces[0].left == corners[0].x && pieces[0].top == corners[0].y &&
+            pieces[0].right == corners[3].x && pieces[0].bottom == corners[3].y) {
+            cut.insert(cut.end(), corners, corners + 4);
+            continue;
+        }
+        changed = true;
+        const Pixel tint = corners[0].tint;
+        for (const Piece& piece : pieces)
+            cut.insert(cut.end(), {{piece.left, piece.top, piece.u0, piece.v0, tint},
+                                   {piece.right, piece.top, piece.u1, piece.v0, tint},
+                                   {piece.left, piece.bottom, piece.u0, piece.v1, tint},
+                                   {piece.right, piece.bottom, piece.u1, piece.v1, tint}});
     }
     starts_[quads] = cut.size() / 4;
     if (!changed) {
@@ -887,9 +746,6 @@ bool Renderer::Device::bind(TexturePage& page) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.width(), page.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        storage->usedColumns = (page.width() + PAGE_SQUARE - 1) / PAGE_SQUARE;
-        storage->used.assign(
-            static_cast<std::size_t>(storage->usedColumns) * ((page.height() + PAGE_SQUARE - 1) / PAGE_SQUARE), 0);
         page.storage = std::move(storage);
         changed = true;
     }
@@ -898,7 +754,6 @@ bool Renderer::Device::bind(TexturePage& page) {
     for (const auto& [x, y, pixels] : page.takePatches()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels.data());
-        markUsed(storage, x, y, pixels);
         changed = true;
     }
 
