@@ -235,6 +235,26 @@ TEST_F(Drawing, APictureMovingBeneathAKeptSolidSquareShowsItsOwnPixelsAllAroundI
     }
 }
 
+TEST_F(Drawing, AKeptLayerOfTheWholeViewShowsWholeWhatEverWasClippedBeforeIt) {
+    // Beneath: a picture of the whole view, which becomes a layer that holds the clear colour. Above it, moving in
+    // every frame: a quad clipped to a corner, drawn last.
+    const Texture halves([] {
+        Bitmap pixels(2, 1, RED);
+        pixels.at(1, 0) = GREEN;
+        return pixels;
+    }());
+    const auto field = stage.add<Image>(halves);
+    field->setSize(stage.stageWidth(), stage.stageHeight());
+    const auto mover = stage.add<Quad>(10, 10, WHITE);
+    mover->setClip(Rect{0, 0, 40, 40});
+    const int right = int(stage.stageWidth()) - 20;
+    const int low = int(stage.stageHeight()) - 20;
+    for (int frame = 0; frame < 12; ++frame) {
+        mover->setX(frame);
+        expectPixels({{20, low, 0xFF0000}, {right, 20, 0x00FF00}, {frame + 5, 5, WHITE}});
+    }
+}
+
 TEST_F(Drawing, ABatchIsMarkedShrunkWhenAQuadOfItIsDrawnMoreThanAboutTwiceSmallerThanItsPicture) {
     struct Case {
         Point scale;

@@ -154,6 +154,9 @@ private:
     /// Puts these rectangles of the layer, whose quads begin at the list's quad `first`, at the list's bottom left
     /// corner at a pixel.
     void put(const Layer& layer, std::size_t first, std::size_t count, const DrawList& list, int left, int bottom);
+    /// Copies the whole of a layer that holds the clear colour, which nothing is drawn before, at the list's bottom
+    /// left corner at a pixel: the software renderer copies it for less than it draws it.
+    void copyWhole(const Layer& layer, const DrawList& list, int left, int bottom);
     /// Leaves out of the quads that lie beneath a layer what its solid pixels will hide: a rectangle drawn straight
     /// becomes the few rectangles around them. Fills `starts_`.
     void cutHidden(const DrawList& list);
@@ -312,7 +315,10 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
         // premultiplied colours make putting the rest over what lies beneath the same as drawing its quads there, up
         // to rounding.
         glDisable(GL_BLEND);
-        this->put(*put.layer, put.solid, put.layer->solid.size(), list, left, bottom);
+        if (put.layer->opaque)
+            copyWhole(*put.layer, list, left, bottom);
+        else
+            this->put(*put.layer, put.solid, put.layer->solid.size(), list, left, bottom);
         glEnable(GL_BLEND);
         this->put(*put.layer, put.seeThrough, put.layer->seeThrough.size(), list, left, bottom);
         drawn = put.layer->end;
@@ -685,6 +691,16 @@ void Renderer::Device::cutHidden(const DrawList& list) {
         return;
     }
     vertices_ = std::move(cut);
+}
+
+void Renderer::Device::copyWhole(const Layer& layer, const DrawList& list, int left, int bottom) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.frame);
+    glScissor(left, bottom, list.width, list.height);
+    glBlitFramebuffer(0, 0, list.width, list.height, left, bottom, left + list.width, bottom + list.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
 void Renderer::Device::drawQuads(const DrawList& list, std::size_t first, std::size_t end, int left, int bottom) {
