@@ -7,6 +7,7 @@
 #include "client/managers/TimeManager.h"
 #include "client/themes/MainTheme.h"
 #include "journeys/Journey.h"
+#include "platform/toolkit/TextInput.h"
 
 namespace tests {
 namespace {
@@ -116,6 +117,59 @@ TEST_F(Widgets, AStyledButtonsLabelKeepsTheThemesLookUnlessItWasMadeWithoutAForm
         EXPECT_EQ(label->format().size, MainTheme::gameFontSize);
     }
 }
+
+/// The theme's own text formats, which only a label or a prompt made without a format of its own shows.
+class ThemeTexts : public Bilingual<Widgets> {};
+
+TEST_P(ThemeTexts, ShowEnabledAndDisabledInAFormatlessLabelPromptAndText) {
+    const auto formatless = [] { return make<Label>(); };
+    struct Row {
+        Ref<Button> button;
+        Ref<TextInput> prompted;
+        Ref<TextInput> typed;
+    };
+    std::vector<Row> rows;
+    for (const bool enabled : {true, false}) {
+        const double top = enabled ? 300 : 600;
+        Row& row = rows.emplace_back();
+        row.button = screen().add<Button>({.label = loc("popup_ok_label"), .styleName = MainTheme::STYLE_BUTTON_NORMAL},
+                                          Anchor{.top = top, .left = 60, .width = 300, .height = 120});
+        row.button->setLabelFactory(formatless);
+        row.prompted = screen().add<TextInput>(Anchor{.top = top, .left = 420, .width = 560, .height = 110});
+        row.prompted->setPromptFactory(formatless);
+        row.prompted->setPrompt(loc("popup_select_name_prompt"));
+        row.typed = screen().add<TextInput>(Anchor{.top = top + 150, .left = 420, .width = 560, .height = 110});
+        row.typed->setText(loc("popup_select_name_prompt"));
+        for (const Ref<Control>& control : std::vector<Ref<Control>>{row.button, row.prompted, row.typed})
+            control->setEnabled(enabled);
+    }
+    advance(1s);
+    picture("kit-theme-texts");
+
+    const auto labelIn = [](const auto& parent) {
+        for (const auto& child : parent.children())
+            if (const auto label = std::dynamic_pointer_cast<Label>(child))
+                return label;
+        return Ref<Label>();
+    };
+    for (const Row& row : rows) {
+        const bool enabled = row.button->isEnabled();
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        const auto label = labelIn(*row.button);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->format().color, enabled ? MainTheme::DARK_TEXT_COLOR : MainTheme::DARK_DISABLED_TEXT_COLOR);
+        EXPECT_TRUE(label->format().bold);
+        const auto prompt = labelIn(*row.prompted);
+        ASSERT_TRUE(prompt);
+        EXPECT_EQ(prompt->format().color, enabled ? MainTheme::LIGHT_TEXT_COLOR : MainTheme::LIGHT_DISABLED_TEXT_COLOR);
+        EXPECT_FALSE(prompt->format().bold);
+        EXPECT_EQ(row.typed->shownFormat().color,
+                  enabled ? MainTheme::LIGHT_TEXT_COLOR : MainTheme::LIGHT_DISABLED_TEXT_COLOR);
+        EXPECT_EQ(row.typed->shownFormat().fontFamily, MainTheme::FONT_NAME_STACK);
+    }
+}
+
+IN_BOTH_LANGUAGES(ThemeTexts);
 
 TEST_F(Widgets, ADriftingPatternStartsAgainAfterEachWholeTile) {
     constexpr double speed = 0.8;
