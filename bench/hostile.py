@@ -6,6 +6,7 @@
                                                     command (a niceness above 0 stands for clients on other machines)
     bench/hostile.py flood PORT SERVER_PID          one address opens connections up to the server's limit; another logs in
     bench/hostile.py refused PORT                   how long a login with a wrong password keeps its connection
+    bench/hostile.py held-bodies HTTP_PORT          40 requests that hold their bodies back; fetches of another client
 
 The hostile clients come from 127.0.0.2 (the flood from 127.0.0.1), the other client from the other address; traffic
 goes to the server on 127.0.0.1 only, and every loop is bounded in count and time. Not part of the tests: its figures
@@ -325,6 +326,81 @@ def refused(port):
         print(f"a wrong password: the connection ended {time.perf_counter() - began:.1f} s after the refusal ({error})")
 
 
+# The heads of requests whose bodies never come whole: one sent in chunks, a chunk a second; one far over any limit;
+# one of a length that cannot be.
+HELD_BODIES = {
+    "chunked": "Transfer-Encoding: chunked",
+    "over the limit": "Content-Length: 1073741824",
+    "negative": "Content-Length: -5",
+}
+
+
+def held_bodies(http_port, connections=40, seconds=30):
+    """Each hostile connection opens again once the server has ended it, at most every half second."""
+    stop = time.monotonic() + seconds
+    answers = {kind: [] for kind in HELD_BODIES}
+    lock = threading.Lock()
+
+    def hold(kind):
+        head = f"POST /tunnel HTTP/1.1\r\nHost: x\r\n{HELD_BODIES[kind]}\r\n\r\n".encode()
+        while time.monotonic() < stop:
+            opened = time.monotonic()
+            connection = socket.socket()
+            connection.bind((HOSTILE, 0))
+            connection.settimeout(1)
+            reply = b""
+            sent = answered = None
+            try:
+                connection.connect((SERVER, http_port))
+                connection.sendall(head)
+                sent = time.monotonic()
+                while time.monotonic() < stop:
+                    readable, _, _ = select.select([connection], [], [], 1)
+                    if readable:
+                        got = connection.recv(4096)
+                        if not got:
+                            break
+                        reply += got
+                        answered = answered or time.monotonic()
+                    elif kind == "chunked":
+                        connection.sendall(b"1\r\nx\r\n")
+                else:
+                    sent = None
+            except OSError:
+                pass
+            finally:
+                connection.close()
+            if sent is not None:
+                status = reply.split(b" ", 2)[1].decode() if reply.startswith(b"HTTP/") else "closed"
+                with lock:
+                    answers[kind].append(((answered or time.monotonic()) - sent, status))
+            time.sleep(max(0.0, opened + 0.5 - time.monotonic()))
+
+    kinds = list(HELD_BODIES)
+    threads = [threading.Thread(target=hold, args=(kinds[i % len(kinds)],)) for i in range(connections)]
+    for thread in threads:
+        thread.start()
+    time.sleep(2)
+    taken = []
+    statuses = set()
+    while time.monotonic() < stop - 2:
+        seconds_taken, status = fetch(http_port, "/configs/config.php")
+        taken.append(seconds_taken)
+        statuses.add(status)
+        time.sleep(max(0.0, 1 - seconds_taken))
+    for thread in threads:
+        thread.join()
+    print(f"{connections} connections from one address hold request bodies; answers to the other client: "
+          f"{sorted(statuses)}")
+    describe("/configs/config.php", taken)
+    print(f"  over 1 s: {sum(1 for t in taken if t > 1)}")
+    for kind, ended in answers.items():
+        if ended:
+            describe(f"{kind}, until answered or closed", [t for t, _ in ended])
+            print(f"  statuses: {sorted(set(s for _, s in ended))}; over 1 s: {sum(1 for t, _ in ended if t > 1)}")
+
+
 if __name__ == "__main__":
     mode, *ports = sys.argv[1:]
-    {"slow-readers": slow_readers, "downloads": downloads, "flood": flood, "refused": refused}[mode](*map(int, ports))
+    {"slow-readers": slow_readers, "downloads": downloads, "flood": flood, "refused": refused,
+     "held-bodies": held_bodies}[mode](*map(int, ports))

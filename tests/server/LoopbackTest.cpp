@@ -10,6 +10,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -145,12 +146,38 @@ public:
         address.sin_port = htons(static_cast<std::uint16_t>(port));
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         isSent_ = connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                  send(socket_, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
+                  ::send(socket_, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
     }
     ~RawClient() { close(socket_); }
     RawClient(RawClient&& other) noexcept : socket_(std::exchange(other.socket_, -1)), isSent_(other.isSent_) {}
 
     bool isSent() const { return isSent_; }
+
+    /// Sends more of the request, if the connection takes it at once.
+    void send(std::string_view more) const { ::send(socket_, more.data(), more.size(), MSG_DONTWAIT | MSG_NOSIGNAL); }
+
+    /// Whether the server has sent something, or ended the connection, within `wait`.
+    bool hasAnswered(std::chrono::milliseconds wait) const {
+        pollfd entry{.fd = socket_, .events = POLLIN, .revents = 0};
+        return poll(&entry, 1, static_cast<int>(wait.count())) > 0;
+    }
+
+    /// All that the server sends until it ends the connection, or nothing when it has not ended it within a few
+    /// seconds.
+    std::optional<std::string> untilEnded() const {
+        const timeval wait{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        std::string all;
+        char bytes[4096];
+        for (;;) {
+            const ssize_t got = recv(socket_, bytes, sizeof bytes, 0);
+            if (got == 0 || (got < 0 && errno == ECONNRESET))
+                return all;
+            if (got < 0)
+                return std::nullopt;
+            all.append(bytes, static_cast<std::size_t>(got));
+        }
+    }
 
     /// The first bytes of the answer, or nothing when none came within a few seconds.
     std::string answer() const {
@@ -180,6 +207,52 @@ TEST_F(Loopback, SlowReadersLeaveTheServiceToOthers) {
     // Meanwhile every slow reader still holds its connection, so that the address has no more.
     EXPECT_THAT(RawClient("127.0.0.2", settings.httpPort, "GET /configs/config.php HTTP/1.1\r\n\r\n").answer(),
                 testing::StartsWith("HTTP/1.1 503"));
+}
+
+TEST_F(Loopback, HeldBodiesLeaveTheServiceToOthers) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point opened = Clock::now();
+    const std::string head = "POST /tunnel HTTP/1.1\r\nHost: x\r\n";
+    // More bodies that trickle in chunks than there are threads that answer, and as many that stop short.
+    std::vector<RawClient> chunked;
+    std::vector<RawClient> stalled;
+    for (int i = 0; i < 20; ++i) {
+        chunked.emplace_back("127.0.0.2", settings.httpPort, head + "Transfer-Encoding: chunked\r\n\r\n1\r\nx\r\n");
+        stalled.emplace_back("127.0.0.2", settings.httpPort, head + "Content-Length: 10\r\n\r\nabc");
+    }
+    // And lengths that cannot be waited for.
+    const std::pair<std::string_view, std::string_view> refusals[] = {
+        {"Content-Length: 1073741824", "HTTP/1.1 413 "},
+        {"Content-Length: 123456789012345678901234567890", "HTTP/1.1 413 "},
+        {"Content-Length: -5", "HTTP/1.1 400 "},
+        {"Content-Length: 5x", "HTTP/1.1 400 "},
+    };
+    std::vector<RawClient> refused;
+    for (const auto& [length, _] : refusals)
+        refused.emplace_back("127.0.0.2", settings.httpPort, fmt::format("{}{}\r\n\r\n", head, length));
+
+    // Another address asks for the configuration while the chunks go on coming, and this thread is the event thread.
+    RawClient other("127.0.0.1", settings.httpPort, "GET /configs/config.php HTTP/1.1\r\n\r\n");
+    while (!other.hasAnswered(50ms) && Clock::now() < opened + 3 * settings.httpRequestDeadline) {
+        scheduler.runDue();
+        for (const RawClient& client : chunked)
+            client.send("1\r\nx\r\n");
+    }
+    // Before the deadline of any held request could have freed a thread for it.
+    EXPECT_LT(Clock::now() - opened, settings.httpRequestDeadline);
+    EXPECT_THAT(other.answer(), testing::StartsWith("HTTP/1.1 200 "));
+
+    // Those that cannot be waited for are answered at once, and ended.
+    for (std::size_t i = 0; i < refused.size(); ++i)
+        EXPECT_THAT(refused[i].untilEnded().value_or("not ended"), testing::StartsWith(refusals[i].second))
+            << refusals[i].first;
+    for (const RawClient& client : chunked)
+        EXPECT_THAT(client.untilEnded().value_or("not ended"), testing::StartsWith("HTTP/1.1 411 "));
+    EXPECT_LT(Clock::now() - opened, settings.httpRequestDeadline);
+    // A body that stops short holds its own connection until its deadline.
+    for (const RawClient& client : stalled)
+        EXPECT_EQ(client.untilEnded(), "");
+    EXPECT_GE(Clock::now() - opened, settings.httpRequestDeadline);
 }
 
 /// Connections from a loopback address that each send a request line and then a byte at a time, opened again as soon

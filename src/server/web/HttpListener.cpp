@@ -75,25 +75,20 @@ bool waitFor(int socket, short events, Clock::time_point until) {
 thread_local int answeringFile = -1;
 thread_local std::size_t answeringFileSize = 0;
 
-/// One connection, which first gives what was gathered of it, and whose every further read must come before the
-/// request's deadline, however the bytes trickle in. What is written to it is kept for the writer of answers.
-class DeadlineStream final : public httplib::Stream {
+/// One connection, of which the answering thread reads only what was gathered of it, so that it never waits for the
+/// client. What is written to it is kept for the writer of answers.
+class GatheredStream final : public httplib::Stream {
 public:
-    DeadlineStream(int socket, Clock::time_point deadline, std::string gathered = {})
-        : socket_(socket), deadline_(deadline), gathered_(std::move(gathered)) {}
+    explicit GatheredStream(int socket, std::string gathered = {}) : socket_(socket), gathered_(std::move(gathered)) {}
 
-    bool is_readable() const override { return readFrom_ < gathered_.size() || waitFor(socket_, POLLIN, deadline_); }
+    bool is_readable() const override { return readFrom_ < gathered_.size(); }
     bool is_writable() const override { return true; }
 
+    /// Past what was gathered, the request has ended.
     ssize_t read(char* bytes, size_t size) override {
-        if (readFrom_ < gathered_.size()) {
-            const std::size_t given = gathered_.copy(bytes, size, readFrom_);
-            readFrom_ += given;
-            return static_cast<ssize_t>(given);
-        }
-        if (!is_readable())
-            return -1;
-        return recv(socket_, bytes, size, MSG_DONTWAIT);
+        const std::size_t given = gathered_.copy(bytes, size, readFrom_);
+        readFrom_ += given;
+        return static_cast<ssize_t>(given);
     }
 
     ssize_t write(const char* bytes, size_t size) override {
@@ -121,7 +116,6 @@ public:
 
 private:
     int socket_;
-    Clock::time_point deadline_;
     std::string gathered_;
     std::size_t readFrom_ = 0;
     std::string written_;
@@ -158,7 +152,7 @@ private:
         std::string peer;
         int port = 0;
         const Clock::time_point deadline = Clock::now() + limits_.requestDeadline;
-        DeadlineStream(socket, deadline).get_remote_ip_and_port(peer, port);
+        GatheredStream(socket).get_remote_ip_and_port(peer, port);
         const int yes = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         if (admit(peer)) {
@@ -173,7 +167,7 @@ private:
 
     void answer(RequestGatherer::Request request) {
         answerers_.enqueue([this, request = std::move(request)]() mutable {
-            DeadlineStream stream(request.socket, request.deadline, std::move(request.bytes));
+            GatheredStream stream(request.socket, std::move(request.bytes));
             bool closed = false;
             process_request(stream, true, closed, nullptr);
             writer_->add({.socket = request.socket,
@@ -296,7 +290,7 @@ HttpListener::HttpListener(const std::string& address, int port, WebService& ser
 
     Engine* engine = engine_.get();
     http.Get(".*", [engine](const httplib::Request& in, httplib::Response& out) { engine->serve({in.path}, in, out); });
-    // Reading the body here bounds one that comes in chunks too, and keeps it from being parsed as a form.
+    // The gatherer has bounded the body already; reading it here keeps it from being parsed as a form.
     http.Post(".*", [engine](const httplib::Request& in, httplib::Response& out, const httplib::ContentReader& read) {
         std::string body;
         const auto append = [&](const char* data, std::size_t size) {

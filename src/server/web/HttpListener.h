@@ -9,8 +9,9 @@ namespace server {
 /// The HTTP port. Its threads do the waiting, and hand each request to the scheduler that was current when it was made.
 ///
 /// A client that sends slowly keeps no thread: one thread gathers every request's head and body, which have one
-/// deadline for all their bytes, and only whole requests reach the threads that answer. One address holds a bounded
-/// number of connections at a time.
+/// deadline for all their bytes, and only whole requests reach the threads that answer, which read nothing more from
+/// the client. A body that cannot be waited for is refused by the gatherer. One address holds a bounded number of
+/// connections at a time.
 class HttpListener {
 public:
     struct Limits {
