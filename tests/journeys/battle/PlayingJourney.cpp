@@ -74,6 +74,24 @@ TEST_P(PicturedBattle, ANewPlayerWhoFollowsTheHintsWinsTheTutorial) {
     EXPECT_GT(player().get_arena(), 0);
 }
 
+TEST_P(PicturedBattle, AFirstBattleWonBeforeTheNextDragTakesTheHintAlong) {
+    start(account());
+    waitForHand();
+    waitUntil("the first hint", [&] { return !hintedSwipe().empty(); });
+    const std::vector<Point> first = hintedSwipe();
+    drag(first.front(), first.back());
+    waitUntil("the next hint", [&] { return !hintedSwipe().empty(); });
+    advance(1s);
+
+    topple(1 - field().side);
+    EXPECT_THAT(hintedSwipe(), testing::IsEmpty());
+    advance(4s);
+    picture("battle-end-tutorial");
+    EXPECT_TRUE(shows("ok"));
+    EXPECT_THAT(hintedSwipe(), testing::IsEmpty());
+    leaveBattle();
+}
+
 /// By mode and locale.
 class BattleMode : public BattleJourney, public testing::WithParamInterface<std::tuple<int, const char*>> {
 protected:

@@ -82,6 +82,11 @@ void BattleFooter::updateScore(const ScoreChange& change) {
         hints_->newRound(change.round);
 }
 
+void BattleFooter::removeHints() {
+    if (hints_)
+        hints_->removeAll();
+}
+
 void BattleFooter::dealHand() {
     const auto hand = add<LayoutGroup>(Anchor{.top = 0, .left = 0, .right = 0});
     hand->setLayout<HorizontalLayout>(

@@ -25,6 +25,8 @@ public:
     /// These two may bring up a hint in a tutorial battle.
     void transitionInCompleteHandler();
     void updateScore(const ScoreChange& change);
+    /// Closes the tutorial's swipe hints that are still showing.
+    void removeHints();
 
     /// Null for a spectator.
     Ref<QorinButton> stickerButton;

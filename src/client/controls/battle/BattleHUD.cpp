@@ -101,6 +101,11 @@ void BattleHUD::stopTimers() {
     timerSlider_->stopTweens();
 }
 
+void BattleHUD::removeHints() {
+    if (deck_)
+        deck_->removeHints();
+}
+
 void BattleHUD::end(const Ref<EndOverlay>& overlay) {
     ended_ = true;
     stopTimers();

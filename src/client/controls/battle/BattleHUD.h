@@ -29,6 +29,8 @@ public:
     void showBubble(int type, bool itsMe = true);
     /// Ends the clock and the announcements.
     void stopTimers();
+    /// Closes the tutorial's swipe hints of the hand.
+    void removeHints();
     /// Gives way to the overlay; only the score board and the bubbles stay.
     void end(const Ref<EndOverlay>& overlay);
     /// Takes in a period toast's "2x", which stands at `stagePoint`, and moves it to the corner, unless the HUD has

@@ -49,10 +49,17 @@ void SummonHints::showSummonTutorial(std::string_view phase, int progress) {
 
     // Any hint still showing stays until the player's next touch, which closes them all.
     const Point card = hand_[static_cast<std::size_t>(slot)]->boundsOnStage().center();
-    navigator().add<TutorialSwipeOverlay>(
+    std::erase_if(shown_, [](const auto& hint) { return hint.expired(); });
+    shown_.push_back(navigator().add<TutorialSwipeOverlay>(
         TutorialTask{.type = TutorialTask::TYPE_SWIPE,
                      .points = {card, appModel().battleFieldView->fieldToStage(target)},
-                     .startAfter = Seconds(hint[3].toNumber() / 1000)});
+                     .startAfter = Seconds(hint[3].toNumber() / 1000)}));
+}
+
+void SummonHints::removeAll() {
+    for (const auto& shown : std::exchange(shown_, {}))
+        if (const auto hint = shown.lock(); hint && !hint->isClosing())
+            hint->close();
 }
 
 } // namespace client

@@ -11,6 +11,7 @@ class BattleField;
 namespace client {
 
 class BattleDeckCard;
+class TutorialSwipeOverlay;
 
 /// The finger that shows a new player which card to drag where, and the pauses that wait for it, both as the rule
 /// script has them. After the tutorial battles it does nothing.
@@ -26,6 +27,10 @@ public:
     /// Where the pending hint puts the next card whatever the player does, if it insists. Forgets the hint.
     std::optional<Point> takeForcedPoint() { return std::exchange(forcedPoint_, std::nullopt); }
 
+    /// Closes every hint still showing. The hints lie on the navigator itself, where the tutorials' `removeAll` does
+    /// not reach, so whoever removes the tutorials calls this too.
+    void removeAll();
+
 private:
     void showSummonTutorial(std::string_view phase, int progress);
 
@@ -38,6 +43,7 @@ private:
     int numCovers_;
     int numRounds_;
     std::optional<Point> forcedPoint_;
+    std::vector<Weak<TutorialSwipeOverlay>> shown_;
 };
 
 } // namespace client

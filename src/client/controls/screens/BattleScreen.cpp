@@ -153,7 +153,7 @@ void BattleScreen::fieldView_triggeredHandler() {
 
 void BattleScreen::waitingOverlay_closeHandler() {
     waiting_.reset();
-    tutorials().removeAll();
+    removeTutorials();
     if (endOverlay_)
         return;
     tween(*fieldView_, 1s, Ease::InOut)
@@ -189,6 +189,12 @@ void BattleScreen::showTutorials() {
         readyBattle();
     });
     tutorials().show(greeting);
+}
+
+void BattleScreen::removeTutorials() {
+    tutorials().removeAll();
+    if (hud)
+        hud->removeHints();
 }
 
 void BattleScreen::readyBattle() {

@@ -55,6 +55,8 @@ private:
     void fieldView_triggeredHandler();
     void waitingOverlay_closeHandler();
     void showTutorials();
+    /// The tutorial's overlays, and the hand's hints beside them on the navigator.
+    void removeTutorials();
     void readyBattle();
 
     // The server's messages, and the end.

@@ -7,7 +7,6 @@
 #include "client/controls/overlays/EndBattleOverlay.h"
 #include "client/controls/screens/BattleScreen.h"
 #include "client/managers/SoundManager.h"
-#include "client/managers/TutorialManager.h"
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "client/models/AppModel.h"
 #include "client/models/BattleOutcome.h"
@@ -100,7 +99,7 @@ void BattleScreen::endBattle(const ServerArray& outcomes) {
     appModel().sounds->stopAll();
     hud->stopTimers();
     tween(*fieldView_, 5s, Ease::Out).delay(0.7s).to(Prop::scale, 0.95);
-    tutorials().removeAll();
+    removeTutorials();
 
     defeat(field, BattleOutcome::losingSide(outcomes));
     BattleOutcome::collect(outcomes, battleData_->getBattleStep());
