@@ -76,6 +76,22 @@ TEST_F(FieldView, UnitsWearTheirSideAndFaceWhatTheyShootAt) {
     EXPECT_EQ(bodyOf(7).color(), 0xFF8888);
 }
 
+TEST_F(FieldView, EachHitEndsItsOwnTintFiftyMillisecondsLater) {
+    summon({record(6, 101, 0, 200, 1000)});
+    core::Unit& unit = *field().units.get(6);
+    waitUntil("a mortal unit", [&] { return unit.state >= core::Unit::STATE_2_MORTAL; });
+    const UnitBody& body = bodyOf(6);
+    unit.hit(0.02);
+    advance(25ms);
+    unit.hit(0.02);
+    EXPECT_EQ(body.color(), 0x8888FF);
+    EXPECT_DOUBLE_EQ(body.scaleY(), 0.9 * std::abs(body.scaleX()));
+    // The first hit's moment is over, though the second came only 25 ms ago.
+    advance(25ms);
+    EXPECT_EQ(body.color(), WHITE);
+    EXPECT_DOUBLE_EQ(body.scaleY(), std::abs(body.scaleX()));
+}
+
 TEST_F(FieldView, ALateSummonCatchesUpAndNonsenseIsSkipped) {
     const double summonedAt = timeManager().millis() - 300;
     summon({record(6, 101, 2, 200, 800), record(7, 7, 0, 200, 800), record(8, 101, 0, 1e300, 800),

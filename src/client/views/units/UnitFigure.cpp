@@ -115,8 +115,7 @@ void UnitFigure::rewind() {
 void UnitFigure::flinch(Color tint) {
     body_->setColor(tint);
     body_->setScaleY(0.9 * bodyScale_);
-    flinch_.cancel();
-    flinch_ = after(50ms, [this] {
+    after(50ms, [this] {
         body_->setColor(WHITE);
         body_->setScaleY(bodyScale_);
     });

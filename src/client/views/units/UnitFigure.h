@@ -28,7 +28,8 @@ public:
     void pause();
     void rewind();
 
-    /// Tints and squashes the body for a moment.
+    /// Tints and squashes the body for a moment. Each hit ends its own moment, so a second hit soon after the first
+    /// is seen only until the first one's end.
     void flinch(Color tint);
 
 protected:
@@ -42,7 +43,6 @@ private:
     Point bodyPoint_;
     double bodyScale_ = 1;
     bool mirrored_ = false;
-    Handle flinch_;
 };
 
 } // namespace client
