@@ -173,20 +173,26 @@ TEST_P(PicturedHud, CardsThatCostTooMuchStayInTheHand) {
     EXPECT_THAT(summons(), ElementsAre());
 }
 
-TEST_F(Hud, TheElixirFillSpringsWithinItsBar) {
+TEST_F(Hud, TheElixirFillSpringsButNeverTurnsOver) {
     enterBattle();
     waitForFullElixir();
     const ElixirBar& bar = the<ElixirBar>("elixir");
     const double start = bar.localToGlobal({0, 0}).x, end = bar.localToGlobal({bar.width(), 0}).x;
     for (const int elixir : {0, 10, 3}) {
         local.push(player().id, SFSCommands::BATTLE_ELIXIR_UPDATE, {{std::to_string(field().side), elixir}});
+        double furthest = start;
         for (int frame = 0; frame < 40; ++frame) {
             advance(25ms);
             // An empty fill is not drawn at all.
             if (const auto fill = find("elixir-fill")) {
                 ASSERT_GE(fill->boundsOnStage().x, start - 0.01) << elixir;
-                ASSERT_LE(fill->boundsOnStage().right(), end + 0.01) << elixir;
+                ASSERT_GE(fill->scaleX(), 0) << elixir;
+                furthest = std::max(furthest, fill->boundsOnStage().right());
             }
+        }
+        // Filling up, the spring runs past the bar's end by a third of the bar before it settles.
+        if (elixir == 10) {
+            EXPECT_GT(furthest, end + 0.3 * bar.width());
         }
     }
 }

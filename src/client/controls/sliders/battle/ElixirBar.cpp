@@ -71,9 +71,10 @@ void ElixirBar::showValue() {
     drop_->stopTweens();
     tween(*drop_, SPRING_TIME, Ease::OutElastic).to(Prop::x, end);
     fill_->stopTweens();
-    // The spring overshoots, and a fill past either end would lie over the next card or off the screen.
+    // The spring overshoots. Past the bar's end it may, but a width below nothing would turn the fill over, drawn
+    // mirrored out of the bar's start and over the next card.
     tween(*fill_, SPRING_TIME, Ease::OutElastic).value(fill_->width(), end, [this](double length) {
-        fill_->setWidth(std::clamp(length, 0.0, width()));
+        fill_->setWidth(std::max(length, 0.0));
     });
 
     const core::ElixirUpdater& elixir = field_->elixirUpdater;
