@@ -1,4 +1,5 @@
 #include "core/Game.h"
+#include "core/scripts/ScriptEngine.h"
 #include "server/battle/Battle.h"
 #include "server/web/AssetCatalog.h"
 #include "support/ServerTest.h"
@@ -16,6 +17,7 @@ constexpr int BRAMBLE = 102;
 constexpr int SCOUTS = 103;
 constexpr int COMET = 151;
 constexpr int CORK = 101;
+constexpr int WARDEN = 222;
 
 class BattleRules : public ServerTest, public server::Battle::Listener {
 protected:
@@ -61,6 +63,21 @@ TEST_F(BattleRules, ASidesGameKeepsItsPointsAsItsHighestToo) {
     const core::Player& player = *game->player;
     EXPECT_EQ(player.resources.toString(), "1:40,2:250,5:2147483647,7:250,13:9");
     EXPECT_EQ(player.cards.at(CORK).level, 3);
+}
+
+TEST_F(BattleRules, ADeckWithAWalkingHeroIsRefusedBeforeTheBattleBegins) {
+    const std::string rules = LocalServer::assets().read("script-data.lua");
+    const auto startRules = [&](const std::string& script) {
+        core::ScriptEngine::initialize(script, local.settings().forceVersion);
+    };
+    // A warden who walks would make for the target pair of whatever id his summon is given.
+    std::string walking = rules;
+    walking.replace(walking.find("[222] = { "), 10, "[222] = { speed = 0.05, ");
+    startRules(walking);
+    EXPECT_THAT([&] { begin(Challenge::MODE_0_HQ, WARDEN); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("walking hero 222")));
+    startRules(rules);
+    EXPECT_NO_THROW(begin(Challenge::MODE_0_HQ, WARDEN));
 }
 
 TEST_F(BattleRules, SideBuildingsScoreOneAndTheBaseWinsOutright) {

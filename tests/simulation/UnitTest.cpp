@@ -153,6 +153,19 @@ TEST(Unit, ArrivalDoesNotDependOnWhichCardsWereBuilt) {
 TEST(Unit, AWalkingHeroNeedsItsTarget) {
     TestBattle battle;
     EXPECT_THROW(battle.place(2, WALKING_HERO, 0, 450, 900), std::out_of_range);
+
+    // Summons are numbered as they come, so a deck that holds a walking hero is refused before the battle begins.
+    const auto deal = [&](std::vector<int> types) {
+        const auto deck = std::make_shared<core::IntCardMap>();
+        for (const int type : types)
+            deck->set(type, std::make_shared<core::Card>(*battle.games[1], type, 1));
+        battle.decks.set(1, deck);
+    };
+    deal({GUNNER, WARDEN, METEOR});
+    EXPECT_NO_THROW(battle.requireTargetsForDecks());
+    deal({GUNNER, WALKING_HERO});
+    EXPECT_THAT([&] { battle.requireTargetsForDecks(); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("walking hero 223 of side 1")));
 }
 
 TEST(Unit, ACorpsePushesOnceMoreButIsNotRevived) {

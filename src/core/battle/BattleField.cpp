@@ -14,6 +14,8 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 namespace core {
 namespace {
 
@@ -43,6 +45,15 @@ void BattleField::initialize(Setup setup) {
     elixirUpdater = ElixirUpdater(field->mode);
     elixirUpdater.init();
     games = {std::move(setup.game_0), std::move(setup.game_1)};
+}
+
+void BattleField::requireTargetsForDecks() const {
+    for (const auto& [ofSide, deck] : decks)
+        for (const auto& [type, card] : *deck)
+            if (CardTypes::isHero(type) && card->speed > 0)
+                throw std::invalid_argument(
+                    fmt::format("The map of mode {} has no target pair for the walking hero {} of side {}", field->mode,
+                                type, ofSide));
 }
 
 void BattleField::update(int ms) {

@@ -88,6 +88,10 @@ public:
 
     /// A battle deck, with its draw queue, of those of the types that the game's player owns.
     static base::Ref<IntCardMap> getDeckCards(Game& game, std::span<const int> cardsTypes, int friendlyMode);
+    /// Throws `std::invalid_argument`, as for a map that cannot be played on, when a deck holds a walking hero: a hero
+    /// walks to the map's target pair of its own id, and summons are numbered only as they come, so no map holds the
+    /// pair of every hero that might be played. Call it once `decks` are filled, before anything is charged.
+    void requireTargetsForDecks() const;
 
     int state = STATE_0_WAITING;
     int side = 0;

@@ -50,6 +50,7 @@ BattleField& Battle::startField(BattleSetup& setup) {
                        .friendlyMode = setup.friendlyMode});
     for (const int side : {0, 1})
         field_.decks.set(side, BattleField::getDeckCards(*field_.games[side], hand(side).order(), setup.friendlyMode));
+    field_.requireTargetsForDecks();
     field_.spellId = FIRST_SPELL_ID;
     field_.state = BattleField::STATE_2_STARTED;
     return field_;

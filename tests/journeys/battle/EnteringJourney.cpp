@@ -6,9 +6,11 @@
 #include "client/models/AppModel.h"
 #include "client/views/BattleFieldView.h"
 #include "core/Player.h"
+#include "core/scripts/ScriptEngine.h"
 #include "journeys/BattleJourney.h"
 #include "server/Server.h"
 #include "server/battle/BattleArea.h"
+#include "server/web/AssetCatalog.h"
 
 #include <gmock/gmock.h>
 
@@ -110,6 +112,34 @@ TEST_F(EnteringBattle, ABattleWithoutAMapIsGivenUp) {
     waitUntilGone("battle-waiting");
     setMissingAssetHandler(reported);
     EXPECT_THAT(text(), HasSubstr(loc("error_-5")));
+    EXPECT_EQ(tickets(), 10);
+}
+
+TEST_F(EnteringBattle, ADeckWithAWalkingHeroIsGivenUp) {
+    start(ticketHolder());
+    // The server refuses such a battle itself; this one comes as if from a server with other rules.
+    const std::string rules = LocalServer::assets().read("script-data.lua");
+    std::string walking = rules;
+    walking.replace(walking.find("[222] = { "), 10, "[222] = { speed = 0.05, ");
+    core::ScriptEngine::initialize(walking, local.settings().forceVersion);
+    const auto side = [](int id) {
+        return ServerObject{{"id", id}, {"xp", 0}, {"point", 0}, {"deck", "222:1,101:1,102:1,103:1,104:1"}};
+    };
+    navigator().runBattle(0, {.friendlyMode = 1});
+    local.push(player().id, SFSCommands::BATTLE_START,
+               {{"mode", 0},
+                {"index", 1},
+                {"side", 0},
+                {"friendlyMode", 1},
+                {"startAt", now()},
+                {"now", now() * 1000.0},
+                {"p0", side(player().id)},
+                {"p1", side(10002)},
+                {"units", ServerArray{}}});
+    waitUntilGone("battle-waiting");
+    core::ScriptEngine::initialize(rules, local.settings().forceVersion);
+    EXPECT_THAT(text(), HasSubstr(loc("error_-5")));
+    EXPECT_FALSE(latestBattle());
     EXPECT_EQ(tickets(), 10);
 }
 

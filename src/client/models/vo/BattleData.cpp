@@ -107,6 +107,7 @@ void BattleData::buildField() {
         battleField->decks.set(
             side, core::BattleField::getDeckCards(sideGame, sideGame.loginData.deck, battleField->friendlyMode));
     }
+    battleField->requireTargetsForDecks();
 }
 
 void BattleData::chargeEntry() const {
