@@ -82,10 +82,17 @@ TEST_P(PicturedBattle, AFirstBattleWonBeforeTheNextDragTakesTheHintAlong) {
     drag(first.front(), first.back());
     waitUntil("the next hint", [&] { return !hintedSwipe().empty(); });
     advance(1s);
+    const std::vector<Point> next = hintedSwipe();
 
     topple(1 - field().side);
     EXPECT_THAT(hintedSwipe(), testing::IsEmpty());
-    advance(4s);
+    // A card played in the moment before the overlay brings no hint of its own.
+    const std::size_t summons = local.requests(SFSCommands::BATTLE_SUMMON).size();
+    drag(next.front(), next.back());
+    EXPECT_EQ(local.requests(SFSCommands::BATTLE_SUMMON).size(), summons + 1);
+    advance(500ms);
+    EXPECT_THAT(hintedSwipe(), testing::IsEmpty());
+    advance(3500ms);
     picture("battle-end-tutorial");
     EXPECT_TRUE(shows("ok"));
     EXPECT_THAT(hintedSwipe(), testing::IsEmpty());

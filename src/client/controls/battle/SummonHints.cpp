@@ -40,6 +40,9 @@ void SummonHints::cover() {
 }
 
 void SummonHints::showSummonTutorial(std::string_view phase, int progress) {
+    // A card may still be played in the moment before the end overlay comes, but nothing would take its hint away.
+    if (field_->state >= core::BattleField::STATE_4_ENDED)
+        return;
     const core::ScriptValue hint = ScriptEngine::get(ScriptEngine::T66_BATTLE_SUMMON_POS, mode_, phase, progress);
     const int slot = hint[0].toInt();
     if (!hint.isList() || slot < 0 || slot >= std::ssize(hand_))
