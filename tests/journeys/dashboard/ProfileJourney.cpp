@@ -100,6 +100,29 @@ TEST_P(ProfilesInEachLanguage, TheClansTabIsFetchedOnceAndOpensAClanReadOnly) {
     EXPECT_FALSE(shows(loc("lobby_join_label")));
 }
 
+TEST_F(Profiles, EachTabKeepsItsListAndItsPlace) {
+    int first = 0;
+    for (int place = 1; place <= 60; ++place) {
+        const int id = addPlayer(fmt::format("Rival {}", place), 3000 - 45 * place);
+        first = first != 0 ? first : id;
+    }
+    const Credentials me = start();
+    tap("rankButton");
+    reach(rowOf(me.id));
+    advance(1.5s);
+    const auto own = find(rowOf(me.id));
+    const double shown = own->boundsOnStage().y;
+
+    tap("tab-1");
+    advance(0.5s);
+    tap("tab-0");
+    // Before its scroll to the player's row, 500 ms later, the list stands where it was left.
+    advance(0.2s);
+    ASSERT_TRUE(shows(rowOf(me.id)));
+    EXPECT_EQ(find(rowOf(me.id))->boundsOnStage().y, shown);
+    EXPECT_FALSE(shows(rowOf(first)));
+}
+
 TEST_F(Profiles, AProfileShowsWhatWasSentForThatPlayerOnly) {
     const int first = addPlayer("Robin", 500);
     const int second = addPlayer("Novice", -1);

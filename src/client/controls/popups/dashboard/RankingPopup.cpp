@@ -25,15 +25,6 @@ std::vector<RankData> rankingOf(const ServerArray& records) {
     return rows;
 }
 
-/// Calls back for each tap, also for a second one on the same row.
-template <class Item>
-void onRowTap(List& list, std::function<void(const Item&)> open) {
-    list.on(Event::CHANGE, &list, [&list, open] {
-        if (const auto item = takeSelection<Item>(list))
-            open(*item);
-    });
-}
-
 } // namespace
 
 void RankingPopup::initialize() {
@@ -69,7 +60,7 @@ void RankingPopup::showElements() {
     if (!players_ || transitionState() != TransitionData::STATE_IN_COMPLETED)
         return;
     if (!panel_)
-        addTabs();
+        build();
     if (rankType_ == PLAYERS)
         showPlayers();
     else if (clans_)
@@ -78,7 +69,7 @@ void RankingPopup::showElements() {
         requestClans();
 }
 
-void RankingPopup::addTabs() {
+void RankingPopup::build() {
     constexpr double top = 136;
     constexpr double height = 96;
     TabsHeader* tabs = add<TabsHeader>(Anchor{.top = top, .centerX = 0, .height = height}).get();
@@ -92,36 +83,63 @@ void RankingPopup::addTabs() {
     panel_ = add<LayoutGroup>(Anchor{.top = top + height - 2, .bottom = 36, .left = 24, .right = 24});
     panel_->setBackgroundSkin(
         makeSkin(MainTheme::popupInsideBackgroundSkinTexture(), MainTheme::POPUP_INSIDE_SCALE9_GRID));
+
+    playersList_ = makeList();
+    playersList_->setRenderer<RankItemRenderer>();
+    playersList_->setItems(*players_);
+    clansList_ = makeList();
+    clansList_->setRenderer<LobbyItemRenderer>();
     tween(*closeButton_, 0.2s).delay(0.2s).to(Prop::alpha, 1);
 }
 
+Ref<List> RankingPopup::makeList() {
+    Ref<List> list = make<FastList>();
+    list->setAnchor(Anchor::fill(12));
+    list->setLayout<VerticalLayout>({.gap = 10, .hAlign = HAlign::Justify});
+    return list;
+}
+
 void RankingPopup::showPlayers() {
-    replaceList();
-    list_->setRenderer<RankItemRenderer>();
-    list_->setItems(*players_);
-    onRowTap<RankData>(*list_, [](const RankData& row) {
-        navigator().addPopup(make<ProfilePopup>(ProfilePopup::User{.id = row.id, .name = row.name.value_or("")}));
+    show(playersList_);
+    taps_ = playersList_->on(Event::CHANGE, this, [this] {
+        if (const auto row = takeSelection<RankData>(*playersList_))
+            navigator().addPopup(make<ProfilePopup>(ProfilePopup::User{.id = row->id, .name = row->name.value_or("")}));
     });
 
     const auto own = std::ranges::find(*players_, player().id, &RankData::id);
     if (own != players_->end())
-        list_->after(500ms,
-                     [this, row = static_cast<int>(own - players_->begin())] { list_->scrollToIndex(row, 0.5s); });
+        playersList_->after(
+            500ms, [this, row = static_cast<int>(own - players_->begin())] { playersList_->scrollToIndex(row, 0.5s); });
 }
 
 void RankingPopup::showClans() {
-    replaceList();
-    list_->setRenderer<LobbyItemRenderer>();
-    list_->setItems(*clans_);
-    onRowTap<LobbyData>(*list_,
-                        [](const LobbyData& clan) { navigator().addPopup(make<LobbyDetailsPopup>(clan, true)); });
+    // The rows are given once, so that the list keeps its place between visits.
+    if (!clansList_->items())
+        clansList_->setItems(*clans_);
+    show(clansList_);
+    taps_ = clansList_->on(Event::CHANGE, this, [this] {
+        if (const auto clan = takeSelection<LobbyData>(*clansList_))
+            navigator().addPopup(make<LobbyDetailsPopup>(*clan, true));
+    });
 }
 
-void RankingPopup::replaceList() {
-    panel_->disposeChildren();
-    list_ = panel_->add<FastList>(Anchor::fill(12));
-    list_->setLayout<VerticalLayout>({.gap = 10, .hAlign = HAlign::Justify});
-    tween(*list_, 0.3s).delay(0.1s).from(Prop::alpha, 0).to(Prop::alpha, 1);
+void RankingPopup::show(const Ref<List>& list) {
+    taps_.cancel();
+    if (shown_ && shown_ != list)
+        shown_->removeFromParent();
+    shown_ = list;
+    if (list->parent() != panel_.get())
+        panel_->addChild(list);
+    list->stopTweens();
+    tween(*list, 0.3s).delay(0.1s).from(Prop::alpha, 0).to(Prop::alpha, 1);
+}
+
+void RankingPopup::onDispose() {
+    // The list that is not shown is no child of the popup's.
+    for (const Ref<List>& list : {playersList_, clansList_})
+        if (list)
+            list->dispose();
+    SimpleHeaderPopup::onDispose();
 }
 
 } // namespace client

@@ -12,16 +12,21 @@ class RankingPopup : public SimpleHeaderPopup {
 protected:
     void initialize() override;
     void showElements() override;
+    void onDispose() override;
 
 private:
     enum RankType { PLAYERS, CLANS };
 
     void requestPlayers();
     void requestClans();
-    void addTabs();
+    /// The tabs and both lists, made once.
+    void build();
+    static Ref<List> makeList();
     void showPlayers();
     void showClans();
-    void replaceList();
+    /// Puts the list in the place of the one shown so far, which keeps its rows and its place, and stops listening to
+    /// its taps.
+    void show(const Ref<List>& list);
 
     RankType rankType_ = PLAYERS;
     /// Each is absent until its reply has come.
@@ -29,7 +34,10 @@ private:
     std::optional<std::vector<LobbyData>> clans_;
     Handle clansRequest_;
     Ref<LayoutGroup> panel_;
-    Ref<List> list_;
+    Ref<List> playersList_;
+    Ref<List> clansList_;
+    Ref<List> shown_;
+    Handle taps_;
 };
 
 } // namespace client
