@@ -2,6 +2,7 @@
 #include "client/controls/screens/ScreenIds.h"
 #include "core/constants/PrefsTypes.h"
 #include "journeys/Journey.h"
+#include "platform/toolkit/List.h"
 #include "server/battle/BattleArea.h"
 
 namespace tests {
@@ -85,6 +86,32 @@ TEST_F(Dashboard, TheBackKeyAsksBeforeLeaving) {
     pressBack();
     tap("accept");
     EXPECT_TRUE(application.isExiting());
+}
+
+TEST_F(Dashboard, AShopThatTheDashboardOpensOnStaysOnTheLineItWasSentTo) {
+    start(account().veteran().gems(0));
+    tap("settingsButton");
+    // The first rename is free, the second costs gems that the player lacks, which sends the next dashboard to the
+    // shop's gems.
+    for (const char* name : {"Marian", "Scarlet"}) {
+        tap("settings-rows > 12");
+        type("name-input", name);
+        tap("accept");
+        waitUntilGone("name-input");
+    }
+    ASSERT_EQ(*DashboardScreen::TAB_INDEX, 0);
+    tap("close");
+    waitUntilGone("settings-rows");
+    tap("questsButton");
+    pressBack();
+    waitFor("shop-list");
+    advance(0.9s);
+    const auto& shop = dynamic_cast<const platform::List&>(*find("shop-list"));
+    const double line = shop.scrollPosition();
+    EXPECT_GT(line, 0);
+    advance(2s);
+    EXPECT_EQ(shop.scrollPosition(), line);
+    EXPECT_TRUE(shows("item-1"));
 }
 
 TEST_F(Dashboard, APlayerWhoSpentTheLastTicketGetsBackIntoTheBattle) {

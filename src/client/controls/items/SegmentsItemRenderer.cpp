@@ -103,6 +103,8 @@ void SegmentsItemRenderer::list_scrollCompleteHandler() {
     attachWhileInView();
     if (segment_->parent() != this)
         return;
+    // The timed settle is for a first page that never scrolls; once settled, a second one would scroll the shop back
+    // to its top from the line that it was sent to.
     firstSettle_.cancel();
     owner()->dispatch(FOCUS_IN, index());
     if (isDisposed())
