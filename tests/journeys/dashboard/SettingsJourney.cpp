@@ -159,6 +159,7 @@ TEST_P(AccountInEachLanguage, AGuestMustChooseAnAllowedName) {
     start(account().wins(3).tutorStep(47).points(5).gems(50));
     reach("name-input");
     EXPECT_EQ(waitFor("name-input")->height(), 128);
+    EXPECT_TRUE(shows("name-input > " + loc("popup_select_name_prompt")));
     picture("nickname-first");
     pressBack();
     tapAt({540, 1700});
@@ -187,6 +188,9 @@ TEST_P(AccountInEachLanguage, RenamesGetDearerAndADoubleTapPaysOnce) {
     waitFor(loc("popup_select_name_title_warned"));
     advance(0.5s);
     picture("rename-first");
+    // Someone with a name has no prompt, even with the input emptied.
+    type("name-input", "");
+    EXPECT_FALSE(shows("name-input > " + loc("popup_select_name_prompt")));
     submitName("Marian");
     waitUntilGone("name-input");
     EXPECT_EQ(player().get_hards(), 50);
@@ -287,6 +291,12 @@ TEST_F(AccountSettings, AReplyWithoutACodeIsAnError) {
     advance(2s);
     EXPECT_FALSE(shows("accept"));
     EXPECT_EQ(application.clipboard().text(), "");
+
+    // A code that comes later leaves the line as it was.
+    tap("get-code");
+    reach("accept");
+    EXPECT_NE(application.clipboard().text(), "");
+    EXPECT_TRUE(shows(loc("popup_link_old_error")));
 }
 
 TEST_P(AccountInEachLanguage, ABannedPlayerMayOnlyProtestOrLeave) {

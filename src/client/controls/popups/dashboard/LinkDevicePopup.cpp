@@ -80,9 +80,8 @@ void LinkDevicePopup::sfs_restoreHandler(const ServerObject& reply) {
 }
 
 void LinkDevicePopup::offerCode(const std::string& code) {
-    errorDisplay_->setText(code.empty() ? loc("popup_link_old_error") : "");
     if (code.empty())
-        return;
+        return errorDisplay_->setText(loc("popup_link_old_error"));
     copy(code);
     const auto confirm = make<ConfirmPopup>(loc("popup_link_old_select"), loc("popup_link_old_copy_label"),
                                             loc("popup_link_old_share_label"));

@@ -70,8 +70,10 @@ void SelectNamePopup::initialize() {
 }
 
 void SelectNamePopup::addInput() {
-    textInput_ = container_->add<CustomTextInput>(
-        {.prompt = loc("popup_select_name_prompt"), .name = "name-input", .maxChars = game().loginData.nameMaxLen});
+    // A guest starts from a prompt, anyone else from the name that they have.
+    textInput_ = container_->add<CustomTextInput>({.prompt = isGuest_ ? loc("popup_select_name_prompt") : "",
+                                                   .name = "name-input",
+                                                   .maxChars = game().loginData.nameMaxLen});
     if (!isGuest_)
         textInput_->setText(player().nickName);
     textInput_->on(Event::CHANGE, this, &SelectNamePopup::textInput_changeHandler);
