@@ -141,6 +141,22 @@ TEST_F(Profiles, AProfileShowsWhatWasSentForThatPlayerOnly) {
     EXPECT_TRUE(shows("profile-xp > 0"));
 }
 
+TEST_F(Profiles, AProfileThatTheServerDoesNotFindClosesWithALine) {
+    local.faults.tamper = [](platform::Frame& frame) {
+        if (frame.kind == platform::FrameKind::Response && frame.body.getText("cmd") == "rank")
+            frame.body.put("params",
+                           ServerObject{{"list", ServerArray{ServerObject{{"i", 901}, {"n", "Gone"}, {"p", 5}}}}});
+    };
+    start();
+    tap("rankButton");
+    tap(rowOf(901));
+    waitFor(loc("profile_not_found"));
+    advance(1s);
+    EXPECT_FALSE(shows("profile-deck"));
+    EXPECT_FALSE(shows("profile-points"));
+    EXPECT_TRUE(shows(rowOf(901))) << "the ranking stays open";
+}
+
 TEST_P(ProfilesInEachLanguage, AnAdministratorSeesTheWholeCollection) {
     const Credentials me = start(account().veteran().admin().card(112, 8));
     tap("profileButton");
