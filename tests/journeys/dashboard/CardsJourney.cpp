@@ -65,10 +65,16 @@ TEST_P(CardsInEachLanguage, ACardIsDraggedIntoTheDeck) {
     reach("use");
     advance(0.2s);
     picture("card-select");
+    const Rect slot = waitFor("deck-5")->boundsOnStage();
     tap("use");
 
     drag(reach("floating-card"), middleOf("deck-5"), false);
     picture("deck-editing");
+    // The slot under the finger grows from its top left corner (the wobble tilts it by a few units).
+    const Rect marked = find("deck-5")->boundsOnStage();
+    EXPECT_NEAR(marked.x, slot.x, 5);
+    EXPECT_NEAR(marked.y, slot.y, 5);
+    EXPECT_NEAR(marked.width, 1.1 * slot.width, 10);
     touch(TouchPhase::Ended, middleOf("deck-5"));
     EXPECT_EQ(inSlot(5), 112);
     reach("card-106");

@@ -8,7 +8,6 @@ void CardButton::setUp() {
     SimpleLayoutButton::setUp();
     const Point middle{SIZE.width / 2, SIZE.height / 2};
     setSize(SIZE.width, SIZE.height);
-    setPivot(middle.x, middle.y);
 
     iconDisplay_ = add<CardView>({.type = firstType_, .showSlider = true, .showElixir = true},
                                  Anchor{.width = SIZE.width, .height = SIZE.height});

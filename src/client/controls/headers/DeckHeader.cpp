@@ -24,8 +24,7 @@ void DeckHeader::addSlot(int type) {
     const int row = slot / columns;
     const auto button = add<CardButton>(type);
     button->setName(fmt::format("deck-{}", slot));
-    button->setPosition(Point{32.0 + 256 * (slot % columns), 220 + 260 * CardView::VERICAL_SCALE * row} +
-                        button->pivot());
+    button->setPosition(32.0 + 256 * (slot % columns), 220 + 260 * CardView::VERICAL_SCALE * row);
     button->on(Event::TRIGGERED, this,
                [this, slot] { dispatch(Event::SELECT, base::ref(cards[slot]->iconDisplay())); });
     // Under the caption.
