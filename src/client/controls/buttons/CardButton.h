@@ -5,7 +5,7 @@
 
 namespace client {
 
-/// One slot of the deck. It is scaled, and its card turned, about its middle.
+/// One slot of the deck. It is scaled about its top left corner, and its card turned about the card's middle.
 class CardButton : public SimpleLayoutButton {
 public:
     static constexpr Size SIZE{240, 240 * CardView::VERICAL_SCALE};
