@@ -1,4 +1,5 @@
 #include "client/controls/StackNavigator.h"
+#include "client/controls/groups/TileBackground.h"
 #include "client/controls/screens/ScreenIds.h"
 #include "client/managers/InboxService.h"
 #include "client/managers/TimeManager.h"
@@ -59,6 +60,12 @@ protected:
         pressBack();
         advance(1s);
     }
+    /// Whether the screen on top lies on the moving tiles.
+    bool tiled() {
+        const auto& children = navigator().activeScreen()->children();
+        return std::ranges::any_of(children,
+                                   [](const auto& child) { return dynamic_cast<TileBackground*>(child.get()); });
+    }
     std::string typedIn(std::string_view input) { return dynamic_cast<TextInput&>(*waitFor(input)).text(); }
     /// Whether the row that shows this text has that skin.
     bool wears(std::string_view rowText, const Texture& skin) {
@@ -78,9 +85,12 @@ TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
     offend(bob, ann, "Turnips, every one of you");
     startInMenu();
     picture("admin-menu");
+    // Of the tools, only the chat search and the ban history lie on the moving tiles.
+    EXPECT_FALSE(tiled());
 
     tap("Search Chat");
     EXPECT_EQ(waitFor("pattern")->height(), 128);
+    EXPECT_TRUE(tiled());
     // A second search before the first is answered shares its listener, so only the first answer shows.
     local.faults.latency = 1s;
     search("urnips");
@@ -95,6 +105,7 @@ TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
 
     tap("Offends");
     reach("You are all rotten turnips");
+    EXPECT_FALSE(tiled());
     tapAt(find("You are all rotten turnips")->parent()->find("ban")->boundsOnStage().center());
     EXPECT_EQ(typedIn("length"), "12");
     for (const auto& [input, height] : {std::pair{"id", 128}, {"length", 128}, {"message", 300}})
@@ -137,6 +148,7 @@ TEST_P(AdminLook, AProfileLeadsToThePlayersOffencesReportsAndBans) {
     startInMenu();
     tap("Players");
     type("pattern", "!1234567890123456789");
+    EXPECT_FALSE(tiled());
     EXPECT_EQ(typedIn("pattern"), "!123456789012345");
     search("Bo");
     waitFor("Wrong Pattern!");
@@ -179,6 +191,7 @@ TEST_P(AdminLook, AProfileLeadsToThePlayersOffencesReportsAndBans) {
     tap("decline");
     leaveProfileFor("banns");
     EXPECT_TRUE(wears("Mind your words.", MainTheme::itemRendererDangerSkinTexture()));
+    EXPECT_TRUE(tiled());
     advance(1s);
     picture("admin-bans");
     for (int visit = 0; visit < 2; ++visit) {
@@ -245,6 +258,7 @@ TEST_P(AdminLook, SupportIsAnsweredAndABroadcastArrives) {
     openMenu();
     tap("Track Issues");
     reach("Bob");
+    EXPECT_FALSE(tiled());
     expectTheLocalesDirection("Where are my gems?");
     picture("admin-issues");
     tap("Where are my gems?");
@@ -271,6 +285,7 @@ TEST_P(AdminLook, ARunningBattleIsWatchedFromTheList) {
     startInMenu(mia().points(100).admin().tickets(0));
     tap("Spectate Battles");
     advance(1s);
+    EXPECT_FALSE(tiled());
     for (TestPlayer* fighter : {&ann, &named("Cleo")})
         fighter->sendRequest(SFSCommands::BATTLE_START, {{"index", 0}});
     waitFor("Cleo");
@@ -317,6 +332,7 @@ TEST_P(AdminLook, ARestoreReplacesTheStoredAccountOnlyOnceItHasLoggedIn) {
     restart();
     EXPECT_EQ(player().id, bob.id);
 }
+
 
 IN_BOTH_LANGUAGES(AdminLook);
 

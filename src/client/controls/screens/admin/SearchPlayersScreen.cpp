@@ -24,6 +24,7 @@ ServerObject queryOf(const std::string& pattern) {
 
 void SearchPlayersScreen::initialize() {
     title = "Players";
+    showTileAnimationn = false;
     SearchScreen::initialize();
     textInput_->setPrompt("نام  |  آیدی(!)  |  تگ(#)");
     list_->setRenderer<PlayersItemRenderer>();

@@ -9,7 +9,6 @@ namespace client {
 
 void SearchScreen::initialize() {
     constexpr double inputHeight = CustomTextInput::HEIGHT;
-    showTileAnimationn = false;
     ListScreen::initialize();
     textInput_ = add<CustomTextInput>({.name = "pattern", .maxChars = 16},
                                       Anchor{.top = headerSize_, .left = 24, .right = 24, .height = inputHeight});
