@@ -9,6 +9,7 @@
 #include "core/Player.h"
 #include "journeys/fixture/Finder.h"
 #include "journeys/social/ClanJourney.h"
+#include "platform/toolkit/Label.h"
 #include "platform/toolkit/TextInput.h"
 
 namespace tests {
@@ -66,6 +67,30 @@ protected:
         return std::ranges::any_of(children,
                                    [](const auto& child) { return dynamic_cast<TileBackground*>(child.get()); });
     }
+    /// The texts of the row that shows this one: each keeps to its own box, the boxes to the row, and no two meet.
+    void expectLaidOut(std::string_view rowText) {
+        const auto& row = *waitFor(rowText)->parent();
+        std::vector<std::pair<std::string, Rect>> boxes;
+        const std::function<void(const DisplayObject&)> collect = [&](const DisplayObject& object) {
+            if (const auto* label = dynamic_cast<const Label*>(&object); label && !label->text().empty()) {
+                const Size room = const_cast<Label&>(*label).textSize();
+                const Rect box = object.boundsOnStage();
+                EXPECT_LE(room.height, box.height) << label->text();
+                const Rect inside = row.boundsOnStage();
+                EXPECT_TRUE(box.x >= inside.x && box.y >= inside.y && box.right() <= inside.right() &&
+                            box.bottom() <= inside.bottom())
+                    << label->text() << " leaves the row";
+                for (const auto& [other, otherBox] : boxes)
+                    EXPECT_TRUE(box.intersection(otherBox).isEmpty()) << label->text() << " meets " << other;
+                boxes.emplace_back(label->text(), box);
+            }
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
+                for (const auto& child : sprite->children())
+                    collect(*child);
+        };
+        collect(row);
+        EXPECT_GE(boxes.size(), 2u);
+    }
     std::string typedIn(std::string_view input) { return dynamic_cast<TextInput&>(*waitFor(input)).text(); }
     /// Whether the row that shows this text has that skin.
     bool wears(std::string_view rowText, const Texture& skin) {
@@ -101,6 +126,7 @@ TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
     EXPECT_EQ(local.requests(SFSCommands::SEARCH_IN_CHATS).size(), 2u);
     EXPECT_LT(reach("Turnips, every one of you").y, reach("You are all\r\nrotten turnips").y);
     picture("admin-search-chat");
+    expectLaidOut("Turnips, every one of you");
     tap("back");
 
     tap("Offends");
@@ -128,6 +154,7 @@ TEST_P(AdminLook, AReportedMessageIsFoundAndItsSenderSeesTheBan) {
 
     advance(0.5s);
     picture("admin-infractions");
+    expectLaidOut("Turnips, every one of you");
     const Texture banned = MainTheme::itemRendererBulgyDangerSkinTexture();
     EXPECT_TRUE(wears("Turnips, every one of you", banned));
     EXPECT_TRUE(wears("You are all rotten turnips", banned));
@@ -159,6 +186,7 @@ TEST_P(AdminLook, AProfileLeadsToThePlayersOffencesReportsAndBans) {
                 ElementsAre(ServerObject{{"tag", "zz"}}, ServerObject{{"name", "Ann"}}, ServerObject{{"id", bob.id}}));
     advance(3s);
     picture("admin-players");
+    expectLaidOut("Bob");
 
     tap("Bob");
     reach("reports");
@@ -194,6 +222,7 @@ TEST_P(AdminLook, AProfileLeadsToThePlayersOffencesReportsAndBans) {
     EXPECT_TRUE(tiled());
     advance(1s);
     picture("admin-bans");
+    expectLaidOut("Mind your words.");
     for (int visit = 0; visit < 2; ++visit) {
         tap("Mind your words.");
         reach("reports");
@@ -291,6 +320,7 @@ TEST_P(AdminLook, ARunningBattleIsWatchedFromTheList) {
     waitFor("Cleo");
     waitFor(StrUtils::toTimeFormat(5));
     picture("admin-battles");
+    expectLaidOut("Cleo");
 
     tap("Ann");
     reach("leave", 20s);
@@ -333,6 +363,22 @@ TEST_P(AdminLook, ARestoreReplacesTheStoredAccountOnlyOnceItHasLoggedIn) {
     EXPECT_EQ(player().id, bob.id);
 }
 
+TEST_P(AdminLook, TheLongestNamesAndMessagesKeepToTheirRows) {
+    // A name of 12 letters in a clan of 16 writes as much as a chat takes.
+    TestPlayer& writer = named("Maximilianus", 900);
+    found(writer, {{"name", "Knights of Dawns"}});
+    say(writer, {{"t", "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut "
+                       "labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostru"}});
+    advance(2s);
+    startInMenu();
+    tap("Search Chat");
+    search("ipsum");
+    expectLaidOut("Maximilianus");
+    tap("back");
+    tap("Players");
+    search("Maximilianus");
+    expectLaidOut("Maximilianus");
+}
 
 IN_BOTH_LANGUAGES(AdminLook);
 

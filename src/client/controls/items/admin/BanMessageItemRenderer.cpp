@@ -27,11 +27,11 @@ void BanMessageItemRenderer::initialize() {
     referenceMillis();
     setHeight(340);
     setSkin(make<ImageSkin>(MainTheme::itemRendererUpSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID));
-    summaryDisplay_ = add<LTRLable>({.align = TextAlign::Left, .fontSize = 0.52}, Anchor{.top = 18, .left = 24});
+    // Small enough for the whole line of a long name and late dates to keep to the row.
+    summaryDisplay_ = add<LTRLable>({.align = TextAlign::Left, .fontSize = 0.6}, Anchor{.top = 18, .left = 24});
     // Shadowed, since a light cyan alone would not read on the light row skins.
-    messageDisplay_ =
-        add<ShadowLabel>({.color = 0xAADDDD, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.75},
-                         Anchor{.top = 72, .bottom = 18, .left = 24, .right = 24});
+    messageDisplay_ = add<ShadowLabel>({.color = 0xAADDDD, .align = TextAlign::Justify, .wordWrap = true},
+                                       Anchor{.top = 72, .bottom = 18, .left = 24, .right = 24});
 }
 
 void BanMessageItemRenderer::commitData() {

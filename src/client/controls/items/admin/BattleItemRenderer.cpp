@@ -15,8 +15,10 @@ void BattleItemRenderer::initialize() {
     setHeight(154);
     setSkin(make<ImageSkin>(MainTheme::itemRendererDisabledSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID));
     sides_ = {addSide(true), addSide(false)};
+    // Under the emblem: beside it, it would lie on the second player's clan. At the game's size the emblem and the
+    // time would need 90 + 73 of the row's 154.
     timeDisplay_ =
-        add<RTLLabel>({.color = MainTheme::DARK_TEXT_COLOR, .fontSize = 0.62}, Anchor{.bottom = 12, .left = 124});
+        add<RTLLabel>({.color = MainTheme::DARK_TEXT_COLOR, .fontSize = 0.7}, Anchor{.bottom = 2, .left = 18});
 }
 
 BattleItemRenderer::Side BattleItemRenderer::addSide(bool onTheRight) {
@@ -27,9 +29,9 @@ BattleItemRenderer::Side BattleItemRenderer::addSide(bool onTheRight) {
     };
     const TextAlign align = onTheRight ? TextAlign::Right : TextAlign::Left;
     const Color color = onTheRight ? 0x007AFF : 0xF20C1A;
-    return {add<ImageLoader>({}, at(24, 18, 90)),
-            add<RTLLabel>({.color = color, .align = align, .fontSize = 0.8, .truncate = true}, at(12, 124, 380)),
-            add<RTLLabel>({.color = 0x555555, .align = align, .fontSize = 0.6, .truncate = true}, at(68, 124, 380))};
+    return {add<ImageLoader>({}, at(8, 18, 90)),
+            add<RTLLabel>({.color = color, .align = align, .truncate = true}, at(4, 124, 380)),
+            add<RTLLabel>({.color = 0x555555, .align = align, .truncate = true}, at(77, 124, 380))};
 }
 
 void BattleItemRenderer::commitData() {

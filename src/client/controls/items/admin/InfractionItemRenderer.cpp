@@ -15,8 +15,8 @@ void InfractionItemRenderer::initialize() {
     AbstractTouchableListItemRenderer::initialize();
     setHeight(height_);
     setSkin(make<ImageSkin>(MainTheme::itemRendererBulgyUpSkinTexture(), MainTheme::ITEM_RENDERER_BULGY_SCALE9_GRID));
-    messageDisplay_ = add<ShadowLabel>({.fontSize = 0.8, .truncate = true}, Anchor{.top = 28, .left = 32, .right = 32});
-    dateDisplay_ = add<RTLLabel>({.fontSize = 0.65}, Anchor{.top = 104, .left = 32, .right = 32});
+    messageDisplay_ = add<ShadowLabel>({.truncate = true}, Anchor{.top = 28, .left = 32, .right = 32});
+    dateDisplay_ = add<RTLLabel>({}, Anchor{.top = 104, .left = 32, .right = 32});
     dateDisplay_->setAlpha(0.8);
 
     offenderButton_ = addButton({.name = "offender"}, {.right = 28, .width = 470}, Event::READY);

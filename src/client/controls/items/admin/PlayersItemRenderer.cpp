@@ -13,14 +13,16 @@ void PlayersItemRenderer::initialize() {
     setHeight(120);
     setSkin(make<ImageSkin>(MainTheme::itemRendererUpSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID));
 
-    const LTRLable::Options cell{.align = TextAlign::Center, .fontSize = 0.6};
-    idDisplay_ = add<LTRLable>(cell, Anchor{.top = 10, .start = 24});
-    nameDisplay_ = add<RTLLabel>({.color = MainTheme::STYLE_BLUE, .fontSize = 0.75, .truncate = true},
-                                 Anchor{.bottom = 16, .start = 24, .end = 640});
-    versionDisplay_ = add<LTRLable>(cell, Anchor{.end = 480, .centerY = -3, .width = 150});
+    // Two lines at each side: at the game's size they would need 146 of the row's 120.
+    constexpr double stacked = 0.75;
+    idDisplay_ = add<LTRLable>({.fontSize = stacked}, Anchor{.top = 4, .start = 24});
+    nameDisplay_ = add<RTLLabel>({.color = MainTheme::STYLE_BLUE, .fontSize = stacked, .truncate = true},
+                                 Anchor{.bottom = 4, .start = 24, .end = 700});
+    const LTRLable::Options cell{.align = TextAlign::Center};
+    versionDisplay_ = add<LTRLable>(cell, Anchor{.end = 480, .centerY = -3, .width = 210});
     sessionsDisplay_ = add<LTRLable>(cell, Anchor{.end = 380, .centerY = -3, .width = 100});
-    firstLoginDisplay_ = add<LTRLable>({.fontSize = 0.55}, Anchor{.top = 16, .end = 24});
-    lastLoginDisplay_ = add<LTRLable>({.fontSize = 0.55}, Anchor{.bottom = 22, .end = 24});
+    firstLoginDisplay_ = add<LTRLable>({.fontSize = stacked}, Anchor{.top = 4, .end = 24});
+    lastLoginDisplay_ = add<LTRLable>({.fontSize = stacked}, Anchor{.bottom = 4, .end = 24});
 }
 
 void PlayersItemRenderer::commitData() {

@@ -48,7 +48,7 @@ void AdminBanPopup::showElements() {
         return;
 
     const auto who = addLine();
-    historyDisplay_ = who->add<RTLLabel>({.align = TextAlign::Center, .fontSize = 0.8}, Anchor{.width = 260});
+    historyDisplay_ = who->add<RTLLabel>({.align = TextAlign::Center}, Anchor{.width = 260});
     showNumBans();
     idInput_ = addInput(*who, {.name = "id", .digitsOnly = true});
     idInput_->setText(std::to_string(userId_));

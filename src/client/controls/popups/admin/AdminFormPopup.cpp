@@ -21,8 +21,7 @@ Ref<LayoutGroup> AdminFormPopup::addLine() {
 }
 
 void AdminFormPopup::addErrorLine() {
-    errorDisplay_ = container_->add<ShadowLabel>({.color = 0xFF8877, .align = TextAlign::Center, .fontSize = 0.75},
-                                                 Anchor{.height = 64});
+    errorDisplay_ = container_->add<ShadowLabel>({.color = 0xFF8877, .align = TextAlign::Center});
 }
 
 void AdminFormPopup::showError(const std::string& text) {

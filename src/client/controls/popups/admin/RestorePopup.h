@@ -7,7 +7,7 @@ namespace client {
 /// Signs the device in as another account. The stored one is kept unless that login succeeds.
 class RestorePopup : public AdminFormPopup {
 public:
-    RestorePopup() : AdminFormPopup(loc("popup_restore_title"), loc("popup_restore_title"), 700) {}
+    RestorePopup() : AdminFormPopup(loc("popup_restore_title"), loc("popup_restore_title"), 800) {}
 
 protected:
     void initialize() override;
