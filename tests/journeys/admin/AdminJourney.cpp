@@ -9,6 +9,7 @@
 #include "core/Player.h"
 #include "journeys/fixture/Finder.h"
 #include "journeys/social/ClanJourney.h"
+#include "platform/toolkit/ImageLoader.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/TextInput.h"
 
@@ -67,7 +68,8 @@ protected:
         return std::ranges::any_of(children,
                                    [](const auto& child) { return dynamic_cast<TileBackground*>(child.get()); });
     }
-    /// The texts of the row that shows this one: each keeps to its own box, the boxes to the row, and no two meet.
+    /// The texts of the row that shows this one: each keeps to its own box, the boxes to the row, and no two of them,
+    /// nor one and a picture, meet.
     void expectLaidOut(std::string_view rowText) {
         const auto& row = *waitFor(rowText)->parent();
         std::vector<std::pair<std::string, Rect>> boxes;
@@ -83,6 +85,8 @@ protected:
                 for (const auto& [other, otherBox] : boxes)
                     EXPECT_TRUE(box.intersection(otherBox).isEmpty()) << label->text() << " meets " << other;
                 boxes.emplace_back(label->text(), box);
+            } else if (dynamic_cast<const ImageLoader*>(&object)) {
+                boxes.emplace_back("a picture", object.boundsOnStage());
             }
             if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
                 for (const auto& child : sprite->children())
