@@ -15,10 +15,10 @@ void BattleItemRenderer::initialize() {
     setHeight(154);
     setSkin(make<ImageSkin>(MainTheme::itemRendererDisabledSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID));
     sides_ = {addSide(true), addSide(false)};
-    // Under the emblem: beside it, it would lie on the second player's clan. At the game's size the emblem and the
-    // time would need 90 + 73 of the row's 154.
-    timeDisplay_ =
-        add<RTLLabel>({.color = MainTheme::DARK_TEXT_COLOR, .fontSize = 0.7}, Anchor{.bottom = 2, .left = 18});
+    // Under the emblem, which leaves it the room between the row's edge and the names: small enough for the longest
+    // battle's time to keep to that.
+    timeDisplay_ = add<RTLLabel>({.color = MainTheme::DARK_TEXT_COLOR, .align = TextAlign::Center, .fontSize = 0.62},
+                                 Anchor{.bottom = 4, .left = 8, .width = 110});
 }
 
 BattleItemRenderer::Side BattleItemRenderer::addSide(bool onTheRight) {
