@@ -101,7 +101,8 @@ TEST_F(TextControlsTest, OnlyTheFocusedInputTakesKeys) {
         EXPECT_FALSE(bio->hasFocus());
         EXPECT_FALSE(stage.textInputArea);
     }
-    EXPECT_EQ(unhandled, 0);
+    // Only the back key goes on, to the windows and the screen.
+    EXPECT_EQ(unhandled, 1);
 
     name->setEnabled(false);
     tap({100, 100});

@@ -64,7 +64,8 @@ void TextInput::stage_keyDownHandler(KeyEvent& event) {
         event.handled = true;
         return;
     }
-    event.handled = event.key == Key::Back || event.key == Key::Tab || event.key == Key::Enter;
+    // The back key leaves the input and goes on to the windows and the screen, which close with what they hold.
+    event.handled = event.key == Key::Tab || event.key == Key::Enter;
     if (event.key == Key::Back)
         clearFocus();
     else if (event.key == Key::Tab)

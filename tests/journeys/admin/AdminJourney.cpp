@@ -302,8 +302,8 @@ TEST_P(AdminLook, SupportIsAnsweredAndABroadcastArrives) {
     EXPECT_EQ(received.getObject(4).getText("text"), "Found them!");
     EXPECT_EQ(received.getObject(4).getInt("senderId"), SUPPORT);
 
-    // The administrator's own inbox is none the worse for it.
-    pressBack();
+    // The administrator's own inbox is none the worse for it. A touch on the header leaves the input.
+    tapAt({540, 20});
     for (int screen = 0; screen < 3; ++screen) {
         tap("back");
         advance(1s);

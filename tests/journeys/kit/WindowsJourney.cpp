@@ -77,15 +77,13 @@ TEST_F(Windows, TheBackKeyClosesEveryWindowBeforeItReachesTheScreen) {
     EXPECT_NE(navigator().activeScreenId(), "empty");
 }
 
-TEST_F(Windows, TheBackKeyLeavesAnInputBeforeItClosesItsPopup) {
+TEST_F(Windows, TheBackKeyClosesAPopupWhoseInputHasTheFocus) {
     const auto popup = watched(make<ConfirmPopup>(""));
     navigator().addPopup(popup);
     const auto input = popup->add<CustomTextInput>({.name = "input"}, Anchor{.top = 40, .left = 40, .right = 40});
     type("input", "half a na");
     pressBack();
     EXPECT_FALSE(input->hasFocus());
-    EXPECT_THAT(events, IsEmpty());
-    pressBack();
     EXPECT_THAT(events, ElementsAre("onlyClose", "close"));
 }
 

@@ -48,7 +48,9 @@ TEST_P(ChatInBothLanguages, CarriesTextsEmotesRepliesAndReports) {
     expectInsideItsBalloon("سلام به همه 👋\nGlad to be here");
     for (const std::string& words : {greeting, std::string("سلام به همه 👋\nGlad to be here")})
         expectTheLocalesDirection(words);
-    pressBack();
+    // A touch elsewhere leaves the input; the back key would go on to the dashboard.
+    drag({540, 500}, {540, 700});
+    advance(0.2s);
 
     tap("emotes");
     reach("emote-3");
@@ -72,7 +74,6 @@ TEST_P(ChatInBothLanguages, CarriesTextsEmotesRepliesAndReports) {
     write("Thanks!");
     EXPECT_EQ(ann.last(MESSAGE).getText("t"), "@Ann: Welcome to the clan,... :\nThanks!");
     picture("chat-clan");
-    pressBack();
 
     tap(greeting);
     tapText("lobby_report");
@@ -316,7 +317,6 @@ TEST_F(Chat, ABanInTheMiddleOfAChatIsExplained) {
     advance(1s);
     write("Why?");
     EXPECT_THAT(text(), HasSubstr("You cannot chat for another"));
-    pressBack();
     openTab(3, "page-14 > Cool down.");
 }
 

@@ -63,7 +63,8 @@ TEST_P(InboxLook, SupportIsWrittenToFromTheSettingsAndAnswers) {
 
     tap("Admin");
     write("Thank you!");
-    pressBack();
+    // A touch on the header leaves the input; the back key would go on to the screen.
+    tapAt({540, 20});
     reach("back");
     advance(1s);
     EXPECT_EQ(numTicks(), 4u);

@@ -25,7 +25,6 @@ TEST_P(SocialShapes, AClansPagesFollowTheWindow) {
     }
     say(ann, {{"t", "Let's go."}});
     pictureInEveryShape("chat", "Let's go.");
-    pressBack();
     drag({540, 500}, {540, 1400});
     tap("clan-header");
     pictureInEveryShape("clan-details", "members > Mia");
