@@ -1,7 +1,5 @@
 #include "client/controls/tooltips/BaseTooltip.h"
 
-#include "client/controls/StackNavigator.h"
-
 namespace client {
 
 void BaseTooltip::initialize() {
@@ -37,10 +35,6 @@ void BaseTooltip::initialize() {
         .to(Prop::scale, 1)
         .onStart([this] { transitionInStarted(); })
         .onComplete([this] { transitionInCompleted(); });
-    // It stands above every screen, so it would outlive the one it points into, even a reload that builds them all
-    // anew, and take the first tap meant for what lies beneath.
-    if (closeOnStage)
-        navigator().on(Event::CHANGE, this, [this] { close(); });
 }
 
 void BaseTooltip::transitionInStarted() {
