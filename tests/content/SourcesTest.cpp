@@ -40,6 +40,14 @@ TEST(Series, NumbersItsMembersAndTakesItsChoicesInTurn) {
                                      member("flag-10", ">10:red,red")));
 }
 
+TEST(Series, SeveralRunsNumberTheirMembersEachWithItsOwnChoices) {
+    const auto members = expandSeries({"res", R"(<svg><series first="101" last="102"><c>sword</c></series>)"
+                                              R"(<series first="151" last="151"><c>bolt</c></series>{n}:{c}</svg>)"});
+    const auto member = [](const char* name, const char* text) { return testing::FieldsAre(name, HasSubstr(text)); };
+    EXPECT_THAT(members, ElementsAre(member("res-101", ">101:sword<"), member("res-102", ">102:sword<"),
+                                     member("res-151", ">151:bolt<")));
+}
+
 TEST_F(Sources, ABadSvgFailsWithItsFileAndTheReason) {
     for (const auto& [svg, reason] : std::map<std::string, std::string>{
              {"<svg>\n<g></svg>", "line 2"},

@@ -121,6 +121,10 @@ void CardView::sliderDisplayFactory() {
                                 : make<Indicator>(Indicator::Options{.type = type_, .hasIncreaseButton = false});
         slider_->setAnchor({.bottom = 23, .left = 2, .right = 2, .height = 68});
         slider_->setTouchable(false);
+        // A card's icon would stand past the view's left edge, over its neighbour or off the screen; it stays the
+        // place where won cards fly to.
+        if (isCard(type_))
+            slider_->iconDisplay().setVisible(false);
         slider_progressbarFactory(slider_->progressBar());
         addChildAt(slider_, getChildIndex(*frame_) + 1);
     }

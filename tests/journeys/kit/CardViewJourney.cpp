@@ -84,6 +84,27 @@ TEST_P(CardViews, TheBarFollowsThePlayerAndTheType) {
     EXPECT_EQ(CardView::colorOf(3), CardView::RARITY_COLORS[0]);
 }
 
+TEST_P(CardViews, AWonCountFallsBackFliesInAndCountsUp) {
+    // Beneath the pictures that fly.
+    navigator().parent()->addChild(sheet);
+    player().resources.set(C102, 1);
+    show({.type = C102, .showSlider = true});
+    stage.validate();
+    player().resources.increase(C102, 1);
+    const std::string before = StrUtils::getNumber("1/2"), after = loc("upgrade_label");
+    EXPECT_TRUE(shows(after));
+
+    navigator().dispatch(StackNavigator::ACHIEVE_RESOURCE, Achievement{{540, 1200}, C102, 1, 0s});
+    EXPECT_TRUE(shows(before));
+    advance(1.8s);
+    picture("card-count-flying-in");
+    EXPECT_TRUE(shows(before));
+    advance(0.7s);
+    EXPECT_FALSE(shows(after)) << "it counts up once it has arrived";
+    advance(1s);
+    EXPECT_TRUE(shows(after));
+}
+
 IN_BOTH_LANGUAGES(CardViews);
 
 } // namespace

@@ -31,26 +31,27 @@ std::string wordOf(pugi::xml_node choice, std::size_t turn) {
 std::vector<Drawing> expandSeries(const Drawing& source) {
     pugi::xml_document document;
     const bool wellFormed = document.load_string(source.svg.c_str());
-    const pugi::xml_node series = document.child("svg").child("series");
-    if (!wellFormed || !series) {
+    const auto runs = document.child("svg").children("series");
+    if (!wellFormed || runs.empty()) {
         return {source};
     }
 
-    const std::size_t digits = std::string_view(series.attribute("first").value()).size();
-    const int first = series.attribute("first").as_int();
-    const int last = series.attribute("last").as_int(-1);
-    if (digits == 0 || last < first) {
-        throw std::runtime_error("a series runs from its first to its last number");
-    }
-
     std::vector<Drawing> members;
-    for (int number = first; number <= last; ++number) {
-        std::string svg = source.svg;
-        fillIn(svg, "n", std::to_string(number));
-        for (const pugi::xml_node choice : series.children()) {
-            fillIn(svg, choice.name(), wordOf(choice, members.size()));
+    for (const pugi::xml_node series : runs) {
+        const std::size_t digits = std::string_view(series.attribute("first").value()).size();
+        const int first = series.attribute("first").as_int();
+        const int last = series.attribute("last").as_int(-1);
+        if (digits == 0 || last < first) {
+            throw std::runtime_error("a series runs from its first to its last number");
         }
-        members.push_back({fmt::format("{}-{:0{}}", source.name, number, digits), std::move(svg)});
+        for (int number = first; number <= last; ++number) {
+            std::string svg = source.svg;
+            fillIn(svg, "n", std::to_string(number));
+            for (const pugi::xml_node choice : series.children()) {
+                fillIn(svg, choice.name(), wordOf(choice, number - first));
+            }
+            members.push_back({fmt::format("{}-{:0{}}", source.name, number, digits), std::move(svg)});
+        }
     }
     return members;
 }

@@ -17,6 +17,7 @@ struct Drawing {
 ///
 /// Each member is named by the source, "-" and its number, which is padded to the length of `first`.
 /// In it "{n}" is the number, and "{paint}" is the next of that element's words, taken round and round.
+/// Several series in one source give the members of each in turn, each with its own choices.
 std::vector<Drawing> expandSeries(const Drawing& source);
 
 } // namespace bake

@@ -39,7 +39,7 @@ void Indicator::initialize() {
         return anchor;
     };
     const bool iconAtLeft = options_.direction == TextDirection::Ltr;
-    if (!iconDisplay_->source() && !isCard(type()))
+    if (!iconDisplay_->source())
         iconDisplay_->setSource(getTexture(fmt::format("res-{}", type())));
     iconDisplay_->setAnchor(atEnd(iconAtLeft, height() + 24));
     if (options_.hasIncreaseButton)
@@ -79,7 +79,7 @@ void Indicator::addResourceAnimation(const Achievement& won) {
                                   .count = won.count,
                                   .zone = cardsTab,
                                   .delay = won.delay});
-    } else if (won.type == type() && !isCard(type())) {
+    } else if (won.type == type()) {
         setData(minimum(), std::max(0, base::wrapSub(currentAmount(), won.count)), maximum());
         after(won.delay, [this, won] { flyIn(won.position, won.count); });
     }
