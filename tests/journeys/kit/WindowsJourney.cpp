@@ -7,6 +7,7 @@
 #include "client/controls/screens/SimpleScreen.h"
 #include "client/controls/texts/CustomTextInput.h"
 #include "client/controls/toasts/SimpleToast.h"
+#include "client/controls/tooltips/BaseTooltip.h"
 #include "client/managers/TutorialManager.h"
 #include "journeys/Journey.h"
 #include "platform/toolkit/ScrollContainer.h"
@@ -75,6 +76,16 @@ TEST_F(Windows, TheBackKeyClosesEveryWindowBeforeItReachesTheScreen) {
     advance(1s);
     pressBack();
     EXPECT_NE(navigator().activeScreenId(), "empty");
+}
+
+TEST_F(Windows, ATooltipOutlastsAChangeOfScreenUntilTheNextTouch) {
+    navigator().parent()->add<BaseTooltip>(BaseTooltip::Options{.message = "tip", .position = {100, 100, 80, 80}});
+    advance(1s);
+    navigator().popScreen();
+    advance(1s);
+    EXPECT_TRUE(shows("tip"));
+    tapAt({900, 1500});
+    EXPECT_FALSE(shows("tip"));
 }
 
 TEST_F(Windows, TheBackKeyClosesAPopupWhoseInputHasTheFocus) {
