@@ -3,6 +3,7 @@
 #include "journeys/endurance/MonkeyJourney.h"
 
 #include "client/controls/screens/DashboardScreen.h"
+#include "client/controls/tooltips/BaseTooltip.h"
 #include "client/managers/net/LoadingManager.h"
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "client/models/AppModel.h"
@@ -167,6 +168,21 @@ void MonkeyJourney::mendNetwork() {
     local.faults.socketDown = local.faults.httpDown = false;
 }
 
+namespace {
+
+/// The plain tooltips on the stage.
+std::vector<Ref<DisplayObject>> bubblesIn(const Sprite& parent) {
+    std::vector<Ref<DisplayObject>> bubbles;
+    for (const auto& child : Sprite::Children(parent.children()))
+        if (dynamic_cast<const BaseTooltip*>(child.get()))
+            bubbles.push_back(child);
+        else if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()))
+            std::ranges::move(bubblesIn(*sprite), std::back_inserter(bubbles));
+    return bubbles;
+}
+
+} // namespace
+
 void MonkeyJourney::reload() {
     diary.note("reload");
     mendNetwork();
@@ -176,6 +192,13 @@ void MonkeyJourney::reload() {
     appModel().loadingManager->dispatch(LoadingEvent::FORCE_RELOAD);
     waitUntil(
         "the end of the load", [&] { return stage.nativeLayer().numChildren() == 0; }, 30s);
+    // A bubble opened before the reload is still there, as on a player's screen, until a touch closes it.
+    for (const auto& bubble : bubblesIn(stage))
+        if (isReachable(*bubble)) {
+            diary.note("tap the bubble away");
+            tapAt(bubble->boundsOnStage().center());
+            advance(0.3s);
+        }
 }
 
 void MonkeyJourney::decideBattles() {
