@@ -98,6 +98,8 @@ TEST_P(BookLooks, ThePopupFollowsItsSlotAndLetsGoAfterARefusal) {
     tap("book-details > accept");
     advance(0.5s);
     picture("book-details-opening");
+    expectWholeCountdown("book-details", "book-details > accept");
+    expectWholeCountdown("slot-114", "slot-114 > skip-cost");
 
     // Refused for want of gems, the skip leads to the shop; the popup is left to show the slot, and opens nothing.
     tap("book-details > accept");

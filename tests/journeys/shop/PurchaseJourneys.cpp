@@ -24,6 +24,7 @@ TEST_P(ShopLooks, SomethingIsBoughtFromEveryLine) {
     picture("bundle-details");
     openShop();
     picture("shop-bundles");
+    expectWholeCountdown("line-30", "line-30 > " + loc("exchange_title_30"));
     // A discount reads the same way in both languages.
     EXPECT_TRUE(shows("item-21 > 100% OFF"));
 
@@ -36,6 +37,7 @@ TEST_P(ShopLooks, SomethingIsBoughtFromEveryLine) {
     waitFor("item-22 > " + loc("achieved_label"));
     advance(3s);
     picture("shop-specials");
+    expectWholeCountdown("line-20", "line-20 > " + loc("exchange_title_20"));
 
     tapTile(121);
     advance(1.5s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journeys/BattleJourney.h"
+#include "platform/toolkit/Label.h"
 
 namespace tests {
 
@@ -33,6 +34,25 @@ protected:
     }
 
     std::size_t exchangesSent() const { return local.requests("exchange").size(); }
+
+    /// The countdown of `holder` is a whole one: at its usual height, inside its holder, and with its time fitting
+    /// beside the dial, clear of `neighbour`.
+    void expectWholeCountdown(std::string_view holder, std::string_view neighbour) {
+        const auto countdown = find(fmt::format("{} > countdown", holder));
+        ASSERT_TRUE(countdown) << holder;
+        const Rect box = countdown->boundsOnStage();
+        EXPECT_EQ(box.height, 84) << holder;
+        EXPECT_TRUE(find(holder)->boundsOnStage().encloses(box)) << holder;
+        const auto& children = dynamic_cast<const platform::Sprite&>(*countdown).children();
+        const auto time = std::ranges::find_if(
+            children, [](const auto& child) { return dynamic_cast<platform::Label*>(child.get()) != nullptr; });
+        ASSERT_NE(time, children.end()) << holder;
+        auto& label = dynamic_cast<platform::Label&>(**time);
+        EXPECT_LE(label.textSize().width, label.width()) << holder << ": " << label.text();
+        EXPECT_LE(label.textSize().height, box.height) << holder;
+        EXPECT_TRUE(find(neighbour)->boundsOnStage().intersection(label.boundsOnStage()).isEmpty())
+            << holder << " and " << neighbour;
+    }
 };
 
 } // namespace tests

@@ -123,9 +123,12 @@ void ExBookSlotItemRenderer::addRibbon() {
 
 void ExBookSlotItemRenderer::showOpening() {
     content_->add<GradientHilight>({.alpha = 0.5}, Anchor{.top = 10, .bottom = 10, .left = 12, .right = 12});
-    countdownDisplay_ = content_->add<CountdownLabel>(Anchor{.top = 8, .left = 4, .right = 12, .height = 66});
+    countdownDisplay_ = content_->add<CountdownLabel>(Anchor{.top = 8, .left = 4, .right = 12});
+    countdownDisplay_->setName("countdown");
 
-    const auto cost = content_->add<LayoutGroup>(Anchor{.top = 66, .centerX = 0});
+    // Its digits stand between the dial's foot and the book's top edge.
+    const auto cost = content_->add<LayoutGroup>(Anchor{.top = 72, .centerX = 0});
+    cost->setName("skip-cost");
     cost->setLayout<HorizontalLayout>({.gap = 6, .vAlign = VAlign::Middle});
     skipCostDisplay_ = cost->add<ShadowLabel>();
     cost->add<ImageLoader>(getTexture("res-4"), Anchor{.width = 52, .height = 52});

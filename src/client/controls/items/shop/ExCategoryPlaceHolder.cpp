@@ -107,7 +107,7 @@ void ExCategoryPlaceHolder::addHeader() {
 
     // The offers of a line end together.
     if (const auto first = exchanger().items.get(line_.category + 1); first && isOffer(line_.category))
-        add<OfferCountdown>(first->expiredAt, Anchor{.top = 14, .left = 14, .width = 284, .height = 76});
+        add<OfferCountdown>(first->expiredAt, Anchor{.top = 14, .left = 14, .width = 284});
     add<ShadowLabel>({.text = loc(fmt::format("exchange_title_{}", line_.category))}, Anchor{.top = 14, .centerX = 0});
 }
 

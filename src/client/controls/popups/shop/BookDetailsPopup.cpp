@@ -31,7 +31,8 @@ constexpr double MARGIN = 32;
 constexpr double BAND_HEIGHT = 250;
 /// The title stands this far right of the middle, clear of the book.
 constexpr double TITLE_OFFSET = 180;
-constexpr Color GREEN_FOOTER = 0x8FDC6A;
+/// Dark enough for the countdown's light digits.
+constexpr Color GREEN_FOOTER = 0x3A8A2C;
 constexpr Color PLAIN_FOOTER = 0xB9CCEC;
 
 bool isBeginner() {
@@ -145,10 +146,8 @@ void BookDetailsPopup::offerSkip() {
                                    .loopMode = GradientHilight::LOOP_MODE_DIRECTIONAL,
                                    .alpha = 0.5},
                                   Anchor::fill(6));
-    const auto clock = footer_->add<LayoutGroup>(Anchor{.left = 48, .centerY = 0, .width = 440, .height = 100});
-    clock->setBackgroundSkin(
-        makeSkin(MainTheme::roundMediumInnerSkin(), MainTheme::ROUND_MEDIUM_SCALE9_GRID, 0x24661C));
-    countdownDisplay_ = clock->add<CountdownLabel>(Anchor{.left = -24, .right = 0, .centerY = 0, .height = 120});
+    countdownDisplay_ = footer_->add<CountdownLabel>(Anchor{.left = 48, .centerY = 0, .width = 320});
+    countdownDisplay_->setName("countdown");
     addButton(MainTheme::STYLE_BUTTON_NORMAL, false);
     button_->setMessage(loc("skip_label"));
     timeManager().on(Event::CHANGE, footer_.get(), [this] { timeManager_changeHandler(); });
