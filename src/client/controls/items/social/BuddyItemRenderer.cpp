@@ -28,7 +28,7 @@ void BuddyItemRenderer::initialize() {
     statusDisplay_ = buddyDisplay_->add<ImageLoader>({.maintainAspectRatio = false},
                                                      Anchor{.start = 0, .centerY = 0, .width = 50, .height = 50});
     nameDisplay_ = buddyDisplay_->add<ShadowLabel>({.truncate = true}, Anchor{.start = 74, .end = 280, .centerY = 0});
-    pointDisplay_ = buddyDisplay_->add<ShadowLabel>({.fontSize = 0.85}, Anchor{.end = 104, .centerY = 0});
+    pointDisplay_ = buddyDisplay_->add<ShadowLabel>({}, Anchor{.end = 104, .centerY = 0});
     leagueDisplay_ = buddyDisplay_->add<ImageLoader>({}, Anchor{.end = 0, .centerY = 0, .width = 88, .height = 88});
     inviteDisplay_ = add<ShadowLabel>({.text = loc("invite_friend")}, Anchor::center(0, -4));
 

@@ -21,7 +21,7 @@ void InboxChatItemRenderer::initialize() {
     AbstractTouchableListItemRenderer::initialize();
     balloon_ = add<ImageLoader>({.scale9Grid = LobbyChatItemSegment::BALLOON_RECT});
     messageDisplay_ = add<Label>();
-    dateDisplay_ = add<RTLLabel>({.fontSize = 0.56});
+    dateDisplay_ = add<RTLLabel>({.fontSize = 0.71});
     dateDisplay_->setAlpha(0.85);
     statusDisplay_ = add<ImageLoader>({});
     statusDisplay_->setName("tick");

@@ -23,9 +23,9 @@ void InboxThreadItemRenderer::initialize() {
     AbstractTouchableListItemRenderer::initialize();
     setHeight(160);
     setSkin(make<ImageSkin>(skinOf(0), MainTheme::ITEM_RENDERER_BULGY_SCALE9_GRID));
-    senderDisplay_ = add<ShadowLabel>({.fontSize = 0.85, .truncate = true}, Anchor{.top = 14, .start = 32, .end = 320});
-    dateDisplay_ = add<RTLLabel>({.fontSize = 0.6}, Anchor{.top = 22, .end = 32});
-    messageDisplay_ = add<RTLLabel>({.fontSize = 0.7, .truncate = true}, Anchor{.bottom = 28, .left = 32, .right = 32});
+    senderDisplay_ = add<ShadowLabel>({.fontSize = 0.8, .truncate = true}, Anchor{.top = 14, .start = 32, .end = 320});
+    dateDisplay_ = add<RTLLabel>({.fontSize = 0.7}, Anchor{.top = 22, .end = 32});
+    messageDisplay_ = add<RTLLabel>({.fontSize = 0.8, .truncate = true}, Anchor{.bottom = 28, .left = 32, .right = 32});
 }
 
 void InboxThreadItemRenderer::commitData() {

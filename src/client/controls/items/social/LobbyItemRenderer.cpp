@@ -26,14 +26,14 @@ void LobbyItemRenderer::initialize() {
     setHeight(110);
     setSkin(make<ImageSkin>(MainTheme::itemRendererUpSkinTexture(), MainTheme::ITEM_RENDERER_SCALE9_GRID));
 
-    rankDisplay_ = add<RowBadge>({.color = WHITE}, RANK_LAYOUT);
+    rankDisplay_ = add<RowBadge>({}, RANK_LAYOUT);
     emblemDisplay_ = add<ImageLoader>({}, EMBLEM_LAYOUT);
-    nameDisplay_ = add<ShadowLabel>({.fontSize = 0.8, .truncate = true}, NAME_LAYOUT);
-    add<RTLLabel>({.text = loc("lobby_population"), .color = 0, .align = TextAlign::Center, .fontSize = 0.54},
+    nameDisplay_ = add<ShadowLabel>({.truncate = true}, NAME_LAYOUT);
+    add<RTLLabel>({.text = loc("lobby_population"), .color = 0, .align = TextAlign::Center, .fontSize = 0.68},
                   MEMBER_LBL_LAYOUT);
     add<ImageLoader>({.source = MainTheme::roundSmallInnerSkin(), .scale9Grid = MainTheme::ROUND_SMALL_SCALE9_GRID},
                      MEMBER_BG_LAYOUT);
-    membersDisplay_ = add<RTLLabel>({.color = 0, .align = TextAlign::Center, .fontSize = 0.68}, MEMBER_LAYOUT);
+    membersDisplay_ = add<RTLLabel>({.color = 0, .align = TextAlign::Center}, MEMBER_LAYOUT);
     activityDisplay_ = add<RowBadge>({.color = RowBadge::GREY}, ACTIVITY_LAYOUT);
 }
 

@@ -17,8 +17,8 @@ namespace {
 constexpr Anchor RANK_LAYOUT{.start = 18, .centerY = -3, .width = 76, .height = 68};
 constexpr Anchor LEAGUE_BG_LAYOUT{.start = 106, .centerY = -3, .width = 80, .height = 88};
 constexpr Anchor LEAGUE_IC_LAYOUT{.start = 118, .centerY = -3, .width = 56, .height = 56};
-constexpr Anchor NAME_LAYOUT{.start = 202, .end = 330, .centerY = -23};
-constexpr Anchor ROLE_DISPLAY{.start = 204, .centerY = 21};
+constexpr Anchor NAME_LAYOUT{.start = 202, .end = 330, .centerY = -25};
+constexpr Anchor ROLE_DISPLAY{.start = 204, .centerY = 28};
 constexpr Anchor ACTIVITY_LAYOUT{.end = 220, .centerY = -3, .width = 110};
 constexpr Anchor POINT_LAYOUT{.end = 18, .centerY = -3, .width = 190, .height = 68};
 
@@ -32,9 +32,9 @@ void LobbyMemberItemRenderer::initialize() {
     rankDisplay_ = add<RowBadge>({}, RANK_LAYOUT);
     leagueBackground_ = add<ImageLoader>({}, LEAGUE_BG_LAYOUT);
     leagueIcon_ = add<ImageLoader>({}, LEAGUE_IC_LAYOUT);
-    nameDisplay_ = add<ShadowLabel>({.fontSize = 0.75, .truncate = true}, NAME_LAYOUT);
-    roleDisplay_ = add<RTLLabel>({.color = 0x33467E, .fontSize = 0.56}, ROLE_DISPLAY);
-    activityDisplay_ = add<RTLLabel>({.color = 0x33467E, .align = TextAlign::Center, .fontSize = 0.7}, ACTIVITY_LAYOUT);
+    nameDisplay_ = add<ShadowLabel>({.truncate = true}, NAME_LAYOUT);
+    roleDisplay_ = add<RTLLabel>({.color = 0x33467E, .fontSize = 0.7}, ROLE_DISPLAY);
+    activityDisplay_ = add<RTLLabel>({.color = 0x33467E, .align = TextAlign::Center}, ACTIVITY_LAYOUT);
     pointDisplay_ = add<RowBadge>({.color = RowBadge::GREY, .icon = "res-2"}, POINT_LAYOUT);
 
     on(Event::TRIGGERED, this, [this] { owner()->dispatch(FOCUS_IN, this); });

@@ -8,12 +8,11 @@ namespace client {
 /// A number on a rounded plate, in a row of a table.
 class RowBadge : public VornsLayout {
 public:
-    static constexpr Color RANK = 0x5C8FD6;
     static constexpr Color GREY = 0x8890A0;
 
     struct Options {
-        Color color = RANK;
-        double fontSize = 0.7;
+        /// Of the plate; white leaves it as the theme draws it.
+        Color color = WHITE;
         /// The name of a texture that stands at the plate's end.
         std::string_view icon;
     };

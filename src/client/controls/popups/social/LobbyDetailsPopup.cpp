@@ -102,11 +102,11 @@ void LobbyDetailsPopup::addSummary() {
                                Anchor{.top = 56, .start = padding_, .width = 190, .height = 200});
     // In the player's own clan the name leaves room for the share and edit buttons.
     const double nameEnd = itsMyRoom() && !isReadOnly_ ? SHARE_END + 2 * (CORNER_BUTTON_WIDTH + 16) : 90;
-    content_->add<ShadowLabel>({.text = roomData_.name, .fontSize = 1.1, .truncate = true},
+    content_->add<ShadowLabel>({.text = roomData_.name, .truncate = true},
                                Anchor{.top = 32, .start = 250, .end = nameEnd});
     const auto bio = content_->add<LayoutGroup>(Anchor{.top = 116, .start = 250, .end = padding_, .height = 170});
     bio->setClipContent(true);
-    bio->add<RTLLabel>({.text = roomData_.bio, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.62},
+    bio->add<RTLLabel>({.text = roomData_.bio, .align = TextAlign::Justify, .wordWrap = true, .fontSize = 0.66},
                        Anchor{.top = 0, .left = 0, .right = 0});
 
     const auto facts = content_->add<List>(Anchor{.top = FACTS_TOP,

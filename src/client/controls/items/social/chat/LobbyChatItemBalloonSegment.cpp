@@ -18,8 +18,8 @@ void LobbyChatItemBalloonSegment::init() {
     skin_ = add<ImageLoader>(Texture{}, BALLOON_RECT);
     inside_ = add<LayoutGroup>();
     // The sender heads the balloon at its right end and the date at its left, whichever way the locale reads.
-    dateDisplay_ = inside_->add<RTLLabel>({.align = TextAlign::Left, .fontSize = 0.56}, Anchor{.top = 22, .left = 0});
-    senderDisplay_ = inside_->add<ShadowLabel>({.align = TextAlign::Right, .fontSize = 0.68, .truncate = true},
+    dateDisplay_ = inside_->add<RTLLabel>({.align = TextAlign::Left, .fontSize = 0.65}, Anchor{.top = 22, .left = 0});
+    senderDisplay_ = inside_->add<ShadowLabel>({.align = TextAlign::Right, .fontSize = 0.73, .truncate = true},
                                                Anchor{.top = 16, .left = 220, .right = 0});
 }
 

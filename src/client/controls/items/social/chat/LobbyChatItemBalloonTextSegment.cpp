@@ -17,7 +17,7 @@ TextFormat LobbyChatItemBalloonTextSegment::textFormat(bool itsMe) {
     const AppModel::Platform platform = appModel().platform;
     const bool onPhone = platform == AppModel::PLATFORM_ANDROID || platform == AppModel::PLATFORM_IOS;
     return {.fontFamily = MESSAGE_FONT,
-            .size = 44,
+            .size = MainTheme::gameFontSize,
             .color = itsMe ? MainTheme::DARK_TEXT_COLOR : MainTheme::PRIMARY_TEXT_COLOR,
             .align = appModel().align,
             .direction = appModel().direction,

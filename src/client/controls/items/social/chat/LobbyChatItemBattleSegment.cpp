@@ -32,7 +32,7 @@ void LobbyChatItemBattleSegment::init() {
     LobbyChatItemSegment::init();
     setHeight(220);
     backgroundFactory();
-    messageDisplay_ = add<ShadowLabel>({.align = TextAlign::Center, .wordWrap = true, .fontSize = 0.8});
+    messageDisplay_ = add<ShadowLabel>({.align = TextAlign::Center, .wordWrap = true});
     actionButton_ = add<Button>({.styleName = MainTheme::STYLE_BUTTON_SMALL_DANGER, .name = "battle-action"},
                                 Anchor{.end = 64, .centerY = -6, .width = 250, .height = 110});
 }

@@ -14,7 +14,7 @@ void LobbyChatItemConfirmSegment::init() {
     LobbyChatItemSegment::init();
     setHeight(300);
     backgroundFactory();
-    messageDisplay_ = add<ShadowLabel>({.align = TextAlign::Center, .wordWrap = true, .fontSize = 0.8},
+    messageDisplay_ = add<ShadowLabel>({.align = TextAlign::Center, .wordWrap = true},
                                        Anchor{.left = 150, .right = 150, .centerY = -68});
 
     const auto report = [this](const Ref<Button>& button, int code) {
