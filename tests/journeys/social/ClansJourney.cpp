@@ -293,6 +293,19 @@ TEST_F(Clans, ASecondTapAsksAgainAndOnlyTheFirstAnswerCounts) {
     expectServerAgrees();
 }
 
+TEST_F(Clans, TheHeaderCountsTheTrophiesOfWhoeverJoins) {
+    startAsLeader();
+    const std::string trophies = loc("lobby_sum") + ": ";
+    waitFor("clan-header > " + trophies + "650");
+    enrol(named("Bob", 300));
+    waitFor("clan-header > " + trophies + "950");
+    waitForText("lobby_onlines", {2, 2});
+    tap("clan-header");
+    reach("members > Bob");
+    EXPECT_TRUE(shows("members > 300"));
+    waitFor("950");
+}
+
 TEST_F(Clans, TheLastMemberIsWarned) {
     startAsLeader();
     tap("clan-header");

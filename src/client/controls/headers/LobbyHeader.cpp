@@ -19,22 +19,26 @@ void LobbyHeader::initialize() {
     add<ImageLoader>(
         {.source = MainTheme::roundSmallSkin(), .scale9Grid = MainTheme::ROUND_SMALL_SCALE9_GRID, .color = 0x14204A},
         Anchor{.top = -16, .bottom = 16, .left = 16, .right = 16});
-    nameDisplay_ =
-        add<ShadowLabel>({.fontSize = 1.1, .truncate = true}, Anchor{.start = 52, .end = 170, .centerY = -38});
-    pointDisplay_ = add<RTLLabel>({.fontSize = 0.7}, Anchor{.start = 54, .centerY = 38});
-    usersDisplay_ = add<RTLLabel>({.color = 0x6CC4FF, .fontSize = 0.7}, Anchor{.end = 170, .centerY = 38});
+    nameDisplay_ = add<ShadowLabel>({.truncate = true}, Anchor{.start = 52, .end = 170, .centerY = -38});
+    pointDisplay_ = add<RTLLabel>({}, Anchor{.start = 54, .centerY = 38});
+    usersDisplay_ = add<RTLLabel>({.color = 0x6CC4FF}, Anchor{.end = 170, .centerY = 38});
     add<IndicatorButton>({StrUtils::getNumber("?"), MainTheme::STYLE_BUTTON_SMALL_NEUTRAL},
                          Anchor{.end = 48, .centerY = -2, .width = 88, .height = 88});
 
-    // The name and the points are those of the moment; only the online count follows the room.
-    const LobbyManager& manager = *connection().lobbyManager;
+    LobbyManager& manager = *connection().lobbyManager;
     if (manager.lobby)
         nameDisplay_->setText(manager.lobby->name);
-    pointDisplay_->setText(loc("lobby_sum") + ": " + StrUtils::getNumber(manager.point));
-    updateUsers();
+    updateSummary();
+    // The server tells the room of every join, leave and change of the clan, so the points follow its summary.
+    manager.on(Event::READY, this, &LobbyHeader::updateSummary);
     for (const auto news :
          {ServerEvent::ROOM_VARIABLES_UPDATE, ServerEvent::USER_ENTER_ROOM, ServerEvent::USER_EXIT_ROOM})
         connection().on(news, this, &LobbyHeader::updateUsers);
+}
+
+void LobbyHeader::updateSummary() {
+    pointDisplay_->setText(loc("lobby_sum") + ": " + StrUtils::getNumber(connection().lobbyManager->point));
+    updateUsers();
 }
 
 void LobbyHeader::updateUsers() {

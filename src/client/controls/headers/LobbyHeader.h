@@ -15,6 +15,7 @@ protected:
     void trigger() override;
 
 private:
+    void updateSummary();
     void updateUsers();
 
     Ref<Label> nameDisplay_;
