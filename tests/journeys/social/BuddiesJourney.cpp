@@ -1,4 +1,5 @@
 
+#include "client/controls/segments/social/SocialSegment.h"
 #include "client/managers/net/LoadingManager.h"
 #include "client/models/AppModel.h"
 #include "core/Game.h"
@@ -169,6 +170,26 @@ TEST_F(Buddies, APageThatIsLeftAsItLocksTheTabsStillFreesThem) {
     ASSERT_TRUE(tabsAreLocked());
     answer(ann, 3);
     reach("dash-tab-2");
+}
+
+TEST_F(Buddies, ASwipeMovesTheTabQuietly) {
+    startWithAnn();
+    // Swiping is turned on by the first page that reports itself ready.
+    choose(ann.id, "buddy_battle");
+    reach("decline");
+    answer(ann, 3);
+    waitUntilGone("decline");
+    device.playedSounds.clear();
+    drag({900, 1300}, {150, 1300});
+    reach("page-14");
+    advance(1s);
+    EXPECT_EQ(std::dynamic_pointer_cast<List>(find("social-tabs"))->selectedIndex(), 3);
+    EXPECT_EQ(*client::SocialSegment::TAB_INDEX, 3);
+    EXPECT_THAT(device.playedSounds, testing::Not(testing::Contains("tab")));
+    // The tab that was marked before takes the player back.
+    tap("social-tabs > tab-2");
+    reach("page-13 > invite");
+    EXPECT_THAT(device.playedSounds, testing::Contains("tab"));
 }
 
 TEST_F(Buddies, ANamesakeIsNotThePlayer) {

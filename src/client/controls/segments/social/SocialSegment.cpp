@@ -140,6 +140,8 @@ void SocialSegment::tabsList_changeHandler() {
     // A rebuild clears the selection first, with nothing to scroll to.
     *TAB_INDEX = index;
     pageList_->setSelectedIndex(index);
+    if (followingSwipe_)
+        return;
     const Seconds scrollTime = std::exchange(scrollTime_, 0.5s);
     if (index >= 0)
         pageList_->scrollToPage(index, scrollTime);
@@ -147,9 +149,13 @@ void SocialSegment::tabsList_changeHandler() {
 }
 
 void SocialSegment::pageList_focusInHandler(const Event& event) {
-    // After a swipe the header follows.
-    if (const int index = event.data<int>(); index != pageList_->selectedIndex())
+    // After a swipe the header marks the page that is shown, so that a tap on the tab that was marked before takes the
+    // player back; the page is in place already, and comes without the tab's sound, as the dashboard's pages do.
+    if (const int index = event.data<int>(); index != pageList_->selectedIndex()) {
+        followingSwipe_ = true;
         tabsList_->setSelectedIndex(index);
+        followingSwipe_ = false;
+    }
 }
 
 void SocialSegment::pageList_readyHandler(const Event& event) {

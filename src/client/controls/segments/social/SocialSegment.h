@@ -39,6 +39,7 @@ private:
     Ref<Room> room_;
     Handle rebuilding_;
     bool emptying_ = false;
+    bool followingSwipe_ = false;
     Seconds scrollTime_ = 0.01s;
 };
 
