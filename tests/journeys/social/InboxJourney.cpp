@@ -67,6 +67,9 @@ TEST_P(InboxLook, SupportIsWrittenToFromTheSettingsAndAnswers) {
     tapAt({540, 20});
     reach("back");
     advance(1s);
+    // The screen's usual back button, in its corner.
+    const Rect back = find("back")->boundsOnStage();
+    EXPECT_EQ(back, (Rect{40, stage.stageHeight() - 180, 220, 140}));
     EXPECT_EQ(numTicks(), 4u);
     picture("inbox-conversation");
     tap("back");

@@ -32,9 +32,6 @@ void InboxScreen::initialize() {
             navigator().addPopup(make<ProfilePopup>(ProfilePopup::User{.id = thread.ownerId, .name = thread.owner}));
         });
 
-    // In line with the chat's own button.
-    constexpr double padding = ChatSegment::padding;
-    closeButton_->setAnchor({.bottom = padding, .left = padding, .width = 180, .height = ChatSegment::footerSize});
     addChild(closeButton_);
 
     // The screen asks for itself, because it is built anew whenever one above it is popped.

@@ -42,6 +42,10 @@ void InboxSegment::init() {
         return;
     }
 
+    add<ImageLoader>(getTexture("socials/header"), Rect{1, 1, 1, 1},
+                     Anchor{.top = 0, .left = 0, .right = 0, .height = HEADER_SIZE});
+    add<ShadowLabel>({.text = loc("tab-4")}, Anchor{.top = 0, .centerX = 0, .height = HEADER_SIZE})
+        ->setVerticalAlign(VAlign::Middle);
     const auto list = add<FastList>(Anchor{.top = 0, .bottom = 0, .left = paddingH, .right = paddingH});
     // On the issues screen the last row must get clear of the back button.
     const double bottom = issueMode ? HEADER_SIZE + PADDING : PADDING;
@@ -54,10 +58,6 @@ void InboxSegment::init() {
             openThread(*thread, issueMode);
     });
 
-    add<ImageLoader>(getTexture("socials/header"), Rect{1, 1, 1, 1},
-                     Anchor{.top = 0, .left = 0, .right = 0, .height = HEADER_SIZE});
-    add<ShadowLabel>({.text = loc("tab-4"), .fontSize = 1.2}, Anchor{.top = 0, .centerX = 0, .height = HEADER_SIZE})
-        ->setVerticalAlign(VAlign::Middle);
     initializeCompleted = true;
 }
 
