@@ -2,6 +2,7 @@
 #include "client/managers/net/sfs/LobbyManager.h"
 #include "client/managers/net/sfs/SFSConnection.h"
 #include "client/models/vo/UserData.h"
+#include "client/themes/MainTheme.h"
 #include "core/utils/ChatText.h"
 #include "journeys/social/ClanJourney.h"
 #include "platform/text/TextLayout.h"
@@ -74,6 +75,7 @@ TEST_P(ChatInBothLanguages, CarriesTextsEmotesRepliesAndReports) {
     write("Thanks!");
     EXPECT_EQ(ann.last(MESSAGE).getText("t"), "@Ann: Welcome to the clan,... :\nThanks!");
     picture("chat-clan");
+    EXPECT_EQ(fontSizeOf(greeting), client::MainTheme::gameFontSize);
 
     tap(greeting);
     tapText("lobby_report");

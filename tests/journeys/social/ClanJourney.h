@@ -77,6 +77,11 @@ protected:
         const TextDirection locale = isRightToLeft() ? TextDirection::Rtl : TextDirection::Ltr;
         EXPECT_EQ(TextLayout(label->text(), label->format()).directionAt(0), locale) << words;
     }
+    /// In stage units.
+    double fontSizeOf(std::string_view target) {
+        const auto label = std::dynamic_pointer_cast<Label>(waitFor(target));
+        return label ? label->format().size : 0;
+    }
     ServerObject lastRequest(std::string_view command) const {
         const std::vector<ServerObject> requests = local.requests(command);
         return requests.empty() ? ServerObject{} : requests.back();

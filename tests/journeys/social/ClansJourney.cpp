@@ -2,6 +2,7 @@
 #include "client/controls/groups/LobbyMembersPanel.h"
 #include "client/controls/popups/social/LobbyDetailsPopup.h"
 #include "client/controls/segments/social/SocialSegment.h"
+#include "client/themes/MainTheme.h"
 #include "core/Player.h"
 #include "journeys/social/ClanJourney.h"
 #include "platform/toolkit/List.h"
@@ -71,6 +72,7 @@ TEST_P(ClansInBothLanguages, AreFoundJoinedAndLeft) {
     reach("Night Owls");
     EXPECT_EQ(waitFor("pattern")->height(), 128);
     picture("clan-search");
+    EXPECT_EQ(fontSizeOf("page-11 > Night Owls"), client::MainTheme::gameFontSize);
 
     type("pattern", "o");
     tap("search");
@@ -82,6 +84,8 @@ TEST_P(ClansInBothLanguages, AreFoundJoinedAndLeft) {
     reach("join");
     advance(6s);
     picture("clan-details");
+    for (const auto target : {"Night Owls", "members > Bob"})
+        EXPECT_EQ(fontSizeOf(target), client::MainTheme::gameFontSize) << target;
     tap("members > Bob");
     waitUntil("his profile is asked for", [&] { return !local.requests(SFSCommands::PROFILE).empty(); });
     // Opened at once with the member's record alone, which names no clan: the request carries "lp" 0.
@@ -93,6 +97,11 @@ TEST_P(ClansInBothLanguages, AreFoundJoinedAndLeft) {
     tap("join");
     waitForText("lobby_comment_join", {"Mia"});
     waitForText("lobby_onlines", {3, 3});
+    // Where nothing needs them smaller, the clan's texts stand at the game's size.
+    for (const std::string& target :
+         {std::string("clan-header > Night Owls"), loc("lobby_sum") + ": " + client::StrUtils::getNumber(2050),
+          loc("lobby_onlines", {3, 3})})
+        EXPECT_EQ(fontSizeOf(target), client::MainTheme::gameFontSize) << target;
 
     // The tabs change before the server has heard of it.
     local.faults.latency = 1s;
