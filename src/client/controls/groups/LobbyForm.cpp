@@ -33,8 +33,7 @@ void LobbyForm::setUp() {
     maxSwitcher_ = addSwitcher("max", 10, initial_.maxMembers, 50, 20);
     minSwitcher_ = addSwitcher("min", 0, initial_.minPoint, 3000, 200);
     privacySwitcher_ = addSwitcher("pri", LobbyData::OPEN, initial_.privacy, LobbyData::BY_REQUEST, 1);
-    errorDisplay_ =
-        add<ShadowLabel>({.color = 0xFF0000, .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.7});
+    errorDisplay_ = add<ShadowLabel>({.color = 0xFF0000, .align = TextAlign::Center, .wordWrap = true});
 }
 
 Ref<CustomTextInput> LobbyForm::addInput(const std::string& field, const std::string& text) {
@@ -45,7 +44,7 @@ Ref<CustomTextInput> LobbyForm::addInput(const std::string& field, const std::st
 
 Ref<LayoutGroup> LobbyForm::addRow(const std::string& field, double height) {
     auto row = add<LayoutGroup>(Anchor{.height = height});
-    row->add<ShadowLabel>({.text = loc("lobby_" + field), .fontSize = 0.8}, Anchor{.start = 8, .centerY = 0});
+    row->add<ShadowLabel>({.text = loc("lobby_" + field)}, Anchor{.start = 8, .centerY = 0});
     return row;
 }
 

@@ -27,7 +27,7 @@ ServerObject changesBetween(const LobbyData& before, const LobbyData& now) {
 
 void LobbyEditPopup::initialize() {
     title = loc("lobby_edit_label");
-    transitionIn = TransitionData::growInto(centeredOnStage(stageWidth() - 96, 1130));
+    transitionIn = TransitionData::growInto(centeredOnStage(stageWidth() - 96, 1210));
     SimpleHeaderPopup::initialize();
 }
 

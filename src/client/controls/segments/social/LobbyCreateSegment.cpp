@@ -24,7 +24,7 @@ constexpr int FOUNDER_LEAD = 200;
 
 void LobbyCreateSegment::initialize() {
     Segment::initialize();
-    add<RTLLabel>({.text = loc("lobby_create_message"), .align = TextAlign::Center, .wordWrap = true, .fontSize = 0.75},
+    add<RTLLabel>({.text = loc("lobby_create_message"), .align = TextAlign::Center, .wordWrap = true},
                   Anchor{.top = 48, .left = 64, .right = 64});
     form_ = add<LobbyForm>(LobbyData{.maxMembers = 30, .minPoint = 200}, Anchor{.top = 230, .left = 64, .right = 64});
 
