@@ -39,6 +39,9 @@ TEST_P(ClansInBothLanguages, AreFoundedThroughTheForm) {
     tap("create");
     waitForText("lobby_create_error_message_point", {200});
     picture("clan-create");
+    for (const std::string& target :
+         {loc("lobby_create_error_message_point", {200}), loc("lobby_max"), loc("lobby_create_message")})
+        EXPECT_EQ(fontSizeOf(target), client::MainTheme::gameFontSize) << target;
 
     tap("min > less");
     tap("create");
