@@ -180,7 +180,10 @@ TEST_F(Players, ARankingChallengeRewardsByRank) {
     Challenge ranking(nullptr, 2, Challenge::TYPE_2_RANKING, 0);
     ranking.rewards = Challenge::getRewards(ranking.type);
     ranking.attendees = {{1, "", 50, 10}, {2, "", 50, 20}, {3, "", 70, 5}};
-    for (const auto& [rank, reward] : {std::pair(1, "59:1"), {12, "55:1"}, {45, "3:22"}, {60, "-1:0"}, {1000, ""}})
+    // The coins are 1000 / rank whatever the number of attendees: with three, taking 3 / 40 / 3 of 1000 in reals
+    // would come to a hair below 25.
+    for (const auto& [rank, reward] :
+         {std::pair(1, "59:1"), {12, "55:1"}, {40, "3:25"}, {45, "3:22"}, {60, "-1:0"}, {1000, ""}})
         EXPECT_EQ(ranking.getRewardByRank(rank).toString(), reward) << rank;
     for (const auto& [id, reward] : {std::pair(3, "59:1"), {2, "58:1"}, {1, "57:1"}, {99, "56:1"}})
         EXPECT_EQ(ranking.getRewardByAttendee(id).toString(), reward) << id;
