@@ -32,8 +32,9 @@ void Game::buildTrophyRoad() {
 
     int min = FIRST_LEAGUE_MIN;
     for (const ScriptValue& row : road.list()) {
-        const auto arena =
-            std::make_shared<Arena>(this, arenas.size(), min, row[0].toInt(), row[1].toInt(), row[2].text());
+        // The bounds are whole points: a fraction that the script gives is dropped, not rounded.
+        const auto whole = [&](std::size_t column) { return base::toInt(row[column].toNumber()); };
+        const auto arena = std::make_shared<Arena>(this, arenas.size(), min, whole(0), whole(1), row[2].text());
         arenas.set(arena->index, arena);
         min = base::wrapAdd(arena->max, 1);
         for (const TrophyReward& reward : arena->rewards)

@@ -66,6 +66,14 @@ TEST_F(Players, TheLeagueIsFoundFromTheLastLeagueDown) {
         EXPECT_EQ(player().get_arena(point), league) << point;
 }
 
+TEST_F(Players, ALeagueKeepsOnlyTheWholePointsOfItsBounds) {
+    startWithRoad("{0.9, 0, ''}, {100.7, 2.5, ''}, {300, 0, ''}");
+    EXPECT_THAT((std::array{game->arenas.at(0).max, game->arenas.at(1).min, game->arenas.at(1).max,
+                            game->arenas.at(1).minWinRate, game->arenas.at(2).min}),
+                ElementsAre(0, 1, 100, 2, 101));
+    EXPECT_EQ(player().get_arena(101), 2);
+}
+
 TEST_F(Players, WhatTheyGainOrLoseStopsAtTheLimits) {
     constexpr int LARGEST = std::numeric_limits<int>::max();
     constexpr int SMALLEST = std::numeric_limits<int>::min();
