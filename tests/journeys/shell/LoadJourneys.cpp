@@ -3,8 +3,10 @@
 #include "client/models/vo/UserData.h"
 #include "client/utils/Localizations.h"
 #include "journeys/shell/ShellJourney.h"
+#include "platform/display/Quad.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Installation.h"
+#include "platform/runtime/Window.h"
 
 namespace tests {
 namespace {
@@ -117,6 +119,54 @@ TEST_F(Load, DecliningTheKnownAccountGetsANewOne) {
     reloadWith("decline");
     EXPECT_NE(player().id, known.id);
     EXPECT_EQ(UserData::instance().id, player().id);
+}
+
+TEST_F(Load, TheSplashBarLiesAlongTheFootAndShowsHowFarTheLoadHasCome) {
+    local.faults.latency = 200ms;
+    launchVeteran();
+    advance(100ms);
+    ASSERT_EQ(stage.nativeLayer().numChildren(), 2);
+    const DisplayObject& movie = *stage.nativeLayer().children()[0];
+    const auto& bar = dynamic_cast<const platform::Quad&>(*stage.nativeLayer().children()[1]);
+    const double barHeight = 0.02 * stage.stageHeight();
+    const auto expectAtTheFoot = [&] {
+        EXPECT_EQ(bar.localBounds(), (Rect{0, 0, 1080, barHeight})) << "its height is that of the first screen";
+        EXPECT_DOUBLE_EQ(bar.y(), stage.stageHeight() - barHeight);
+        EXPECT_EQ(bar.x(), 0);
+        EXPECT_DOUBLE_EQ(movie.y(), (stage.stageHeight() - 2160) * 0.6);
+    };
+    EXPECT_EQ(bar.color(), 0x71A0FF);
+    expectAtTheFoot();
+    EXPECT_EQ(bar.scaleX(), 0.2);
+
+    Window::fit(stage, 540, 1200);
+    advance(100ms);
+    expectAtTheFoot();
+
+    const auto loggingIn = [] {
+        return appModel().loadingManager && appModel().loadingManager->state == LoadingManager::STATE_LOGIN;
+    };
+    waitUntil("the start of the load", [] { return appModel().loadingManager != nullptr; });
+    EXPECT_EQ(bar.scaleX(), 0.2) << "until the login is sent";
+    waitUntil("the login", loggingIn);
+    EXPECT_EQ(bar.scaleX(), 0.3);
+
+    bool splashAtLoaded = false;
+    appModel().loadingManager->once(LoadingEvent::LOADED, &listener, [&] { splashAtLoaded = showsSplash(); });
+    waitUntilLoaded();
+    EXPECT_TRUE(splashAtLoaded) << "the clip plays on to its last frame";
+    EXPECT_FALSE(showsSplash());
+    const double lastProgress = bar.scaleX();
+
+    local.restart();
+    reach("accept");
+    tap("accept");
+    EXPECT_TRUE(showsSplash());
+    EXPECT_EQ(&*stage.nativeLayer().children()[1], &bar);
+    EXPECT_EQ(bar.scaleX(), lastProgress) << "until the reload's first progress";
+    waitUntil("the login", loggingIn);
+    EXPECT_EQ(bar.scaleX(), 0.3);
+    waitUntilLoaded();
 }
 
 TEST_F(Load, ARefusedLoginNamesItsReason) {
