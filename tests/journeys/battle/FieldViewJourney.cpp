@@ -4,6 +4,7 @@
 #include "client/views/ArtRules.h"
 #include "client/views/BattleFieldView.h"
 #include "client/views/MapBuilder.h"
+#include "client/views/units/UnitView.h"
 #include "client/views/units/elements/ImageElement.h"
 #include "client/views/units/elements/UnitBody.h"
 #include "journeys/BattleJourney.h"
@@ -89,6 +90,20 @@ TEST_F(FieldView, EachHitEndsItsOwnTintFiftyMillisecondsLater) {
     // The first hit's moment is over, though the second came only 25 ms ago.
     advance(25ms);
     EXPECT_EQ(body.color(), WHITE);
+    EXPECT_DOUBLE_EQ(body.scaleY(), std::abs(body.scaleX()));
+}
+
+TEST_F(FieldView, TurningKeepsAHitsSquash) {
+    summon({record(6, 101, 0, 200, 1000)});
+    auto& unit = static_cast<UnitView&>(*field().units.get(6));
+    waitUntil("a mortal unit", [&] { return unit.state >= core::Unit::STATE_2_MORTAL; });
+    const UnitBody& body = bodyOf(6);
+    unit.hit(0.02);
+    // Straight to the right: the figure turns round, and stays squashed.
+    unit.estimateAngle(unit.x + 100, unit.y);
+    EXPECT_LT(body.scaleX(), 0);
+    EXPECT_DOUBLE_EQ(body.scaleY(), 0.9 * -body.scaleX());
+    advance(50ms);
     EXPECT_DOUBLE_EQ(body.scaleY(), std::abs(body.scaleX()));
 }
 

@@ -88,7 +88,9 @@ void UnitFigure::freeze() {
 void UnitFigure::turn(std::string_view anim, double angle) {
     const std::string_view dir = core::CoreUtils::getRadString(angle);
     mirrored_ = dir != drawnDirection(dir);
-    restoreScale();
+    // Only the side it faces: a hit's squash keeps its own moment.
+    body_->setScaleX(across());
+    shadow_->setScaleX(across());
     updateTexture(anim, drawnDirection(dir));
 }
 
@@ -121,10 +123,13 @@ void UnitFigure::flinch(Color tint) {
     });
 }
 
+double UnitFigure::across() const {
+    return mirrored_ ? -bodyScale_ : bodyScale_;
+}
+
 void UnitFigure::restoreScale() {
-    const double across = mirrored_ ? -bodyScale_ : bodyScale_;
-    body_->setScaleXY(across, bodyScale_);
-    shadow_->setScaleXY(across, bodyScale_ * SHADOW_SCALE);
+    body_->setScaleXY(across(), bodyScale_);
+    shadow_->setScaleXY(across(), bodyScale_ * SHADOW_SCALE);
 }
 
 void UnitFigure::onDispose() {

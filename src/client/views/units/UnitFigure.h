@@ -36,6 +36,8 @@ protected:
     void onDispose() override;
 
 private:
+    /// The horizontal scale of body and shadow, negative when mirrored.
+    double across() const;
     void restoreScale();
 
     Ref<UnitBody> body_;
