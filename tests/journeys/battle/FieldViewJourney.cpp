@@ -107,6 +107,17 @@ TEST_F(FieldView, TurningKeepsAHitsSquash) {
     EXPECT_DOUBLE_EQ(body.scaleY(), std::abs(body.scaleX()));
 }
 
+TEST_F(FieldView, AnEntryLandsWhereTheUnitWasSummoned) {
+    // On its own base, which pushes it off while it beams down.
+    summon({record(6, 101, 0, 450, 1100)});
+    auto& unit = static_cast<UnitView&>(*field().units.get(6));
+    const UnitBody& body = bodyOf(6);
+    advance(750ms);
+    ASSERT_LT(field().now, unit.immortalTime);
+    EXPECT_GT(std::abs(unit.y - 1100), 20);
+    EXPECT_DOUBLE_EQ(body.y(), 1100);
+}
+
 TEST_F(FieldView, ALateSummonCatchesUpAndNonsenseIsSkipped) {
     const double summonedAt = timeManager().millis() - 300;
     summon({record(6, 101, 2, 200, 800), record(7, 7, 0, 200, 800), record(8, 101, 0, 1e300, 800),

@@ -47,12 +47,14 @@ void UnitFigure::place(Point ground, Point body) {
 }
 
 void UnitFigure::enter(Seconds delay, std::function<void()> onLanded) {
+    // It lands where it was summoned, even if a push moves the unit meanwhile; it is placed anew when it settles.
+    const double landing = bodyPoint_.y;
+    body_->setY(landing - ENTRY_HEIGHT);
     body_->tween(*body_, 0.3s, Ease::Out)
         .delay(delay)
         .from(Prop::alpha, 0)
         .to(Prop::alpha, 0.5)
-        // The others of its squad may push the unit aside meanwhile.
-        .value(ENTRY_HEIGHT, 0, [this](double height) { body_->setY(bodyPoint_.y - height); })
+        .to(Prop::y, landing)
         .onComplete(std::move(onLanded));
     body_->tween(*body_, 0.1s).delay(delay + 0.1s).to(Prop::alpha, 0).repeat(ENTRY_FLICKERS);
     body_->tween(*body_, 0.3s, Ease::OutBack)
