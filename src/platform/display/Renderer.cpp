@@ -1,5 +1,7 @@
 #include "platform/display/Renderer.h"
 
+#include "platform/display/HiddenCut.h"
+#include "platform/display/Layer.h"
 #include "platform/display/TexturePage.h"
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -108,29 +109,6 @@ private:
         bool operator==(const QuadKey&) const = default;
     };
 
-    /// A run of quads that stayed the same from frame to frame, drawn once into a texture of the list's size and then
-    /// put in their place in a few quads. One that begins the list holds the clear colour too.
-    struct Layer {
-        GLuint texture = 0;
-        GLuint frame = 0;
-        int width = 0;
-        int height = 0;
-        /// The quads of the last list that it holds; none when they are as many as it begins with.
-        std::size_t first = 0;
-        std::size_t end = 0;
-        /// Where its pixels hide all that lies beneath them, and where they let some of it show, in whole pixels from
-        /// the top left; nothing is put where it holds nothing.
-        std::vector<Rect> solid;
-        std::vector<Rect> seeThrough;
-        /// Whether it was drawn over the clear colour, which it then holds in every pixel.
-        bool opaque = false;
-        /// Whether it is to be drawn in this frame.
-        bool renew = false;
-
-        bool holds() const { return end > first; }
-        void drop() { first = end = 0; }
-    };
-
     void prime(TexturePage& page);
     /// Answers whether the page's pixels changed.
     bool bind(TexturePage& page);
@@ -149,17 +127,9 @@ private:
         double drawn = 0;
     };
     static Coverage coverageOf(const DrawList& list, std::size_t first, std::size_t end);
-    /// Draws the layer's quads into it, over `background`, and finds where it is solid and where it holds nothing.
-    void keep(Layer& layer, const DrawList& list, std::array<float, 4> background);
     /// Puts these rectangles of the layer, whose quads begin at the list's quad `first`, at the list's bottom left
     /// corner at a pixel.
     void put(const Layer& layer, std::size_t first, std::size_t count, const DrawList& list, int left, int bottom);
-    /// Copies the whole of a layer that holds the clear colour, which nothing is drawn before, at the list's bottom
-    /// left corner at a pixel: the software renderer copies it for less than it draws it.
-    void copyWhole(const Layer& layer, const DrawList& list, int left, int bottom);
-    /// Leaves out of the quads that lie beneath a layer what its solid pixels will hide: a rectangle drawn straight
-    /// becomes the few rectangles around them. Fills `starts_`.
-    void cutHidden(const DrawList& list);
     /// Draws the quads from `first` to `end`, with the list's bottom left corner at a pixel of the bound frame buffer.
     void drawQuads(const DrawList& list, std::size_t first, std::size_t end, int left, int bottom);
 
@@ -263,9 +233,10 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
         upload();
         for (Layer& layer : layers_)
             if (std::exchange(layer.renew, false))
-                keep(layer, list, layer.opaque ? background : std::array<float, 4>{});
+                layer.keep(list, layer.opaque ? background : std::array<float, 4>{},
+                           [&](std::size_t first, std::size_t end) { drawQuads(list, first, end, 0, 0); });
     }
-    cutHidden(list);
+    cutHidden(list, layers_, vertices_, starts_);
     const auto width = static_cast<float>(list.width);
     const auto height = static_cast<float>(list.height);
     const auto addBoxes = [&](const std::vector<Rect>& boxes) {
@@ -316,7 +287,7 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
         // to rounding.
         glDisable(GL_BLEND);
         if (put.layer->opaque)
-            copyWhole(*put.layer, list, left, bottom);
+            put.layer->copyWhole(list, left, bottom);
         else
             this->put(*put.layer, put.solid, put.layer->solid.size(), list, left, bottom);
         glEnable(GL_BLEND);
@@ -464,115 +435,6 @@ Renderer::Device::Coverage Renderer::Device::coverageOf(const DrawList& list, st
     return coverage;
 }
 
-namespace {
-
-/// What a square of a layer's pixels holds.
-enum class Cover : std::uint8_t { Nothing, Solid, SeeThrough };
-
-/// The squares in which a layer is looked at: as a software renderer draws in squares of 4 and tiles of 64, an edge
-/// of 16 keeps the rectangles few without putting much in vain.
-constexpr int SQUARE = 16;
-
-/// Answers what the square holds whose top left pixel is at `x` and `y` (from the top) of pixels read from the bottom.
-Cover coverOf(const std::vector<std::uint8_t>& pixels, int width, int height, int x, int y) {
-    bool solid = true;
-    bool nothing = true;
-    for (int row = y; row < std::min(y + SQUARE, height); ++row) {
-        const std::uint8_t* pixel = &pixels[(static_cast<std::size_t>(height - 1 - row) * width + x) * 4];
-        for (int column = x; column < std::min(x + SQUARE, width); ++column, pixel += 4) {
-            // An added light leaves the alpha at 0.
-            solid = solid && pixel[3] == 255;
-            nothing = nothing && (pixel[0] | pixel[1] | pixel[2] | pixel[3]) == 0;
-        }
-    }
-    return solid ? Cover::Solid : nothing ? Cover::Nothing : Cover::SeeThrough;
-}
-
-/// Joins the squares of each kind into few rectangles: runs along each row, and runs of the same ends down the rows.
-void findRectangles(const std::vector<std::uint8_t>& pixels, int width, int height, std::vector<Rect>& solid,
-                    std::vector<Rect>& seeThrough) {
-    struct Run {
-        int left;
-        int right;
-        Cover cover;
-        Rect rect;
-    };
-    const auto finish = [&](const Run& run) { (run.cover == Cover::Solid ? solid : seeThrough).push_back(run.rect); };
-    std::vector<Run> open;
-    std::vector<Run> row;
-    for (int y = 0; y < height; y += SQUARE) {
-        const int rowHeight = std::min(SQUARE, height - y);
-        row.clear();
-        for (int x = 0; x < width; x += SQUARE) {
-            const Cover cover = coverOf(pixels, width, height, x, y);
-            if (cover == Cover::Nothing)
-                continue;
-            if (!row.empty() && row.back().right == x && row.back().cover == cover)
-                row.back().right = std::min(x + SQUARE, width);
-            else
-                row.push_back({x, std::min(x + SQUARE, width), cover, {}});
-        }
-        std::vector<Run> next;
-        auto above = open.begin();
-        for (Run& run : row) {
-            while (above != open.end() && above->left < run.left)
-                finish(*above++);
-            if (above != open.end() && above->left == run.left && above->right == run.right &&
-                above->cover == run.cover) {
-                run.rect = above->rect;
-                run.rect.height += rowHeight;
-                ++above;
-            } else {
-                run.rect = Rect(run.left, y, run.right - run.left, rowHeight);
-            }
-            next.push_back(run);
-        }
-        for (; above != open.end(); ++above)
-            finish(*above);
-        open = std::move(next);
-    }
-    for (const Run& run : open)
-        finish(run);
-}
-
-} // namespace
-
-void Renderer::Device::keep(Layer& layer, const DrawList& list, std::array<float, 4> background) {
-    GLint target = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-    if (layer.width != list.width || layer.height != list.height) {
-        glDeleteFramebuffers(1, &layer.frame);
-        glDeleteTextures(1, &layer.texture);
-        glGenTextures(1, &layer.texture);
-        glBindTexture(GL_TEXTURE_2D, layer.texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, list.width, list.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glGenFramebuffers(1, &layer.frame);
-        glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture, 0);
-        layer.width = list.width;
-        layer.height = list.height;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, layer.frame);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(background[0], background[1], background[2], background[3]);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-    glViewport(0, 0, list.width, list.height);
-    drawQuads(list, layer.first, layer.end, 0, 0);
-
-    // Reading it back waits for it, once, and tells where it hides what lies beneath and where it holds nothing.
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(list.width) * list.height * 4);
-    glReadPixels(0, 0, list.width, list.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-    layer.solid.clear();
-    layer.seeThrough.clear();
-    findRectangles(pixels, list.width, list.height, layer.solid, layer.seeThrough);
-}
-
 void Renderer::Device::put(const Layer& layer, std::size_t first, std::size_t count, const DrawList& list, int left,
                            int bottom) {
     if (count == 0)
@@ -584,123 +446,6 @@ void Renderer::Device::put(const Layer& layer, std::size_t first, std::size_t co
     glScissor(left, bottom, list.width, list.height);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(first * 6 * sizeof(GLuint)));
-}
-
-namespace {
-
-/// A rectangle of a quad, in pixels from the top left, with the place on its page of its top left and bottom right.
-struct Piece {
-    float left, top, right, bottom;
-    float u0, v0, u1, v1;
-};
-
-/// Answers whether the quad is a rectangle that shows its page upright, and so can be cut into rectangles.
-bool isUpright(const DrawList::Vertex* corners) {
-    const auto& [topLeft, topRight, bottomLeft, bottomRight] = std::tie(corners[0], corners[1], corners[2], corners[3]);
-    return topLeft.y == topRight.y && bottomLeft.y == bottomRight.y && topLeft.x == bottomLeft.x &&
-           topRight.x == bottomRight.x && topLeft.x < topRight.x && topLeft.y < bottomLeft.y &&
-           topLeft.v == topRight.v && bottomLeft.v == bottomRight.v && topLeft.u == bottomLeft.u &&
-           topRight.u == bottomRight.u && topLeft.tint == topRight.tint && topLeft.tint == bottomLeft.tint &&
-           topLeft.tint == bottomRight.tint;
-}
-
-/// Cuts what `hidden` covers out of the pieces. Where a cut runs, the place on the page is found along the piece, so
-/// what is left shows the same pixels.
-void cutOut(std::vector<Piece>& pieces, const Rect& hidden) {
-    const auto left = static_cast<float>(hidden.x);
-    const auto top = static_cast<float>(hidden.y);
-    const auto right = static_cast<float>(hidden.right());
-    const auto bottom = static_cast<float>(hidden.bottom());
-    for (std::size_t index = pieces.size(); index-- > 0;) {
-        const Piece piece = pieces[index];
-        if (left >= piece.right || right <= piece.left || top >= piece.bottom || bottom <= piece.top)
-            continue;
-        const auto uAt = [&](float x) {
-            return piece.u0 + (x - piece.left) / (piece.right - piece.left) * (piece.u1 - piece.u0);
-        };
-        const auto vAt = [&](float y) {
-            return piece.v0 + (y - piece.top) / (piece.bottom - piece.top) * (piece.v1 - piece.v0);
-        };
-        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(index));
-        // Above and below the hidden rectangle the piece keeps its width; beside it, only the height between.
-        const float middleTop = std::max(top, piece.top);
-        const float middleBottom = std::min(bottom, piece.bottom);
-        const float middleV0 = middleTop == piece.top ? piece.v0 : vAt(middleTop);
-        const float middleV1 = middleBottom == piece.bottom ? piece.v1 : vAt(middleBottom);
-        if (top > piece.top)
-            pieces.push_back({piece.left, piece.top, piece.right, top, piece.u0, piece.v0, piece.u1, vAt(top)});
-        if (bottom < piece.bottom)
-            pieces.push_back(
-                {piece.left, bottom, piece.right, piece.bottom, piece.u0, vAt(bottom), piece.u1, piece.v1});
-        if (left > piece.left)
-            pieces.push_back({piece.left, middleTop, left, middleBottom, piece.u0, middleV0, uAt(left), middleV1});
-        if (right < piece.right)
-            pieces.push_back({right, middleTop, piece.right, middleBottom, uAt(right), middleV0, piece.u1, middleV1});
-    }
-}
-
-} // namespace
-
-void Renderer::Device::cutHidden(const DrawList& list) {
-    const std::size_t quads = list.vertices.size() / 4;
-    // The solid rectangles of the layers put after each stretch of quads drawn straight.
-    std::vector<const Layer*> held;
-    for (const Layer& layer : layers_)
-        if (layer.holds() && !layer.solid.empty())
-            held.push_back(&layer);
-    if (held.empty())
-        return;
-    std::ranges::sort(held, {}, &Layer::first);
-
-    std::vector<DrawList::Vertex> cut;
-    cut.reserve(list.vertices.size());
-    starts_.assign(quads + 1, 0);
-    std::vector<Piece> pieces;
-    bool changed = false;
-    for (std::size_t quad = 0; quad < quads; ++quad) {
-        starts_[quad] = cut.size() / 4;
-        const DrawList::Vertex* corners = &list.vertices[quad * 4];
-        const auto above = std::ranges::find_if(held, [&](const Layer* layer) { return layer->first > quad; });
-        const bool inLayer = std::ranges::any_of(
-            layers_, [&](const Layer& layer) { return layer.holds() && layer.first <= quad && quad < layer.end; });
-        if (above == held.end() || inLayer || !isUpright(corners)) {
-            cut.insert(cut.end(), corners, corners + 4);
-            continue;
-        }
-        pieces.assign(1, {corners[0].x, corners[0].y, corners[3].x, corners[3].y, corners[0].u, corners[0].v,
-                          corners[3].u, corners[3].v});
-        for (auto layer = above; layer != held.end() && !pieces.empty(); ++layer)
-            for (const Rect& hidden : (*layer)->solid)
-                cutOut(pieces, hidden);
-        if (pieces.size() == 1 && pieces[0].left == corners[0].x && pieces[0].top == corners[0].y &&
-            pieces[0].right == corners[3].x && pieces[0].bottom == corners[3].y) {
-            cut.insert(cut.end(), corners, corners + 4);
-            continue;
-        }
-        changed = true;
-        const Pixel tint = corners[0].tint;
-        for (const Piece& piece : pieces)
-            cut.insert(cut.end(), {{piece.left, piece.top, piece.u0, piece.v0, tint},
-                                   {piece.right, piece.top, piece.u1, piece.v0, tint},
-                                   {piece.left, piece.bottom, piece.u0, piece.v1, tint},
-                                   {piece.right, piece.bottom, piece.u1, piece.v1, tint}});
-    }
-    starts_[quads] = cut.size() / 4;
-    if (!changed) {
-        starts_.clear();
-        return;
-    }
-    vertices_ = std::move(cut);
-}
-
-void Renderer::Device::copyWhole(const Layer& layer, const DrawList& list, int left, int bottom) {
-    GLint target = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, layer.frame);
-    glScissor(left, bottom, list.width, list.height);
-    glBlitFramebuffer(0, 0, list.width, list.height, left, bottom, left + list.width, bottom + list.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
 void Renderer::Device::drawQuads(const DrawList& list, std::size_t first, std::size_t end, int left, int bottom) {
