@@ -1,15 +1,12 @@
 #include "platform/display/Renderer.h"
 
 #include "platform/display/HiddenCut.h"
-#include "platform/display/Layer.h"
+#include "platform/display/KeptLayers.h"
 #include "platform/display/TexturePage.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstring>
 #include <stdexcept>
-#include <string>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -100,33 +97,10 @@ public:
     void draw(const DrawList& list, int left, int bottom);
 
 private:
-    /// What, beside its corners, decides how a quad is drawn.
-    struct QuadKey {
-        const TexturePage* page;
-        bool grey;
-        Rect clip;
-        bool shrunk;
-        bool operator==(const QuadKey&) const = default;
-    };
-
     void prime(TexturePage& page);
     /// Answers whether the page's pixels changed.
     bool bind(TexturePage& page);
     void reserveQuads(std::size_t count);
-    /// For how many lists running each quad has been as it is, on a page that did not change, 0 for a new one. Lists
-    /// of different lengths are matched from their start and from their end.
-    std::vector<unsigned> agesOf(const DrawList& list, const std::vector<QuadKey>& keys,
-                                 const std::vector<const TexturePage*>& changed) const;
-    /// Drops the layers that no longer hold what the list has in their place, and moves the others to their place.
-    void settleLayers(const DrawList& list, const std::vector<unsigned>& ages);
-    /// Keeps the runs of quads that have stayed for a while in new layers, where it is worth it.
-    void keepRuns(const DrawList& list, const std::vector<unsigned>& ages);
-    /// What the quads from `first` to `end` cover, in bands of whole pixels, and how many pixels they draw.
-    struct Coverage {
-        double covered = 0;
-        double drawn = 0;
-    };
-    static Coverage coverageOf(const DrawList& list, std::size_t first, std::size_t end);
     /// Puts these rectangles of the layer, whose quads begin at the list's quad `first`, at the list's bottom left
     /// corner at a pixel.
     void put(const Layer& layer, std::size_t first, std::size_t count, const DrawList& list, int left, int bottom);
@@ -143,12 +117,7 @@ private:
     /// Where in `vertices_` the pieces of each of the list's quads begin, in quads, and where the last one ends; none
     /// while each quad is there whole at its own place.
     std::vector<std::size_t> starts_;
-    std::vector<DrawList::Vertex> lastVertices_;
-    std::vector<QuadKey> lastKeys_;
-    Color lastBackground_ = 0;
-    std::vector<unsigned> lastAges_;
-    /// Each is two megabytes on a common view.
-    std::array<Layer, 3> layers_;
+    KeptLayers layers_;
 };
 
 Renderer::Device::Device() {
@@ -177,12 +146,7 @@ Renderer::Device::Device() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-Renderer::Device::~Device() {
-    for (const Layer& layer : layers_) {
-        glDeleteFramebuffers(1, &layer.frame);
-        glDeleteTextures(1, &layer.texture);
-    }
-}
+Renderer::Device::~Device() = default;
 
 void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
     if (!dropped_->empty()) {
@@ -211,13 +175,7 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
     const std::size_t quads = keys.size();
     const auto channel = [&](int shift) { return static_cast<float>(list.background >> shift & 0xFF) / 255; };
     const std::array<float, 4> background{channel(16), channel(8), channel(0), 1};
-    std::vector<unsigned> ages = agesOf(list, keys, changed);
-    settleLayers(list, ages);
-    keepRuns(list, ages);
-    lastAges_ = std::move(ages);
-    lastVertices_ = list.vertices;
-    lastKeys_ = std::move(keys);
-    lastBackground_ = list.background;
+    layers_.follow(list, std::move(keys), changed);
 
     // The layers' quads go after the list's own. Changing the buffer after a draw would wait for the draw, so it is
     // filled twice only when a layer is drawn, which must happen before its rectangles are known.
@@ -229,41 +187,12 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
     };
     vertices_.assign(list.vertices.begin(), list.vertices.end());
     starts_.clear();
-    if (std::ranges::any_of(layers_, &Layer::renew)) {
+    if (layers_.anyToDraw()) {
         upload();
-        for (Layer& layer : layers_)
-            if (std::exchange(layer.renew, false))
-                layer.keep(list, layer.opaque ? background : std::array<float, 4>{},
-                           [&](std::size_t first, std::size_t end) { drawQuads(list, first, end, 0, 0); });
+        layers_.draw(list, background, [&](std::size_t first, std::size_t end) { drawQuads(list, first, end, 0, 0); });
     }
-    cutHidden(list, layers_, vertices_, starts_);
-    const auto width = static_cast<float>(list.width);
-    const auto height = static_cast<float>(list.height);
-    const auto addBoxes = [&](const std::vector<Rect>& boxes) {
-        for (const Rect& box : boxes) {
-            for (int corner = 0; corner < 4; ++corner) {
-                const auto x = static_cast<float>(corner % 2 ? box.right() : box.x);
-                const auto y = static_cast<float>(corner / 2 ? box.bottom() : box.y);
-                // The texture's rows run from the bottom.
-                vertices_.push_back({x, y, x / width, 1 - y / height, {255, 255, 255, 255}});
-            }
-        }
-    };
-    struct Put {
-        const Layer* layer;
-        std::size_t solid;
-        std::size_t seeThrough;
-    };
-    std::vector<Put> puts;
-    for (const Layer& layer : layers_) {
-        if (!layer.holds())
-            continue;
-        Put& put = puts.emplace_back(&layer, vertices_.size() / 4, 0);
-        addBoxes(layer.solid);
-        put.seeThrough = vertices_.size() / 4;
-        addBoxes(layer.seeThrough);
-    }
-    std::ranges::sort(puts, {}, [](const Put& put) { return put.layer->first; });
+    cutHidden(list, layers_.layers(), vertices_, starts_);
+    const std::vector<KeptLayers::Put> puts = layers_.addRectangles(list, vertices_);
     upload();
 
     glDisable(GL_SCISSOR_TEST);
@@ -280,7 +209,7 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
     }
     glEnable(GL_SCISSOR_TEST);
     std::size_t drawn = 0;
-    for (const Put& put : puts) {
+    for (const KeptLayers::Put& put : puts) {
         drawQuads(list, drawn, put.layer->first, left, bottom);
         // A layer was drawn just as the picture would be, so copying its solid pixels gives the same pixels;
         // premultiplied colours make putting the rest over what lies beneath the same as drawing its quads there, up
@@ -295,144 +224,6 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
         drawn = put.layer->end;
     }
     drawQuads(list, drawn, quads, left, bottom);
-}
-
-std::vector<unsigned> Renderer::Device::agesOf(const DrawList& list, const std::vector<QuadKey>& keys,
-                                               const std::vector<const TexturePage*>& changed) const {
-    std::vector<unsigned> ages(keys.size());
-    if (lastAges_.size() != lastKeys_.size() || lastKeys_.empty() || keys.empty())
-        return ages;
-    // Answers whether the quad is as the last list's quad `last` was, and then ages it.
-    const auto same = [&](std::size_t quad, std::size_t last) {
-        const QuadKey& key = keys[quad];
-        const bool stays =
-            key == lastKeys_[last] && std::ranges::find(changed, key.page) == changed.end() &&
-            std::memcmp(&list.vertices[quad * 4], &lastVertices_[last * 4], 4 * sizeof(DrawList::Vertex)) == 0;
-        ages[quad] = stays ? lastAges_[last] + 1 : 0;
-        return stays;
-    };
-    if (keys.size() == lastKeys_.size()) {
-        for (std::size_t quad = 0; quad < keys.size(); ++quad)
-            same(quad, quad);
-        return ages;
-    }
-    const std::size_t shorter = std::min(keys.size(), lastKeys_.size());
-    std::size_t top = 0;
-    while (top < shorter && same(keys.size() - 1 - top, lastKeys_.size() - 1 - top))
-        ++top;
-    for (std::size_t quad = 0; quad < shorter - top && same(quad, quad);)
-        ++quad;
-    return ages;
-}
-
-void Renderer::Device::settleLayers(const DrawList& list, const std::vector<unsigned>& ages) {
-    const std::size_t quads = ages.size();
-    const std::size_t lastQuads = lastKeys_.size();
-    for (Layer& layer : layers_) {
-        if (!layer.holds())
-            continue;
-        if (quads != lastQuads && !layer.opaque) {
-            // Only a layer at the end of the list can be found again in a list of another length.
-            const std::size_t length = layer.end - layer.first;
-            if (layer.end != lastQuads || length > quads) {
-                layer.drop();
-                continue;
-            }
-            layer.end = quads;
-            layer.first = quads - length;
-        }
-        const bool stays =
-            layer.end <= quads && layer.width == list.width && layer.height == list.height &&
-            (!layer.opaque || list.background == lastBackground_) &&
-            std::all_of(ages.begin() + static_cast<std::ptrdiff_t>(layer.first),
-                        ages.begin() + static_cast<std::ptrdiff_t>(layer.end), [](unsigned age) { return age > 0; });
-        if (!stays)
-            layer.drop();
-    }
-}
-
-void Renderer::Device::keepRuns(const DrawList& list, const std::vector<unsigned>& ages) {
-    // A tenth of a second: what moves now and then, as units in a battle do, would cost a layer each time it stops.
-    constexpr unsigned SETTLED = 4;
-    // A second, for a run that is worth less: in a battle, what lies between moving units hardly stays so long.
-    constexpr unsigned STEADY = 40;
-    const std::size_t quads = ages.size();
-    const double viewArea = static_cast<double>(list.width) * list.height;
-    for (std::size_t first = 0, end = 0; first < quads; first = std::max(end, first + 1)) {
-        for (end = first; end < quads && ages[end] > 0;)
-            ++end;
-        if (end == first)
-            continue;
-        const unsigned youngest = *std::min_element(ages.begin() + static_cast<std::ptrdiff_t>(first),
-                                                    ages.begin() + static_cast<std::ptrdiff_t>(end));
-        const bool settled = (first > 0 || list.background == lastBackground_) && youngest >= SETTLED;
-        // A held layer lies within the run, as all of its quads are steady; a longer run takes its place.
-        const bool held = std::ranges::any_of(
-            layers_, [&](const Layer& layer) { return layer.holds() && layer.first == first && layer.end == end; });
-        if (!settled || held)
-            continue;
-        // An opaque copy costs much less than the quads that it stands for, and so does a layer over quads that
-        // overlap. One over quads side by side still saves their filtering and what it finds empty or solid, but each
-        // new layer waits for the renderer once, so only a run that has stayed for a while and is not small gets one.
-        const Coverage coverage = coverageOf(list, first, end);
-        const bool opaque = first == 0 && coverage.drawn > 0.75 * viewArea;
-        const bool overlapping = coverage.covered > 0 && coverage.drawn > 1.5 * coverage.covered;
-        const bool steady = youngest >= STEADY && coverage.drawn >= viewArea / 32;
-        if (!opaque && !overlapping && !steady)
-            continue;
-        for (Layer& layer : layers_)
-            if (layer.holds() && layer.first < end && first < layer.end)
-                layer.drop();
-        const auto free = std::ranges::find_if(layers_, [](const Layer& layer) { return !layer.holds(); });
-        if (free == layers_.end())
-            continue;
-        free->first = first;
-        free->end = end;
-        free->opaque = opaque;
-        free->renew = true;
-        // One layer drawn in a frame is enough.
-        return;
-    }
-}
-
-Renderer::Device::Coverage Renderer::Device::coverageOf(const DrawList& list, std::size_t first, std::size_t end) {
-    Coverage coverage;
-    std::vector<Rect> areas;
-    std::size_t quad = 0;
-    for (const DrawList::Batch& batch : list.batches) {
-        for (int inBatch = 0; inBatch < batch.quadCount; ++inBatch, ++quad) {
-            if (quad < first || quad >= end)
-                continue;
-            const DrawList::Vertex* corners = &list.vertices[quad * 4];
-            const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-            const auto [top, bottom] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-            const Rect area = Rect(left, top, right - left, bottom - top).intersection(batch.clip);
-            if (area.isEmpty())
-                continue;
-            coverage.drawn += area.width * area.height;
-            areas.push_back(area);
-        }
-    }
-    // Bands further apart than this are put apart, which leaves them apart once rounded out to whole pixels.
-    constexpr double GAP = 16;
-    std::ranges::sort(areas, {}, &Rect::y);
-    std::vector<Rect> bands;
-    for (const Rect& area : areas) {
-        if (!bands.empty() && area.y <= bands.back().bottom() + GAP)
-            bands.back() = bands.back().united(area);
-        else
-            bands.push_back(area);
-    }
-    const Rect view(0, 0, list.width, list.height);
-    for (const Rect& band : bands) {
-        const double x = std::floor(band.x);
-        const double y = std::floor(band.y);
-        const Rect box = Rect(x, y, std::ceil(band.right()) - x, std::ceil(band.bottom()) - y).intersection(view);
-        if (box.isEmpty())
-            continue;
-        coverage.covered += box.width * box.height;
-    }
-    return coverage;
 }
 
 void Renderer::Device::put(const Layer& layer, std::size_t first, std::size_t count, const DrawList& list, int left,
