@@ -1,8 +1,11 @@
+// The renderer's device, which draws a list with OpenGL: its programs, its buffers of quads, and the frame, with the
+// layers that it keeps (KeptLayers.cpp) put in their place and what they hide cut away (HiddenCut.cpp).
+
 #include "platform/display/Renderer.h"
 
 #include "platform/display/HiddenCut.h"
 #include "platform/display/KeptLayers.h"
-#include "platform/display/TexturePage.h"
+#include "platform/display/PageTextures.h"
 
 #include <algorithm>
 #include <array>
@@ -42,9 +45,6 @@ constexpr const char* FRAGMENT_SHADER = R"(
     #endif
     })";
 
-/// Deeper levels would mix neighbours on an atlas page.
-constexpr int LAST_MIPMAP = 2;
-
 struct Program {
     GLuint id;
     GLint size;
@@ -78,15 +78,6 @@ void keepFrameMemory() {
     mallopt(M_TRIM_THRESHOLD, 16 * megabyte);
 }
 
-/// A page may die at any time, even after the context, so it only reports its texture for the next frame to delete.
-struct PageStorage final : TexturePage::Storage {
-    ~PageStorage() override { dropped->push_back(id); }
-
-    GLuint id = 0;
-    bool hasMipmaps = false;
-    std::shared_ptr<std::vector<GLuint>> dropped;
-};
-
 } // namespace
 
 class Renderer::Device {
@@ -98,8 +89,6 @@ public:
 
 private:
     void prime(TexturePage& page);
-    /// Answers whether the page's pixels changed.
-    bool bind(TexturePage& page);
     void reserveQuads(std::size_t count);
     /// Puts these rectangles of the layer, whose quads begin at the list's quad `first`, at the list's bottom left
     /// corner at a pixel.
@@ -111,7 +100,7 @@ private:
     /// For pages with mipmaps where none is needed: a software driver then skips choosing one for every pixel.
     GLuint levelZero_ = 0;
     std::size_t indexedQuads_ = 0;
-    std::shared_ptr<std::vector<GLuint>> dropped_ = std::make_shared<std::vector<GLuint>>();
+    PageTextures pages_;
     /// This frame's, with the layers' quads.
     std::vector<DrawList::Vertex> vertices_;
     /// Where in `vertices_` the pieces of each of the list's quads begin, in quads, and where the last one ends; none
@@ -149,12 +138,7 @@ Renderer::Device::Device() {
 Renderer::Device::~Device() = default;
 
 void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
-    if (!dropped_->empty()) {
-        glDeleteTextures(static_cast<GLsizei>(dropped_->size()), dropped_->data());
-        dropped_->clear();
-        // Else the allocator would keep the freed pixels of the smaller pages for the next picture that it decodes.
-        malloc_trim(0);
-    }
+    pages_.deleteDropped();
     TexturePage::beginPicture();
     std::vector<const TexturePage*> changed;
     for (TexturePage* page : list.primed) {
@@ -165,7 +149,7 @@ void Renderer::Device::draw(const DrawList& list, int left, int bottom) {
     std::vector<QuadKey> keys;
     keys.reserve(list.vertices.size() / 4);
     for (const DrawList::Batch& batch : list.batches) {
-        if (bind(*batch.page))
+        if (pages_.bind(*batch.page))
             changed.push_back(batch.page);
         batch.page->show();
         keys.insert(keys.end(), static_cast<std::size_t>(batch.quadCount),
@@ -269,7 +253,7 @@ void Renderer::Device::drawQuads(const DrawList& list, std::size_t first, std::s
 
 /// A driver finishes a shader only at its first draw with each kind of texture, so this draws a triangle of no size.
 void Renderer::Device::prime(TexturePage& page) {
-    bind(page);
+    pages_.bind(page);
     constexpr std::array<DrawList::Vertex, 3> nothing{};
     glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing.data(), GL_STREAM_DRAW);
     for (const GLuint sampler : {GLuint{0}, levelZero_}) {
@@ -283,40 +267,6 @@ void Renderer::Device::prime(TexturePage& page) {
     glBindSampler(0, 0);
     // The allocator would keep the pixels that the driver has just copied.
     malloc_trim(0);
-}
-
-bool Renderer::Device::bind(TexturePage& page) {
-    bool changed = false;
-    const bool wantsMipmaps = page.mipmaps == TexturePage::Mipmaps::Wanted && page.isFixed();
-    if (!page.storage) {
-        auto storage = std::make_unique<PageStorage>();
-        storage->dropped = dropped_;
-        glGenTextures(1, &storage->id);
-        glBindTexture(GL_TEXTURE_2D, storage->id);
-        // The driver goes by the filter in setting memory aside for mipmaps.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wantsMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, page.width(), page.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        page.storage = std::move(storage);
-        changed = true;
-    }
-    auto& storage = static_cast<PageStorage&>(*page.storage);
-    glBindTexture(GL_TEXTURE_2D, storage.id);
-    for (const auto& [x, y, pixels] : page.takePatches()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.data());
-        changed = true;
-    }
-
-    if (wantsMipmaps && !storage.hasMipmaps) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LAST_MIPMAP);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        storage.hasMipmaps = true;
-        changed = true;
-    }
-    return changed;
 }
 
 void Renderer::Device::reserveQuads(std::size_t count) {
