@@ -1,5 +1,6 @@
 #include "client/controls/indicators/IndicatorXP.h"
 #include "client/controls/overlays/tutorial/RatingMessageOverlay.h"
+#include "client/controls/overlays/tutorial/TutorialTouchOverlay.h"
 #include "client/controls/popups/MessagePopup.h"
 #include "client/controls/popups/RequirementConfirmPopup.h"
 #include "client/controls/popups/SimpleListPopup.h"
@@ -246,6 +247,19 @@ TEST_F(Windows, ATutorialShowsEachStepOnceHoweverOftenItIsTapped) {
     advance(2s);
     EXPECT_THAT(events, IsEmpty());
     EXPECT_THAT(navigator().overlays(), IsEmpty());
+}
+
+TEST_F(Windows, ATutorialStepFadesInAndOutEasingOut) {
+    // Eased out, each fade has come 7/8 of its way at half its 0.1 s; a linear one would be halfway.
+    const auto step = make<TutorialTouchOverlay>(
+        TutorialTask{.type = TutorialTask::TYPE_TOUCH, .points = {{540, 960}}, .startAfter = 100ms});
+    navigator().addOverlay(step);
+    advance(150ms);
+    EXPECT_DOUBLE_EQ(step->alpha(), 0.875);
+    advance(2s);
+    step->close();
+    advance(50ms);
+    EXPECT_DOUBLE_EQ(step->alpha(), 0.125);
 }
 
 TEST_F(Windows, TheRatingNeedsAMarkAndCountsFourAsGood) {

@@ -19,9 +19,9 @@ void TutorialOverlay::initialize() {
     fillStage();
     overlay_->setTouchable(false);
     if (!transitionIn)
-        transitionIn = {.time = 0.1s, .delay = task_.startAfter, .transition = Ease::Linear};
+        transitionIn = {.time = 0.1s, .delay = task_.startAfter};
     if (!transitionOut)
-        transitionOut = {.time = 0.1s, .sourceAlpha = 1, .destinationAlpha = 0, .transition = Ease::Linear};
+        transitionOut = {.time = 0.1s, .sourceAlpha = 1, .destinationAlpha = 0};
     startOpening();
 }
 
