@@ -112,10 +112,12 @@ TEST_F(FieldView, AnEntryLandsWhereTheUnitWasSummoned) {
     summon({record(6, 101, 0, 450, 1100)});
     auto& unit = static_cast<UnitView&>(*field().units.get(6));
     const UnitBody& body = bodyOf(6);
-    advance(750ms);
-    ASSERT_LT(field().now, unit.immortalTime);
+    // The entry's delay is drawn at random, and once the body has landed, it follows the unit again.
+    bool landedAside = false;
+    for (; field().now < unit.immortalTime && !landedAside; advance(25ms))
+        landedAside = body.y() == 1100 && std::abs(unit.y - 1100) > 1;
+    EXPECT_TRUE(landedAside) << "the body at " << body.y() << ", the unit at " << unit.y;
     EXPECT_GT(std::abs(unit.y - 1100), 20);
-    EXPECT_DOUBLE_EQ(body.y(), 1100);
 }
 
 TEST_F(FieldView, ALateSummonCatchesUpAndNonsenseIsSkipped) {
