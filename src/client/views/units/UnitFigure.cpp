@@ -74,7 +74,8 @@ void UnitFigure::settle() {
     body_->setPosition(bodyPoint_);
     body_->setAlpha(1);
     restoreScale();
-    pause();
+    // Only the body stops: a shadow that a push set going keeps its clip until the next state.
+    body_->pause();
 }
 
 void UnitFigure::freeze() {

@@ -15,7 +15,7 @@ public:
     void place(Point ground, Point body);
     /// The body beams down after `delay` and flickers until `settle`.
     void enter(Seconds delay, std::function<void()> onLanded);
-    /// Ends the entrance wherever it stands, and pauses.
+    /// Ends the entrance wherever it stands, and pauses the body.
     void settle();
     /// Stops everything for a pause of the field: full size, unmirrored until the next turn, and still.
     void freeze();
