@@ -182,8 +182,8 @@ void BattleScreen::showTutorials() {
     const TutorialData greeting{.name = fmt::format("{}_start", mode),
                                 .tasks = {{.message = fmt::format("tutor_{}_{}_start", mode, wins)}},
                                 .data = "start"};
-    tutorials().on(GameEvent::TUTORIAL_TASKS_FINISH, this, [this, name = greeting.name](const Event& event) {
-        if (event.data<TutorialData>().name != name)
+    tutorials().on(GameEvent::TUTORIAL_TASKS_FINISH, this, [this, data = greeting.data](const Event& event) {
+        if (event.data<TutorialData>().data != data)
             return;
         tutorials().off(GameEvent::TUTORIAL_TASKS_FINISH, this);
         readyBattle();
