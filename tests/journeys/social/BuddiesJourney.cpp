@@ -2,6 +2,7 @@
 #include "client/controls/segments/social/SocialSegment.h"
 #include "client/managers/net/LoadingManager.h"
 #include "client/models/AppModel.h"
+#include "client/themes/MainTheme.h"
 #include "core/Game.h"
 #include "journeys/fixture/Finder.h"
 #include "journeys/social/ClanJourney.h"
@@ -79,6 +80,9 @@ TEST_P(BuddiesLook, TheListFollowsWhoComesGoesAndFights) {
     // Positions and points are plain digits in Persian too.
     waitFor("4.  Mia");
     EXPECT_TRUE(shows("2600"));
+    // The buddies' names at the game's size, the player's own larger.
+    EXPECT_EQ(fontSizeOf("3.  Bob"), client::MainTheme::gameFontSize);
+    EXPECT_EQ(fontSizeOf("4.  Mia"), client::MainTheme::largeFontSize);
 
     bob.sendRequest(SFSCommands::BATTLE_START, {{"index", 0}});
     advance(5s);

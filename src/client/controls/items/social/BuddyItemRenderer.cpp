@@ -48,7 +48,8 @@ void BuddyItemRenderer::commitData() {
     statusDisplay_->setSource(lampOf(buddy.state));
     // Positions and points keep plain digits in every locale.
     nameDisplay_->setText(fmt::format("{}.  {}", index() + 1, buddy.nickName));
-    nameDisplay_->setFontSize(RTLLabel::resolveSize(buddy.kind == BuddyData::Kind::Me ? 1 : 0.85));
+    // The player's own row stands out by a larger name.
+    nameDisplay_->setFontSize(buddy.kind == BuddyData::Kind::Me ? MainTheme::largeFontSize : MainTheme::gameFontSize);
     pointDisplay_->setText(buddy.point == 0 ? "" : std::to_string(buddy.point));
     leagueDisplay_->setSource(LeagueButton::iconOf(game().leagueOf(buddy.point)));
 }
