@@ -71,6 +71,9 @@ TEST_P(InboxLook, SupportIsWrittenToFromTheSettingsAndAnswers) {
     const Rect back = find("back")->boundsOnStage();
     EXPECT_EQ(back, (Rect{40, stage.stageHeight() - 180, 220, 140}));
     EXPECT_EQ(numTicks(), 4u);
+    // At the end of the conversation the newest message and its tick stand clear of it.
+    for (const auto& tick : findAll(stage, "tick"))
+        EXPECT_LE(tick->boundsOnStage().bottom(), back.y);
     picture("inbox-conversation");
     tap("back");
 

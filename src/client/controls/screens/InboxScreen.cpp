@@ -33,6 +33,9 @@ void InboxScreen::initialize() {
         });
 
     addChild(closeButton_);
+    // The back button stands higher than the chat's footer; the newest message, with its tick, comes to rest above it.
+    const Anchor& back = closeButton_->anchor();
+    chat->keepClearOfBottom(back.bottom.value_or(0) + back.height.value_or(0) + ChatSegment::padding);
 
     // The screen asks for itself, because it is built anew whenever one above it is popped.
     InboxService& inbox = InboxService::instance();

@@ -11,6 +11,8 @@
 #include "core/constants/MessageTypes.h"
 #include "core/utils/ChatText.h"
 
+#include <algorithm>
+
 namespace client {
 namespace {
 
@@ -26,6 +28,8 @@ void InboxChatSegment::setData(const ServerArray& messages, const InboxThread& t
         return scrollToEnd();
 
     showElements();
+    double& bottom = chatLayout_->options.padding.bottom;
+    bottom = std::max(bottom, clearance_);
     chatList_->setRenderer<InboxChatItemRenderer>(myId_);
     chatList_->setItems(messages_);
     connection().onResponse(*this, SFSCommands::INBOX_BROADCAST,

@@ -15,6 +15,9 @@ public:
     explicit InboxChatSegment(int myId) : myId_(myId) {}
 
     void setData(const ServerArray& messages, const InboxThread& thread);
+    /// The newest message comes to rest this far above the bottom, or higher, so that what the screen puts over the
+    /// page's foot does not cover it.
+    void keepClearOfBottom(double height) { clearance_ = height; }
 
 protected:
     void sendButton_triggeredHandler() override;
@@ -26,6 +29,7 @@ private:
 
     const int myId_;
     int receiverId_ = 0;
+    double clearance_ = 0;
     const Ref<ListCollection<InboxMessage>> messages_ = make<ListCollection<InboxMessage>>();
     /// The rows that wait for the server's replies, which come in the order of sending.
     std::deque<int> unconfirmed_;
