@@ -5,6 +5,7 @@
 #include "client/themes/MainTheme.h"
 #include "core/Player.h"
 #include "journeys/social/ClanJourney.h"
+#include "platform/toolkit/ImageLoader.h"
 #include "platform/toolkit/List.h"
 
 namespace tests {
@@ -76,6 +77,13 @@ TEST_P(ClansInBothLanguages, AreFoundJoinedAndLeft) {
     EXPECT_EQ(waitFor("pattern")->height(), 128);
     picture("clan-search");
     EXPECT_EQ(fontSizeOf("page-11 > Night Owls"), client::MainTheme::gameFontSize);
+    // The search tab shows its icon at the picture's own size.
+    const auto searchTab = std::dynamic_pointer_cast<platform::Sprite>(find("social-tabs > tab-0"));
+    std::vector<Size> icons;
+    for (const auto& child : searchTab->children())
+        if (const auto icon = std::dynamic_pointer_cast<ImageLoader>(child))
+            icons.push_back(icon->size());
+    EXPECT_THAT(icons, ElementsAre(client::getTexture("search-icon").size()));
 
     type("pattern", "o");
     tap("search");

@@ -27,7 +27,7 @@ constexpr double tabsHeight = 100;
 
 Tab tabOf(int page) {
     if (page == core::SegmentType::S11_LOBBY_SEARCH)
-        return {.icon = "search-icon", .iconWidth = 60, .width = 110};
+        return {.icon = "search-icon", .width = 110};
     return {.label = loc(fmt::format("tab-{}", page)), .width = 310};
 }
 
