@@ -97,6 +97,9 @@ TEST_P(ClansInBothLanguages, AreFoundJoinedAndLeft) {
     picture("clan-details");
     for (const auto target : {"Night Owls", "members > Bob"})
         EXPECT_EQ(fontSizeOf(target), client::MainTheme::gameFontSize) << target;
+    // The sort tabs are as wide as a tab of the header is when nothing else is asked.
+    for (const auto key : {"lobby_point", "lobby_activeness"})
+        EXPECT_EQ(waitFor(loc(key))->parent()->width(), 390) << key;
     tap("members > Bob");
     waitUntil("his profile is asked for", [&] { return !local.requests(SFSCommands::PROFILE).empty(); });
     // Opened at once with the member's record alone, which names no clan: the request carries "lp" 0.

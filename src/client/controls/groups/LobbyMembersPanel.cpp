@@ -22,8 +22,7 @@ namespace {
 constexpr double TABS_HEIGHT = 72;
 
 Tab sortTab(std::string_view key) {
-    return {
-        .label = loc(key), .icon = "theme/vertical-scroll-bar-increment-button-icon", .iconWidth = 18, .width = 230};
+    return {.label = loc(key), .icon = "theme/vertical-scroll-bar-increment-button-icon", .iconWidth = 18};
 }
 
 } // namespace
