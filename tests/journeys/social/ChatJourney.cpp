@@ -6,6 +6,7 @@
 #include "core/utils/ChatText.h"
 #include "journeys/social/ClanJourney.h"
 #include "platform/text/TextLayout.h"
+#include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/TextInput.h"
 #include "server/Server.h"
@@ -164,6 +165,13 @@ TEST_P(ChatInBothLanguages, AClanMatesBattleIsAcceptedAndAnotherWatched) {
     reach(loc("lobby_battle_spectate"));
     advance(5s);
     picture("clan-battle-rows");
+    // The footer's buttons show their icons at the pictures' own sizes.
+    for (const auto& [button, icon] : {std::pair{"chat", "socials/icon-text"},
+                                       {"emotes", "socials/icon-emote"},
+                                       {"clan-battle", "socials/icon-battle"}}) {
+        const auto& shown = std::dynamic_pointer_cast<Button>(find(button))->defaultIcon();
+        EXPECT_EQ((Size{shown->width(), shown->height()}), client::getTexture(icon).size()) << button;
+    }
     tapText("lobby_battle_spectate");
     reach("leave", 20s);
     EXPECT_THAT(text(), HasSubstr("Bob"));

@@ -53,7 +53,7 @@ Ref<QorinButton> ChatSegment::addFooterButton(std::string name, std::string_view
     anchor.width = anchor.height = footerSize;
     auto button =
         add<QorinButton>({.styleName = MainTheme::STYLE_BUTTON_SMALL_NEUTRAL, .name = std::move(name)}, anchor);
-    button->setIconTexture(getTexture(icon), Size{76, 76});
+    button->setIconTexture(getTexture(icon));
     return button;
 }
 
