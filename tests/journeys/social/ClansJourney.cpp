@@ -5,6 +5,7 @@
 #include "client/themes/MainTheme.h"
 #include "core/Player.h"
 #include "journeys/social/ClanJourney.h"
+#include "platform/toolkit/Button.h"
 #include "platform/toolkit/ImageLoader.h"
 #include "platform/toolkit/List.h"
 
@@ -84,6 +85,9 @@ TEST_P(ClansInBothLanguages, AreFoundJoinedAndLeft) {
         if (const auto icon = std::dynamic_pointer_cast<ImageLoader>(child))
             icons.push_back(icon->size());
     EXPECT_THAT(icons, ElementsAre(client::getTexture("search-icon").size()));
+    // So does the search button.
+    const auto& buttonIcon = std::dynamic_pointer_cast<Button>(find("search"))->defaultIcon();
+    EXPECT_EQ((Size{buttonIcon->width(), buttonIcon->height()}), client::getTexture("search-icon").size());
 
     type("pattern", "o");
     tap("search");

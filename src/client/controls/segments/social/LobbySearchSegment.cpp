@@ -29,7 +29,7 @@ void LobbySearchSegment::initialize() {
 
     const auto button = add<QorinButton>({.name = "search"},
                                          Anchor{.top = 28, .end = 24, .width = 160, .height = CustomTextInput::HEIGHT});
-    button->setIconTexture(getTexture("search-icon"), QorinButton::DEFAULT_ICON_SIZE);
+    button->setIconTexture(getTexture("search-icon"));
     button->on(Event::TRIGGERED, this, &LobbySearchSegment::searchButton_triggeredHandler);
 
     list_ = add<FastList>(Anchor{.top = 164, .bottom = 0, .left = 24, .right = 24});
