@@ -77,6 +77,10 @@ TEST_P(ChatInBothLanguages, CarriesTextsEmotesRepliesAndReports) {
     EXPECT_EQ(ann.last(MESSAGE).getText("t"), "@Ann: Welcome to the clan,... :\nThanks!");
     picture("chat-clan");
     EXPECT_EQ(fontSizeOf(greeting), client::MainTheme::gameFontSize);
+    // The sender's name is written plainly in its colour, without the outline of a shadowed label.
+    const auto sender = std::dynamic_pointer_cast<Label>(waitFor("messages > Ann"));
+    EXPECT_EQ(sender->format().glow, TextGlow{});
+    EXPECT_EQ(sender->format().shadow, TextShadow{});
 
     tap(greeting);
     tapText("lobby_report");

@@ -1,6 +1,6 @@
 #include "client/controls/items/social/chat/LobbyChatItemBalloonSegment.h"
 
-#include "client/controls/texts/ShadowLabel.h"
+#include "client/controls/texts/RTLLabel.h"
 #include "client/managers/TimeManager.h"
 #include "client/models/vo/ChatMessage.h"
 
@@ -19,8 +19,8 @@ void LobbyChatItemBalloonSegment::init() {
     inside_ = add<LayoutGroup>();
     // The sender heads the balloon at its right end and the date at its left, whichever way the locale reads.
     dateDisplay_ = inside_->add<RTLLabel>({.align = TextAlign::Left, .fontSize = 0.65}, Anchor{.top = 22, .left = 0});
-    senderDisplay_ = inside_->add<ShadowLabel>({.align = TextAlign::Right, .fontSize = 0.73, .truncate = true},
-                                               Anchor{.top = 16, .left = 220, .right = 0});
+    senderDisplay_ = inside_->add<RTLLabel>({.align = TextAlign::Right, .fontSize = 0.73, .truncate = true},
+                                            Anchor{.top = 16, .left = 220, .right = 0});
 }
 
 void LobbyChatItemBalloonSegment::commitData(const ChatMessage& message) {
