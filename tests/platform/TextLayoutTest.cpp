@@ -51,6 +51,21 @@ TEST_F(TextLayoutTest, MixedTextRunsRightToLeftWithLatinAndDigitsInTheirOwnOrder
     }
 }
 
+TEST_F(TextLayoutTest, SignsWithAMirrorImageAreDrawnAsItInRightToLeftText) {
+    // The switcher's arrows rely on this: in Persian pages its "less" button says ">" and shows "<".
+    const auto pixels = [](const TextLayout& layout) {
+        const TextBitmap bitmap = layout.rasterize(1);
+        const Pixel* data = bitmap.pixels.data();
+        return std::vector<Pixel>(data, data + bitmap.pixels.width() * bitmap.pixels.height());
+    };
+    for (const auto& [sign, mirror] : {std::pair{"<", ">"}, {">", "<"}, {"(", ")"}, {"[", "]"}}) {
+        const auto drawn = pixels(TextLayout(sign, latin));
+        EXPECT_NE(drawn, pixels(TextLayout(mirror, latin))) << sign;
+        EXPECT_EQ(pixels(TextLayout(sign, persian)), pixels(TextLayout(mirror, latin))) << sign;
+        EXPECT_EQ(pixels(TextLayout(sign, latin)), drawn) << sign << " keeps its own look in left-to-right text";
+    }
+}
+
 TEST_F(TextLayoutTest, EachParagraphMayFollowItsFirstLetter) {
     const std::string text = "Behave, please.\nباشه!";
     for (TextFormat format : {latin, persian}) {

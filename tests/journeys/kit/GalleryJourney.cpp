@@ -1,3 +1,4 @@
+#include "OffscreenWindow.h"
 #include "client/controls/buttons/CustomButton.h"
 #include "client/controls/buttons/IconButton.h"
 #include "client/controls/buttons/IndicatorButton.h"
@@ -26,6 +27,22 @@
 
 namespace tests {
 namespace {
+
+/// Which way the light sign in an area of a picture points, '<' or '>': its middle row lies further that way than its
+/// top row.
+char pointingOf(const Bitmap& picture, const Rect& area) {
+    std::map<int, std::pair<int, int>> lit; // the first and the last light column of each row
+    for (int y = std::max(0, int(area.y)); y < std::min(picture.height(), int(area.bottom())); ++y)
+        for (int x = std::max(0, int(area.x)); x < std::min(picture.width(), int(area.right())); ++x)
+            if (const Pixel pixel = picture.at(x, y); std::min({pixel.r, pixel.g, pixel.b}) > 200)
+                lit.try_emplace(y, x, x).first->second.second = x;
+    if (lit.empty())
+        return '?';
+    const auto middle = lit.lower_bound((lit.begin()->first + lit.rbegin()->first) / 2)->second;
+    const auto top = lit.begin()->second;
+    const int lean = (middle.first + middle.second) - (top.first + top.second);
+    return lean < 0 ? '<' : lean > 0 ? '>' : '?';
+}
 
 class PriceRow : public FeatureItemRenderer {
     void commitData() override {
@@ -153,6 +170,21 @@ TEST_P(Gallery, ShowsEveryWidget) {
     touch(TouchPhase::Began, reach("danger-button"), 1);
     advance(1s);
     picture("kit-widgets");
+}
+
+TEST_P(Gallery, TheSwitchersArrowsPointOutwards) {
+    advance(1s);
+    const Bitmap shot = offscreenWindow().capture(stage);
+    const double scale = shot.width() / stage.stageWidth();
+    for (const auto& [button, way] : {std::pair{"less", '<'}, {"more", '>'}}) {
+        const auto& children = std::dynamic_pointer_cast<Sprite>(waitFor(button))->children();
+        const auto label =
+            std::ranges::find_if(children, [](const auto& child) { return dynamic_cast<Label*>(child.get()); });
+        ASSERT_NE(label, children.end()) << button;
+        const Rect box = (*label)->boundsIn(stage);
+        EXPECT_EQ(pointingOf(shot, {box.x * scale, box.y * scale, box.width * scale, box.height * scale}), way)
+            << button;
+    }
 }
 
 TEST_P(Gallery, ShowsEveryWindow) {
