@@ -14,7 +14,7 @@ struct InboxThread {
     /// The account that players write to for help, and that administrators answer as.
     static constexpr int SUPPORT_ID = 10000;
 
-    static InboxThread support() { return {.ownerId = SUPPORT_ID, .owner = "Admin"}; }
+    static InboxThread support() { return {.ownerId = SUPPORT_ID, .owner = "Admin", .isSender = true}; }
     static InboxThread from(const platform::ServerObject& record);
 
     /// The last message on one line. One that begins with "__" names a locale text.
