@@ -94,6 +94,9 @@ void UnitFigure::turn(std::string_view anim, double angle) {
     // Only the side it faces: a hit's squash keeps its own moment.
     body_->setScaleX(across());
     shadow_->setScaleX(across());
+    // A walk loops and a shot plays once; a switch of frames elsewhere keeps whatever the last turn chose.
+    body_->setLoop(anim == UnitMC::WALK);
+    shadow_->setLoop(anim == UnitMC::WALK);
     updateTexture(anim, drawnDirection(dir));
 }
 

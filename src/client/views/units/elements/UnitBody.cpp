@@ -38,6 +38,11 @@ void UnitBody::pause() {
         clip->pause();
 }
 
+void UnitBody::setLoop(bool loop) {
+    for (const auto& clip : clips_)
+        clip->setLoop(loop);
+}
+
 void UnitBody::updateTexture(std::string_view anim, std::string_view dir) {
     for (const auto& clip : clips_)
         clip->updateTexture(anim, dir);

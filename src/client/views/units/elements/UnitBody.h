@@ -23,6 +23,7 @@ public:
     void setCurrentFrame(int frame);
     void play();
     void pause();
+    void setLoop(bool loop);
     void updateTexture(std::string_view anim, std::string_view dir);
 
 protected:

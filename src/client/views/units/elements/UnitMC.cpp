@@ -15,7 +15,6 @@ void UnitMC::updateTexture(std::string_view anim, std::string_view dir) {
     const std::string name = std::string(anim).append(dir);
     if (name != animTextureName_) {
         animTextureName_ = name;
-        setLoop(anim == WALK);
         setFrames(getTextures(baseTextureName_ + name));
     } else if (anim == SHOOT) {
         setCurrentFrame(0);

@@ -22,7 +22,7 @@ public:
     /// turn, even to this very direction, fetches the frames anew and starts them from the first.
     static std::string_view firstDirection(int colorIndex) { return colorIndex == 0 ? "000_" : "180_"; }
 
-    /// A walk loops and a shot plays once. The present walk goes on, and the present shot starts again.
+    /// The present walk goes on, and the present shot starts again. Whether it loops is the turn's to say.
     void updateTexture(std::string_view anim, std::string_view dir);
 
 private:
