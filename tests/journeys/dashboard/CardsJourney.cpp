@@ -1,8 +1,11 @@
+#include "client/controls/items/cards/CardItemRenderer.h"
 #include "client/managers/SoundManager.h"
 #include "client/models/AppModel.h"
 #include "core/constants/PrefsTypes.h"
 #include "journeys/Journey.h"
+#include "platform/runtime/Window.h"
 #include "platform/toolkit/Label.h"
+#include "platform/toolkit/List.h"
 
 #include <gmock/gmock.h>
 
@@ -214,6 +217,41 @@ TEST_P(CardsInEachLanguage, TheDeckLeavesWithTheCollectionAndComesBackAtOnce) {
     EXPECT_FALSE(shows("details"));
     drag({540, 900}, {540, 1100});
     EXPECT_TRUE(shows("deck-7"));
+}
+
+void collectTiles(const DisplayObject& object, std::vector<const CardItemRenderer*>& tiles) {
+    if (const auto* tile = dynamic_cast<const CardItemRenderer*>(&object))
+        tiles.push_back(tile);
+    else if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
+        for (const auto& child : sprite->children())
+            collectTiles(*child, tiles);
+}
+
+TEST_F(Cards, EveryTileInViewIsDrawnAfterTheWindowHasGrown) {
+    Window::fit(stage, 540, 960);
+    openPage(account().veteran());
+    Window::fit(stage, 540, 1200);
+    advance(1s);
+    // A box of the collection kept from before would leave the grown window's lowest row empty.
+    for (const auto& [from, to] : {std::pair{Point{540, 1500}, Point{540, 1300}}, {{540, 1900}, {540, 1000}}}) {
+        drag(from, to);
+        advance(1s);
+        std::vector<const CardItemRenderer*> tiles;
+        collectTiles(stage, tiles);
+        ASSERT_FALSE(tiles.empty());
+        for (const CardItemRenderer* tile : tiles) {
+            // The page's scroller, around the tile's own list.
+            const DisplayObject* scroller = tile->owner()->parent();
+            while (scroller && !dynamic_cast<const Scroller*>(scroller))
+                scroller = scroller->parent();
+            ASSERT_NE(scroller, nullptr);
+            const Rect view = scroller->boundsOnStage();
+            const Rect box = tile->boundsOnStage();
+            const bool inView = box.y >= view.y && box.bottom() <= view.bottom();
+            EXPECT_TRUE(!inView || tile->isVisible())
+                << tile->name() << " at " << box.y << " in " << view.y << ".." << view.bottom();
+        }
+    }
 }
 
 TEST_F(Cards, AnEditBegunWhileTheDeckIsAwayBringsTheDeckBack) {

@@ -1,5 +1,7 @@
 #include "client/controls/items/dashboard/LeagueItemRenderer.h"
 #include "journeys/Journey.h"
+#include "platform/runtime/Window.h"
+#include "platform/toolkit/List.h"
 
 namespace tests {
 namespace {
@@ -112,6 +114,36 @@ TEST_P(RoadInBoth, FarLeaguesAreBuiltLater) {
     advance(1s);
     scrollTo("reward-25");
     EXPECT_TRUE(shows("reward-25 > claimed"));
+}
+
+void collectRows(const DisplayObject& object, std::vector<const LeagueItemRenderer*>& rows) {
+    if (const auto* row = dynamic_cast<const LeagueItemRenderer*>(&object))
+        rows.push_back(row);
+    else if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
+        for (const auto& child : sprite->children())
+            collectRows(*child, rows);
+}
+
+TEST_F(Road, EveryRowInViewIsDrawnAfterTheWindowHasGrown) {
+    Window::fit(stage, 540, 960);
+    open(4800, 34);
+    Window::fit(stage, 540, 1200);
+    advance(2s);
+    // A box of the list kept from before would cut the track short of the grown window's bottom.
+    for (int step = 0; step < 8; ++step) {
+        drag({540, 1200}, {540, 1100});
+        advance(0.3s);
+        std::vector<const LeagueItemRenderer*> rows;
+        collectRows(stage, rows);
+        ASSERT_FALSE(rows.empty());
+        for (const LeagueItemRenderer* row : rows) {
+            const Rect view = row->owner()->boundsOnStage();
+            const Rect box = row->boundsOnStage();
+            const bool inView = box.y < view.bottom() && box.bottom() > view.y;
+            EXPECT_TRUE(!inView || row->isVisible())
+                << "a row at " << box.y << " in " << view.y << ".." << view.bottom();
+        }
+    }
 }
 
 TEST(RoadMarker, LiesBetweenTheEvenlySpacedRewards) {
