@@ -118,6 +118,54 @@ TEST_F(DeviceServices, TheBackgroundStopsMutesAndRemindsUntilThePlayerIsBack) {
     EXPECT_EQ(device.notifications.size(), 1u);
 }
 
+TEST_F(DeviceServices, TheRemindersComeAfterADayThreeDaysAndAWeekAndAnotherGoingAwayReplacesThem) {
+    start();
+    application.setActive(false);
+    // As if it went away once more: the set is replaced, not doubled.
+    appModel().notifier->reset();
+    const auto messagesAfter = [&](std::chrono::milliseconds span) {
+        clock.advance(span);
+        settle();
+        std::vector<std::string> messages;
+        for (const Desktop::Notification& notification : device.notifications) {
+            EXPECT_EQ(notification.title, appModel().descriptor.name);
+            EXPECT_THAT(notification.sound, HasSubstr("whoosh.mp3"));
+            messages.push_back(notification.message);
+        }
+        return messages;
+    };
+    const std::string day = loc("notify_remember_day");
+    const std::string threeDays = loc("notify_remember_3days");
+    const std::string week = loc("notify_remember_week");
+    EXPECT_THAT(messagesAfter(std::chrono::days(1) - 1s), IsEmpty());
+    EXPECT_THAT(messagesAfter(1s), ElementsAre(day));
+    EXPECT_THAT(messagesAfter(std::chrono::days(2)), ElementsAre(day, threeDays));
+    EXPECT_THAT(messagesAfter(std::chrono::days(4)), ElementsAre(day, threeDays, week));
+    EXPECT_THAT(messagesAfter(std::chrono::weeks(2)), ElementsAre(day, threeDays, week));
+}
+
+TEST_F(DeviceServices, ReadyBooksAreRemindedOfAFewSecondsLaterAboutFourTimesInTen) {
+    start(account().readyBook(111, 52).readyBook(112, 52).waitingBook(113, 52));
+    base::Random::shared().seed(11);
+    int reminders = 0;
+    for (int round = 0; round < 50; ++round) {
+        device.notifications.clear();
+        application.setActive(false);
+        clock.advance(999ms);
+        settle();
+        EXPECT_THAT(device.notifications, IsEmpty());
+        clock.advance(10s);
+        settle();
+        for (const Desktop::Notification& notification : device.notifications) {
+            EXPECT_EQ(notification.message, loc("notify_exchange_ready_forgot_2"));
+            ++reminders;
+        }
+        application.setActive(true);
+    }
+    EXPECT_GT(reminders, 10);
+    EXPECT_LT(reminders, 30);
+}
+
 TEST_F(DeviceServices, TheBookReminderFollowsTheSlots) {
     const std::vector<std::pair<AccountBuilder, std::string>> cases{
         {account(), ""},
