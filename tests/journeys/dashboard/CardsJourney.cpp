@@ -3,6 +3,7 @@
 #include "client/models/AppModel.h"
 #include "core/constants/PrefsTypes.h"
 #include "journeys/Journey.h"
+#include "journeys/fixture/Finder.h"
 #include "platform/runtime/Window.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/List.h"
@@ -219,14 +220,6 @@ TEST_P(CardsInEachLanguage, TheDeckLeavesWithTheCollectionAndComesBackAtOnce) {
     EXPECT_TRUE(shows("deck-7"));
 }
 
-void collectTiles(const DisplayObject& object, std::vector<const CardItemRenderer*>& tiles) {
-    if (const auto* tile = dynamic_cast<const CardItemRenderer*>(&object))
-        tiles.push_back(tile);
-    else if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
-        for (const auto& child : sprite->children())
-            collectTiles(*child, tiles);
-}
-
 TEST_F(Cards, EveryTileInViewIsDrawnAfterTheWindowHasGrown) {
     Window::fit(stage, 540, 960);
     openPage(account().veteran());
@@ -236,10 +229,9 @@ TEST_F(Cards, EveryTileInViewIsDrawnAfterTheWindowHasGrown) {
     for (const auto& [from, to] : {std::pair{Point{540, 1500}, Point{540, 1300}}, {{540, 1900}, {540, 1000}}}) {
         drag(from, to);
         advance(1s);
-        std::vector<const CardItemRenderer*> tiles;
-        collectTiles(stage, tiles);
+        const auto tiles = allOf<CardItemRenderer>(stage);
         ASSERT_FALSE(tiles.empty());
-        for (const CardItemRenderer* tile : tiles) {
+        for (const auto& tile : tiles) {
             // The page's scroller, around the tile's own list.
             const DisplayObject* scroller = tile->owner()->parent();
             while (scroller && !dynamic_cast<const Scroller*>(scroller))

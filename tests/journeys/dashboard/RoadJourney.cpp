@@ -1,5 +1,6 @@
 #include "client/controls/items/dashboard/LeagueItemRenderer.h"
 #include "journeys/Journey.h"
+#include "journeys/fixture/Finder.h"
 #include "platform/runtime/Window.h"
 #include "platform/toolkit/List.h"
 
@@ -116,14 +117,6 @@ TEST_P(RoadInBoth, FarLeaguesAreBuiltLater) {
     EXPECT_TRUE(shows("reward-25 > claimed"));
 }
 
-void collectRows(const DisplayObject& object, std::vector<const LeagueItemRenderer*>& rows) {
-    if (const auto* row = dynamic_cast<const LeagueItemRenderer*>(&object))
-        rows.push_back(row);
-    else if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
-        for (const auto& child : sprite->children())
-            collectRows(*child, rows);
-}
-
 TEST_F(Road, EveryRowInViewIsDrawnAfterTheWindowHasGrown) {
     Window::fit(stage, 540, 960);
     open(4800, 34);
@@ -133,10 +126,9 @@ TEST_F(Road, EveryRowInViewIsDrawnAfterTheWindowHasGrown) {
     for (int step = 0; step < 8; ++step) {
         drag({540, 1200}, {540, 1100});
         advance(0.3s);
-        std::vector<const LeagueItemRenderer*> rows;
-        collectRows(stage, rows);
+        const auto rows = allOf<LeagueItemRenderer>(stage);
         ASSERT_FALSE(rows.empty());
-        for (const LeagueItemRenderer* row : rows) {
+        for (const auto& row : rows) {
             const Rect view = row->owner()->boundsOnStage();
             const Rect box = row->boundsOnStage();
             const bool inView = box.y < view.bottom() && box.bottom() > view.y;

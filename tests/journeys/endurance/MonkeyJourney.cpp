@@ -168,21 +168,6 @@ void MonkeyJourney::mendNetwork() {
     local.faults.socketDown = local.faults.httpDown = false;
 }
 
-namespace {
-
-/// The plain tooltips on the stage.
-std::vector<Ref<DisplayObject>> bubblesIn(const Sprite& parent) {
-    std::vector<Ref<DisplayObject>> bubbles;
-    for (const auto& child : Sprite::Children(parent.children()))
-        if (dynamic_cast<const BaseTooltip*>(child.get()))
-            bubbles.push_back(child);
-        else if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()))
-            std::ranges::move(bubblesIn(*sprite), std::back_inserter(bubbles));
-    return bubbles;
-}
-
-} // namespace
-
 void MonkeyJourney::reload() {
     diary.note("reload");
     mendNetwork();
@@ -193,7 +178,7 @@ void MonkeyJourney::reload() {
     waitUntil(
         "the end of the load", [&] { return stage.nativeLayer().numChildren() == 0; }, 30s);
     // A bubble opened before the reload is still there, as on a player's screen, until a touch closes it.
-    for (const auto& bubble : bubblesIn(stage))
+    for (const auto& bubble : allOf<BaseTooltip>(stage))
         if (isReachable(*bubble)) {
             diary.note("tap the bubble away");
             tapAt(bubble->boundsOnStage().center());
